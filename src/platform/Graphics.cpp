@@ -1,0 +1,294 @@
+#include "platform/Graphics.h"
+
+#include "platform/Numbers.h"
+#include "platform/Object2D.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+
+namespace dy {
+
+QString resolveFontFamily(const QString& name) {
+    const QString n = name.trimmed().toLower();
+    if (n.isEmpty() || n == QLatin1String("system") || n == QLatin1String("arial"))
+        return QStringLiteral("Liberation Sans");
+    if (n == QLatin1String("geneva")) return QStringLiteral("DejaVu Sans");
+    return name;
+}
+
+QFont makeFont(const QString& name, double pixelSize, bool bold, bool italic, bool underline) {
+    QFont f(resolveFontFamily(name));
+    f.setPixelSize(pixelSize > 0 ? qMax(1, Round(pixelSize)) : 12);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+Graphics::Graphics(Picture* picture)
+    : picture_(picture), width_(picture->width()), height_(picture->height()) {}
+
+Graphics::Graphics(QImage* image)
+    : image_(image), width_(image->width()), height_(image->height()) {}
+
+Graphics::Graphics(QPainter* painter, int width, int height)
+    : external_(painter), width_(width), height_(height) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::changed() {
+    if (picture_) picture_->touch();
+}
+
+void Graphics::withPainter(const std::function<void(QPainter&)>& f) {
+    if (external_) {
+        external_->save();
+        external_->setRenderHint(QPainter::Antialiasing, false);
+        external_->setOpacity(opacity_);
+        f(*external_);
+        external_->restore();
+        return;
+    }
+    QImage* target = picture_ ? &picture_->mutableImage() : image_;
+    if (!target || target->isNull()) return;
+    width_ = target->width();
+    height_ = target->height();
+    QPainter p(target);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setOpacity(opacity_);
+    f(p);
+    p.end();
+    changed();
+}
+
+QFont Graphics::currentFont() const {
+    return makeFont(textFont_, textSize_, bold_, italic_, underline_);
+}
+
+void Graphics::clearRect(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    withPainter([&](QPainter& p) {
+        p.setOpacity(1.0);
+        p.fillRect(QRect(x, y, w, h), Qt::white);
+    });
+}
+
+void Graphics::fillRect(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    const QColor c = fore_.toQColor();
+    withPainter([&](QPainter& p) { p.fillRect(QRect(x, y, w, h), c); });
+}
+
+void Graphics::drawRect(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    const int pw = qMax(1, penWidth_), ph = qMax(1, penHeight_);
+    const QColor c = fore_.toQColor();
+    withPainter([&](QPainter& p) {
+        if (2 * pw >= w || 2 * ph >= h) {
+            p.fillRect(QRect(x, y, w, h), c);
+            return;
+        }
+        // Four bands inside the box; the corners are covered once.
+        QPainterPath path;
+        path.addRect(x, y, w, h);
+        path.addRect(x + pw, y + ph, w - 2 * pw, h - 2 * ph);
+        path.setFillRule(Qt::OddEvenFill);
+        p.fillPath(path, c);
+    });
+}
+
+void Graphics::fillOval(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    const QColor c = fore_.toQColor();
+    withPainter([&](QPainter& p) {
+        QPainterPath path;
+        path.addEllipse(QRectF(x, y, w, h));
+        p.fillPath(path, c);
+    });
+}
+
+void Graphics::drawOval(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    const int pw = qMax(1, penWidth_), ph = qMax(1, penHeight_);
+    const QColor c = fore_.toQColor();
+    withPainter([&](QPainter& p) {
+        QPainterPath path;
+        path.addEllipse(QRectF(x, y, w, h));
+        if (2 * pw < w && 2 * ph < h) {
+            path.addEllipse(QRectF(x + pw, y + ph, w - 2 * pw, h - 2 * ph));
+            path.setFillRule(Qt::OddEvenFill);
+        }
+        p.fillPath(path, c);
+    });
+}
+
+void Graphics::drawLine(int x1, int y1, int x2, int y2) {
+    const int pw = qMax(1, penWidth_), ph = qMax(1, penHeight_);
+    const QColor c = fore_.toQColor();
+    withPainter([&](QPainter& p) {
+        // Bresenham over the path; the pen's top-left corner follows every point.
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        const long dx = std::labs(long(x2) - x1), dy = -std::labs(long(y2) - y1);
+        const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+        long err = dx + dy;
+        long x = x1, y = y1;
+        const bool thin = pw == 1 && ph == 1;
+        // Guard against absurd coordinates: stop after the longest possible walk.
+        long steps = std::max(dx, -dy) + 1;
+        if (steps > 1000000) steps = 1000000;
+        for (long i = 0; i < steps; ++i) {
+            if (thin)
+                p.fillRect(QRect(int(x), int(y), 1, 1), c);
+            else
+                path.addRect(QRectF(x, y, pw, ph));
+            if (x == x2 && y == y2) break;
+            const long e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x += sx; }
+            if (e2 <= dx) { err += dx; y += sy; }
+        }
+        if (!thin) p.fillPath(path, c);
+    });
+}
+
+void Graphics::fillPolygon(const QPolygon& points) {
+    if (points.size() < 3) return;
+    const QColor c = fore_.toQColor();
+    withPainter([&](QPainter& p) {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(points));
+        path.closeSubpath();
+        p.fillPath(path, c);
+    });
+}
+
+void Graphics::drawPolygon(const QPolygon& points) {
+    for (int i = 0; i + 1 < points.size(); ++i)
+        drawLine(points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y());
+    if (points.size() > 2)
+        drawLine(points.last().x(), points.last().y(), points.first().x(), points.first().y());
+}
+
+void Graphics::fillPath(const QPainterPath& path, bool antialias) {
+    const QColor c = fore_.toQColor();
+    withPainter([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, antialias);
+        p.fillPath(path, c);
+    });
+}
+
+void Graphics::strokePath(const QPainterPath& path, double width, bool antialias) {
+    const QColor c = fore_.toQColor();
+    withPainter([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, antialias);
+        QPen pen(c, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        p.strokePath(path, pen);
+    });
+}
+
+void Graphics::drawPicture(const Picture* pic, int x, int y) {
+    if (!pic) return;
+    drawPicture(pic, x, y, pic->width(), pic->height());
+}
+
+void Graphics::drawPicture(const Picture* pic, int dx, int dy, int dw, int dh, int sx, int sy,
+                           int sw, int sh) {
+    if (!pic || dw <= 0 || dh <= 0 || pic->width() <= 0 || pic->height() <= 0) return;
+    if (sw < 0) sw = pic->width() - sx;
+    if (sh < 0) sh = pic->height() - sy;
+    if (sw <= 0 || sh <= 0) return;
+    drawImage(pic->composed(), QRect(dx, dy, dw, dh), QRect(sx, sy, sw, sh));
+}
+
+void Graphics::drawImage(const QImage& img, const QRect& dest, const QRect& source) {
+    if (img.isNull() || dest.isEmpty()) return;
+    const QRect src = source.isNull() ? img.rect() : source;
+    withPainter([&](QPainter& p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, src.size() != dest.size());
+        p.drawImage(dest, img, src);
+    });
+}
+
+void Graphics::drawObject(const Object2D& shape, double x, double y) {
+    withPainter([&](QPainter& p) {
+        p.translate(x, y);
+        shape.paint(p);
+    });
+}
+
+QStringList Graphics::wrapLines(const QString& text, int wrapWidth) const {
+    const QFontMetrics fm(currentFont());
+    QStringList out;
+    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                       .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                       .split(QLatin1Char('\n'));
+    for (const QString& para : paragraphs) {
+        if (wrapWidth <= 0) {
+            out << para;
+            continue;
+        }
+        QString line;
+        const QStringList words = para.split(QLatin1Char(' '));
+        for (const QString& word : words) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > wrapWidth) {
+                out << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        out << line;
+    }
+    return out;
+}
+
+void Graphics::drawString(const QString& text, double x, double y, int wrapWidth) {
+    const QFont font = currentFont();
+    const QColor c = fore_.toQColor();
+    const QStringList lines = wrapLines(text, wrapWidth);
+    const int lineHeight = QFontMetrics(font).height();
+    withPainter([&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(c);
+        double baseline = y;
+        for (const QString& line : lines) {
+            p.drawText(QPointF(x, baseline), line);
+            baseline += lineHeight;
+        }
+    });
+}
+
+int Graphics::stringWidth(const QString& text) const {
+    return QFontMetrics(currentFont()).horizontalAdvance(text);
+}
+
+int Graphics::stringHeight(const QString& text, int wrapWidth) const {
+    return int(wrapLines(text, wrapWidth).size()) * textHeight();
+}
+
+int Graphics::textHeight() const { return QFontMetrics(currentFont()).height(); }
+
+int Graphics::textAscent() const { return QFontMetrics(currentFont()).ascent(); }
+
+Color Graphics::pixel(int x, int y) const {
+    if (picture_) return picture_->pixel(x, y);
+    if (image_ && x >= 0 && y >= 0 && x < image_->width() && y < image_->height())
+        return Color::fromQRgb(image_->pixel(x, y));
+    return Color();
+}
+
+void Graphics::setPixel(int x, int y, Color c) {
+    if (picture_) {
+        picture_->setPixel(x, y, c);
+    } else if (image_ && x >= 0 && y >= 0 && x < image_->width() && y < image_->height()) {
+        image_->setPixel(x, y, 0xFF000000u | c.rgb);
+    } else if (external_) {
+        withPainter([&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), c.toQColor()); });
+    }
+}
+
+} // namespace dy

@@ -1,0 +1,19 @@
+#pragma once
+// Whole numbers from doubles. Every double that becomes an int goes through one of these.
+#include <cstdint>
+
+namespace dy {
+
+// Truncation toward zero; NaN gives 0; values beyond the int32 range saturate.
+std::int32_t toInt32(double v) noexcept;
+
+// Rounds halves away from zero, then as toInt32.
+std::int32_t Round(double v) noexcept;
+
+// std::floor, then as toInt32.
+std::int32_t Floor(double v) noexcept;
+
+// std::ceil, then as toInt32.
+std::int32_t Ceil(double v) noexcept;
+
+} // namespace dy

@@ -1,0 +1,83 @@
+#pragma once
+// The program's list: slot 0 is kept empty and elements are numbered from 1, so the
+// count is the highest index (ubound). Every access is checked.
+#include "platform/Failures.h"
+
+#include <utility>
+#include <vector>
+
+namespace dy {
+
+template <typename T> class SlotList {
+public:
+    SlotList() : items_(1) {}
+
+    // Highest index in use; 0 when the list holds nothing.
+    int ubound() const noexcept { return static_cast<int>(items_.size()) - 1; }
+    int count() const noexcept { return ubound(); }
+    bool isEmpty() const noexcept { return ubound() == 0; }
+
+    void append(T value) { items_.push_back(std::move(value)); }
+
+    // Inserts before index (1..ubound+1).
+    void insert(int index, T value) {
+        if (index < 1 || index > ubound() + 1) throw OutOfBoundsException();
+        items_.insert(items_.begin() + index, std::move(value));
+    }
+
+    // Removes the element at index (1..ubound).
+    void remove(int index) {
+        check(index);
+        items_.erase(items_.begin() + index);
+    }
+
+    T take(int index) {
+        check(index);
+        T v = std::move(items_[static_cast<size_t>(index)]);
+        items_.erase(items_.begin() + index);
+        return v;
+    }
+
+    // Empties the list, keeping slot 0.
+    void clear() { items_.resize(1); items_[0] = T{}; }
+
+    // Index 0 is the empty slot and may be read; anything beyond ubound throws.
+    T& operator[](int index) {
+        checkWithZero(index);
+        return items_[static_cast<size_t>(index)];
+    }
+    const T& operator[](int index) const {
+        checkWithZero(index);
+        return items_[static_cast<size_t>(index)];
+    }
+    T& at(int index) { return (*this)[index]; }
+    const T& at(int index) const { return (*this)[index]; }
+
+    bool validIndex(int index) const noexcept { return index >= 1 && index <= ubound(); }
+
+    // Index of the first element equal to value, or -1.
+    int indexOf(const T& value) const {
+        for (int i = 1; i <= ubound(); ++i)
+            if (items_[static_cast<size_t>(i)] == value) return i;
+        return -1;
+    }
+
+    // Iteration covers elements 1..ubound.
+    auto begin() { return items_.begin() + 1; }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin() + 1; }
+    auto end() const { return items_.end(); }
+
+    void swap(SlotList& other) noexcept { items_.swap(other.items_); }
+
+private:
+    void check(int index) const {
+        if (index < 1 || index > ubound()) throw OutOfBoundsException();
+    }
+    void checkWithZero(int index) const {
+        if (index < 0 || index > ubound()) throw OutOfBoundsException();
+    }
+    std::vector<T> items_;
+};
+
+} // namespace dy
