@@ -1,0 +1,70 @@
+#pragma once
+// A big-endian binary stream over a file or a memory block (QByteArray).
+// Reads past the end throw EndOfStream, so callers can check lengths up front with
+// remaining() and still never read garbage.
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace dy {
+
+class EndOfStream : public std::runtime_error {
+public:
+    EndOfStream() : std::runtime_error("end of stream") {}
+};
+
+class BinaryStream {
+public:
+    // Over a device that is already open; the stream does not own it.
+    explicit BinaryStream(QIODevice* device);
+    // Reading a memory block (copied).
+    explicit BinaryStream(const QByteArray& block);
+    // Writing into a memory block held by the stream (see data()).
+    BinaryStream();
+    ~BinaryStream();
+    BinaryStream(const BinaryStream&) = delete;
+    BinaryStream& operator=(const BinaryStream&) = delete;
+
+    qint64 position() const;
+    qint64 length() const;
+    qint64 remaining() const { return length() - position(); }
+    bool atEnd() const { return remaining() <= 0; }
+    bool seek(qint64 pos);
+
+    std::uint8_t readUInt8();
+    std::int16_t readInt16();
+    std::int32_t readInt32();
+    std::uint32_t readUInt32();
+    double readDouble();
+    bool readBoolean();               // one byte, non-zero is true
+    QByteArray readBytes(qint64 n);   // exactly n bytes
+    QString readUtf8(qint64 n);       // n bytes of UTF-8
+
+    void writeUInt8(std::uint8_t v);
+    void writeInt16(std::int16_t v);
+    void writeInt32(std::int32_t v);
+    void writeUInt32(std::uint32_t v);
+    void writeDouble(double v);
+    void writeBoolean(bool v);        // 1 or 0
+    void writeBytes(const QByteArray& bytes);
+
+    // False once any write failed.
+    bool ok() const { return ok_; }
+
+    // The memory block of a stream made by the default constructor.
+    QByteArray data() const;
+
+private:
+    void write(const char* p, qint64 n);
+    void read(char* p, qint64 n);
+
+    std::unique_ptr<QByteArray> ownedData_;
+    std::unique_ptr<QIODevice> ownedDevice_;
+    QIODevice* dev_ = nullptr;
+    bool ok_ = true;
+};
+
+} // namespace dy

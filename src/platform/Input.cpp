@@ -1,0 +1,71 @@
+#include "platform/Input.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+
+namespace dy {
+namespace {
+
+class LiveKeys : public KeyStateProvider {
+public:
+    bool shift() const override { return mods() & Qt::ShiftModifier; }
+    bool control() const override { return mods() & Qt::ControlModifier; }
+    bool option() const override { return mods() & Qt::AltModifier; }
+
+private:
+    static Qt::KeyboardModifiers mods() {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
+        return QGuiApplication::queryKeyboardModifiers();
+    }
+};
+
+class LiveClock : public TickClock {
+public:
+    LiveClock() { timer_.start(); }
+    std::int32_t ticks() const override {
+        return static_cast<std::int32_t>(timer_.elapsed() * 60 / 1000);
+    }
+    void delay(int ms) override {
+        if (ms <= 0) return;
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired()) {
+            if (QCoreApplication::instance()) QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+    }
+    double microseconds() const override { return double(timer_.nsecsElapsed()) / 1000.0; }
+
+private:
+    QElapsedTimer timer_;
+};
+
+std::shared_ptr<KeyStateProvider>& keysSlot() {
+    static std::shared_ptr<KeyStateProvider> p = std::make_shared<LiveKeys>();
+    return p;
+}
+std::shared_ptr<TickClock>& clockSlot() {
+    static std::shared_ptr<TickClock> c = std::make_shared<LiveClock>();
+    return c;
+}
+
+} // namespace
+
+KeyStateProvider& keyState() { return *keysSlot(); }
+TickClock& tickClock() { return *clockSlot(); }
+
+std::shared_ptr<KeyStateProvider> setKeyStateProvider(std::shared_ptr<KeyStateProvider> p) {
+    auto old = keysSlot();
+    keysSlot() = p ? std::move(p) : std::make_shared<LiveKeys>();
+    return old;
+}
+
+std::shared_ptr<TickClock> setTickClock(std::shared_ptr<TickClock> c) {
+    auto old = clockSlot();
+    clockSlot() = c ? std::move(c) : std::make_shared<LiveClock>();
+    return old;
+}
+
+} // namespace dy

@@ -1,0 +1,58 @@
+#pragma once
+// The live keyboard state and the tick clock (60 ticks a second), each read through a
+// replaceable provider so tests can hold keys and move time.
+#include <cstdint>
+#include <memory>
+
+namespace dy {
+
+class KeyStateProvider {
+public:
+    virtual ~KeyStateProvider() = default;
+    virtual bool shift() const = 0;
+    virtual bool control() const = 0; // Command maps to Control
+    virtual bool option() const = 0;  // Option maps to Alt
+};
+
+class TickClock {
+public:
+    virtual ~TickClock() = default;
+    virtual std::int32_t ticks() const = 0;      // sixtieths of a second since start
+    virtual void delay(int milliseconds) = 0;    // pauses, keeping events running
+    virtual double microseconds() const = 0;     // a finer clock since start
+};
+
+// The providers in use. The defaults read Qt's live state and a monotonic clock.
+KeyStateProvider& keyState();
+TickClock& tickClock();
+
+// Installs a replacement (tests); null restores the default. Returns the previous one.
+std::shared_ptr<KeyStateProvider> setKeyStateProvider(std::shared_ptr<KeyStateProvider> p);
+std::shared_ptr<TickClock> setTickClock(std::shared_ptr<TickClock> c);
+
+// Shorthands for the live key state.
+inline bool asyncShiftKey() { return keyState().shift(); }
+inline bool asyncControlKey() { return keyState().control(); }
+inline bool asyncOptionKey() { return keyState().option(); }
+inline std::int32_t ticks() { return tickClock().ticks(); }
+
+// A test double: keys and time set by hand.
+class ManualInput : public KeyStateProvider, public TickClock {
+public:
+    bool shiftDown = false, controlDown = false, optionDown = false;
+    std::int32_t now = 0;     // ticks
+    int delayedMs = 0;        // total of delay() calls
+    int delayCalls = 0;
+    bool shift() const override { return shiftDown; }
+    bool control() const override { return controlDown; }
+    bool option() const override { return optionDown; }
+    std::int32_t ticks() const override { return now; }
+    void delay(int ms) override {
+        delayedMs += ms;
+        ++delayCalls;
+        now += ms * 60 / 1000;
+    }
+    double microseconds() const override { return now * (1e6 / 60.0); }
+};
+
+} // namespace dy
