@@ -1,0 +1,115 @@
+// The circle-dotted arrow: a ring on P1, a trail of dots walked from P2 back towards P1,
+// two white dots at the head end and a head on P2.
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+#include "shapes/Arrows.h"
+#include "shapes/arrows/ArrowHeads.h"
+#include "shapes/arrows/PathPainters.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dy {
+
+namespace {
+
+constexpr double kDotSpacing = 5; // least distance between two dots
+constexpr double kEndGap = 9;     // the walk stops at the first dot this near P1
+// Backstop: no walk evaluates the curve more often than this.
+constexpr std::int64_t kMaxWalkSteps = std::int64_t(1) << 22;
+
+struct Pt {
+    double x = 0, y = 0;
+};
+
+double dist(Pt a, Pt b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+struct Cubic {
+    Pt p1, c0, c1, p2;
+    Pt at(double t) const {
+        const double u = 1 - t;
+        const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
+        return {a * p1.x + b * c0.x + c * c1.x + d * p2.x,
+                a * p1.y + b * c0.y + c * c1.y + d * p2.y};
+    }
+    // True when the whole stretch B([0, t]) lies nearer than r to q: its control points (by
+    // de Casteljau) all do, and the stretch lies in their convex hull.
+    bool restWithin(double t, Pt q, double r) const {
+        const Pt a{p1.x + t * (c0.x - p1.x), p1.y + t * (c0.y - p1.y)};
+        const Pt b{p1.x + 2 * t * (c0.x - p1.x) + t * t * (c1.x - 2 * c0.x + p1.x),
+                   p1.y + 2 * t * (c0.y - p1.y) + t * t * (c1.y - 2 * c0.y + p1.y)};
+        return dist(p1, q) < r && dist(a, q) < r && dist(b, q) < r && dist(at(t), q) < r;
+    }
+};
+
+} // namespace
+
+std::vector<QPoint> circleArrowDots(const shapeClass& o) {
+    const Cubic curve{{double(o.x1), double(o.y1)},
+                      {double(o.c0x), double(o.c0y)},
+                      {double(o.c1x), double(o.c1y)},
+                      {double(o.x2), double(o.y2)}};
+    std::vector<QPoint> dots;
+    double L = 1.0;
+    Pt current{0, 0};
+    Pt reference = curve.p2;
+    std::int64_t steps = 0;
+    while (dist(current, curve.p1) > kEndGap) {
+        while (dist(reference, current) < kDotSpacing) {
+            // The rest of the curve can no longer reach the spacing: the walk is over.
+            if (++steps > kMaxWalkSteps || curve.restWithin(1 / L, reference, kDotSpacing))
+                return dots;
+            current = curve.at(1 / L);
+            L += L <= 2 ? 0.01 : 0.02;
+        }
+        reference = current;
+        const QPoint dot(toInt32(current.x), toInt32(current.y));
+        if (current.x != 0 && current.y != 0) dots.push_back(dot);
+    }
+    return dots;
+}
+
+void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
+    GraphicsStateGuard keep(g);
+    OvalShape ring(4, 4);
+    ring.borderColor = o.borderclr;
+    ring.borderWidth = 1;
+    ring.border = o.borderop;
+    ring.fillColor = o.fillclr;
+    ring.fill = 0;
+    g.drawObject(ring, o.x1, o.y1);
+
+    const std::vector<QPoint> dots = circleArrowDots(o);
+    OvalShape dot(4, 4);
+    dot.borderColor = o.borderclr;
+    dot.borderWidth = 0;
+    dot.border = 0;
+    dot.fillColor = o.fillclr;
+    dot.fill = o.fillop;
+    for (const QPoint& p : dots)
+        g.drawObject(dot, p.x(), p.y());
+
+    // The hover target is the middle dot (P2 when there is none).
+    o.cot = std::min(Round(dots.size() / 2.0), std::int32_t(dots.size()));
+    const QPoint middle = o.cot >= 1 ? dots[std::size_t(o.cot - 1)] : QPoint(o.x2, o.y2);
+    o.cotx = middle.x();
+    o.coty = middle.y();
+
+    OvalShape white(4, 4);
+    white.fill = 100;
+    white.fillColor = Color(255, 255, 255);
+    white.borderColor = Color(255, 255, 255);
+    g.drawObject(white, o.x2, o.y2);
+    if (dots.size() >= 2) g.drawObject(white, dots[1].x(), dots[1].y());
+
+    double angle = 0;
+    drawArrowHead(g, HeadKind::circleDotted, o, o.fillclr, o.fillop, ctx, angle);
+}
+
+void CIRCLEarrowclass::Event_paint(Graphics& g) {
+    paintCircleArrow(*this, g, PathPaintContext::current());
+}
+
+} // namespace dy

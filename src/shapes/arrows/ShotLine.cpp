@@ -1,0 +1,114 @@
+// The shot line: ball pictures on every second path sample, each more transparent the
+// farther it lies from P2, and a head.
+//
+// The ball is the set's ball picture drawn through its own mask onto white, shown through
+// the set's mask picture. A ball at fade t shows each mask value v as if it were
+// v + t (255 - v) 3/4, that is with its opacity times 1 - 3t/4: the shown ball is prepared
+// once (and kept while its pictures do not change) and drawn at that opacity.
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+#include "shapes/MovementLines.h"
+#include "shapes/arrows/ArrowHeads.h"
+#include "shapes/arrows/PathPainters.h"
+
+#include <QPainter>
+
+namespace dy {
+
+namespace {
+
+// The ball as it shows at full strength: colour from the ball drawn onto white through its
+// own mask, alpha from the set's mask picture (white outside it hides).
+QImage shownBall(const Picture& ball, const Picture* mask) {
+    QImage copy(ball.width(), ball.height(), QImage::Format_RGB32);
+    copy.fill(Qt::white);
+    {
+        QPainter p(&copy);
+        p.drawImage(0, 0, ball.composed());
+    }
+    QImage out(copy.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < copy.height(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(copy.constScanLine(y));
+        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x) {
+            const int v =
+                mask ? (x < mask->width() && y < mask->height() ? mask->pixel(x, y).red() : 255)
+                     : 0;
+            dst[x] = qPremultiply(qRgba(qRed(src[x]), qGreen(src[x]), qBlue(src[x]), 255 - v));
+        }
+    }
+    return out;
+}
+
+// The prepared ball of each set, rebuilt when its pictures change.
+struct PreparedBall {
+    const Picture* ball = nullptr;
+    std::uint64_t ballRevision = 0;
+    std::uint64_t ballMaskRevision = 0;
+    const Picture* mask = nullptr;
+    std::uint64_t maskRevision = 0;
+    QImage image;
+};
+
+const QImage& preparedBall(bool print, const Picture& ball, const Picture* mask) {
+    static PreparedBall sets[2];
+    PreparedBall& s = sets[print ? 1 : 0];
+    const std::uint64_t ballMaskRevision = ball.hasMask() ? ball.maskPtr()->revision() : 0;
+    if (s.ball != &ball || s.ballRevision != ball.revision() ||
+        s.ballMaskRevision != ballMaskRevision || s.mask != mask ||
+        s.maskRevision != (mask ? mask->revision() : 0) || s.image.isNull()) {
+        s.image = shownBall(ball, mask);
+        s.ball = &ball;
+        s.ballRevision = ball.revision();
+        s.ballMaskRevision = ballMaskRevision;
+        s.mask = mask;
+        s.maskRevision = mask ? mask->revision() : 0;
+    }
+    return s.image;
+}
+
+} // namespace
+
+double shotBallOpacity(std::int32_t j, std::int32_t n) {
+    const double t = n > 0 ? double(j) / n : 0;
+    return 1 - 0.75 * t;
+}
+
+void paintShotLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
+    GraphicsStateGuard keep(g);
+    const bool print = ctx.printCopy(o);
+    const PicturePtr ball = pathPictures().shotBall(print);
+    if (!ball) throw NilObjectException();
+    PicturePtr mask = pathPictures().shotBallMask(print);
+    if (!mask) mask = ball->maskPtr(); // the ball's own mask stands in
+    // Keep the pictures alive for the paint; the prepared image refers to them by identity.
+    const QImage& shown = preparedBall(print, *ball, mask.get());
+    const QImage image = shown; // shared copy: later paints may replace the cache entry
+
+    if (o.countx.ubound() == 0)
+        o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, o.endgap, o.interval,
+                         currentPaintIndex());
+    const int n = o.countx.ubound();
+    const double base = g.opacity();
+    int counted = 0;
+    for (int j = 1; j <= n; ++j) {
+        const std::int32_t x = o.countx[j], y = o.county[j];
+        if (x == 0 || y == 0) continue;
+        if (counted > 1 && j % 2 == 1) {
+            g.setOpacity(base * shotBallOpacity(j, n));
+            const int left = toInt32(x - image.width() / 2.0);
+            const int top = toInt32(y - image.height() / 2.0);
+            g.drawImage(image, QRect(left, top, image.width(), image.height()));
+        }
+        ++counted;
+    }
+    g.setOpacity(base);
+    double angle = 0;
+    drawArrowHead(g, HeadKind::shot, o, o.fillclr, o.fillop, ctx, angle);
+}
+
+void shotClass::Event_paint(Graphics& g) {
+    paintShotLine(*this, g, PathPaintContext::current());
+}
+
+} // namespace dy
