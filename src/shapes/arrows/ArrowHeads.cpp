@@ -11,8 +11,8 @@ namespace dy {
 
 namespace {
 
-enum class Vector { startToEnd, controlToEnd }; // P1 -> P2 or C1 -> P2
-enum class Scaled { whilePrinting, onPrintCopy, never };
+enum class Vector { startToEnd, controlToEnd };   // P1 -> P2 or C1 -> P2
+enum class Scaled { whilePrinting, onPrintCopy }; // by the page scale
 
 struct HeadRow {
     HeadKind kind;
@@ -22,44 +22,18 @@ struct HeadRow {
     Scaled scaled;
 };
 
+// clang-format off
 constexpr HeadRow kHeads[] = {
-    {HeadKind::straight,
-     Vector::startToEnd,
-     {{0, -8}, {5, 8}, {-5, 8}},
-     false,
-     Scaled::whilePrinting},
-    {HeadKind::dotted,
-     Vector::controlToEnd,
-     {{0, -8}, {5, 8}, {-5, 8}},
-     false,
-     Scaled::onPrintCopy},
-    {HeadKind::circleDotted,
-     Vector::controlToEnd,
-     {{0, 0}, {5, 16}, {-5, 16}},
-     false,
-     Scaled::never},
-    {HeadKind::footprint,
-     Vector::controlToEnd,
-     {{0, -8}, {5, 8}, {-5, 8}},
-     false,
-     Scaled::onPrintCopy},
-    {HeadKind::bar,
-     Vector::controlToEnd,
-     {{0, -12}, {10, 12}, {-10, 12}},
-     false,
-     Scaled::onPrintCopy},
-    {HeadKind::curved,
-     Vector::controlToEnd,
-     {{0, -16}, {5, 0}, {-5, 0}},
-     true,
-     Scaled::onPrintCopy},
-    {HeadKind::shot, Vector::controlToEnd, {{0, -8}, {5, 8}, {-5, 8}}, true, Scaled::onPrintCopy},
-    {HeadKind::dribble,
-     Vector::controlToEnd,
-     {{0, -16}, {5, 0}, {-5, 0}},
-     true,
-     Scaled::onPrintCopy},
+    {HeadKind::straight,     Vector::startToEnd,   {{0, -8},  {5, 8},   {-5, 8}},   false, Scaled::whilePrinting},
+    {HeadKind::dotted,       Vector::controlToEnd, {{0, -8},  {5, 8},   {-5, 8}},   false, Scaled::onPrintCopy},
+    {HeadKind::circleDotted, Vector::controlToEnd, {{0, 0},   {5, 16},  {-5, 16}},  false, Scaled::onPrintCopy},
+    {HeadKind::footprint,    Vector::controlToEnd, {{0, -8},  {5, 8},   {-5, 8}},   false, Scaled::onPrintCopy},
+    {HeadKind::bar,          Vector::controlToEnd, {{0, -12}, {10, 12}, {-10, 12}}, false, Scaled::onPrintCopy},
+    {HeadKind::curved,       Vector::controlToEnd, {{0, -16}, {5, 0},   {-5, 0}},   true,  Scaled::onPrintCopy},
+    {HeadKind::shot,         Vector::controlToEnd, {{0, -8},  {5, 8},   {-5, 8}},   true,  Scaled::onPrintCopy},
+    {HeadKind::dribble,      Vector::controlToEnd, {{0, -16}, {5, 0},   {-5, 0}},   true,  Scaled::onPrintCopy},
 };
+// clang-format on
 
 const HeadRow& row(HeadKind kind) {
     for (const HeadRow& r : kHeads)
@@ -68,15 +42,8 @@ const HeadRow& row(HeadKind kind) {
 }
 
 double headScale(const HeadRow& r, const shapeClass& o, const PathPaintContext& ctx) {
-    switch (r.scaled) {
-    case Scaled::whilePrinting:
-        return ctx.printison ? ctx.printmultx : 1.0;
-    case Scaled::onPrintCopy:
-        return ctx.printCopy(o) ? ctx.printmultx : 1.0;
-    case Scaled::never:
-        break;
-    }
-    return 1.0;
+    const bool scaled = r.scaled == Scaled::whilePrinting ? ctx.printison : ctx.printCopy(o);
+    return scaled ? ctx.printmultx : 1.0;
 }
 
 } // namespace

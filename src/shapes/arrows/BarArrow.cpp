@@ -8,6 +8,18 @@
 
 namespace dy {
 
+std::vector<PathBar> barArrowBars(const shapeClass& o, double& angle) {
+    std::vector<PathBar> bars;
+    for (int i = 3; i <= o.countx.ubound(); i += 2) {
+        const std::int64_t dx = std::int64_t(o.countx[i]) - o.countx[i - 1];
+        const std::int64_t dy = std::int64_t(o.county[i]) - o.county[i - 1];
+        barStepDegrees(dx, dy, angle);
+        angle = (270 - angle) / 57.2958;
+        bars.push_back({QPoint(o.countx[i], o.county[i]), angle});
+    }
+    return bars;
+}
+
 void paintBarArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     GraphicsStateGuard keep(g);
     if (o.countx.ubound() == 0) {
@@ -17,17 +29,12 @@ void paintBarArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     }
     // One angle serves the bars and the head: it ends holding the last bar's rotation.
     double angle = 0;
-    for (int i = 2; i <= o.countx.ubound(); ++i) {
-        if (i % 2 == 0) continue;
-        const std::int64_t dx = std::int64_t(o.countx[i]) - o.countx[i - 1];
-        const std::int64_t dy = std::int64_t(o.county[i]) - o.county[i - 1];
-        barStepDegrees(dx, dy, angle);
-        angle = (270 - angle) / 57.2958;
+    for (const PathBar& b : barArrowBars(o, angle)) {
         RectShape bar(o.interval * 1.75, 12 * ctx.printmultx);
         bar.fill = o.fillop;
         bar.fillColor = o.fillclr;
-        bar.rotation = angle;
-        g.drawObject(bar, o.countx[i], o.county[i]);
+        bar.rotation = b.rotation;
+        g.drawObject(bar, b.centre.x(), b.centre.y());
     }
     drawArrowHead(g, HeadKind::bar, o, o.fillclr, o.fillop, ctx, angle);
 }

@@ -13,8 +13,9 @@ namespace dy {
 
 namespace {
 
-constexpr double kDotSpacing = 5; // least distance between two dots
+constexpr double kDotSpacing = 5; // least distance between two dots (screen pixels)
 constexpr double kEndGap = 9;     // the walk stops at the first dot this near P1
+constexpr double kDotSize = 4;    // ring, dots and white dots
 // Backstop: no walk evaluates the curve more often than this.
 constexpr std::int64_t kMaxWalkSteps = std::int64_t(1) << 22;
 
@@ -46,7 +47,8 @@ struct Cubic {
 
 } // namespace
 
-std::vector<QPoint> circleArrowDots(const shapeClass& o) {
+std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale) {
+    const double spacing = kDotSpacing * scale, endGap = kEndGap * scale;
     const Cubic curve{{double(o.x1), double(o.y1)},
                       {double(o.c0x), double(o.c0y)},
                       {double(o.c1x), double(o.c1y)},
@@ -56,11 +58,10 @@ std::vector<QPoint> circleArrowDots(const shapeClass& o) {
     Pt current{0, 0};
     Pt reference = curve.p2;
     std::int64_t steps = 0;
-    while (dist(current, curve.p1) > kEndGap) {
-        while (dist(reference, current) < kDotSpacing) {
+    while (dist(current, curve.p1) > endGap) {
+        while (dist(reference, current) < spacing) {
             // The rest of the curve can no longer reach the spacing: the walk is over.
-            if (++steps > kMaxWalkSteps || curve.restWithin(1 / L, reference, kDotSpacing))
-                return dots;
+            if (++steps > kMaxWalkSteps || curve.restWithin(1 / L, reference, spacing)) return dots;
             current = curve.at(1 / L);
             L += L <= 2 ? 0.01 : 0.02;
         }
@@ -73,16 +74,20 @@ std::vector<QPoint> circleArrowDots(const shapeClass& o) {
 
 void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     GraphicsStateGuard keep(g);
-    OvalShape ring(4, 4);
+    // A print copy is drawn at the page scale, like every other kind, so the paper shows
+    // what the screen shows.
+    const double scale = ctx.printCopy(o) ? ctx.printmultx : 1.0;
+    const double size = kDotSize * scale;
+    OvalShape ring(size, size);
     ring.borderColor = o.borderclr;
-    ring.borderWidth = 1;
+    ring.borderWidth = scale;
     ring.border = o.borderop;
     ring.fillColor = o.fillclr;
     ring.fill = 0;
     g.drawObject(ring, o.x1, o.y1);
 
-    const std::vector<QPoint> dots = circleArrowDots(o);
-    OvalShape dot(4, 4);
+    const std::vector<QPoint> dots = circleArrowDots(o, scale);
+    OvalShape dot(size, size);
     dot.borderColor = o.borderclr;
     dot.borderWidth = 0;
     dot.border = 0;
@@ -97,7 +102,7 @@ void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     o.cotx = middle.x();
     o.coty = middle.y();
 
-    OvalShape white(4, 4);
+    OvalShape white(size, size);
     white.fill = 100;
     white.fillColor = Color(255, 255, 255);
     white.borderColor = Color(255, 255, 255);

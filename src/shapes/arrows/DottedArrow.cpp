@@ -6,6 +6,21 @@
 
 namespace dy {
 
+std::vector<QPoint> dottedArrowDots(const shapeClass& o) {
+    // Samples on the left or top edge carry no dot and are not counted; the first two
+    // counted ones (P2 and the next) carry none either.
+    std::vector<QPoint> dots;
+    const int n = o.countx.ubound();
+    int counted = 0;
+    for (int j = 1; j <= n; ++j) {
+        const std::int32_t x = o.countx[j], y = o.county[j];
+        if (x == 0 || y == 0) continue;
+        if (counted > 1) dots.emplace_back(x, y);
+        ++counted;
+    }
+    return dots;
+}
+
 void paintDottedArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     GraphicsStateGuard keep(g);
     const bool print = ctx.printCopy(o);
@@ -17,16 +32,8 @@ void paintDottedArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     if (o.countx.ubound() == 0)
         o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, o.endgap, o.interval,
                          currentPaintIndex());
-    // Samples on the left or top edge carry no dot and are not counted; the first two
-    // counted ones (P2 and the next) carry none either.
-    const int n = o.countx.ubound();
-    int counted = 0;
-    for (int j = 1; j <= n; ++j) {
-        const std::int32_t x = o.countx[j], y = o.county[j];
-        if (x == 0 || y == 0) continue;
-        if (counted > 1) g.drawObject(dot, x, y);
-        ++counted;
-    }
+    for (const QPoint& p : dottedArrowDots(o))
+        g.drawObject(dot, p.x(), p.y());
     double angle = 0;
     drawArrowHead(g, HeadKind::dotted, o, o.fillclr, o.fillop, ctx, angle);
 }

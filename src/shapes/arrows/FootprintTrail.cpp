@@ -27,6 +27,21 @@ void footprintclass::setfeet() {
     rfoot = lfoot;
 }
 
+std::vector<FootStep> footprintSteps(const shapeClass& o, double& angle) {
+    std::vector<FootStep> steps;
+    bool left = true;
+    for (int i = 4; i <= o.countx.ubound(); ++i) {
+        // The foot stands on the earlier sample of the step, turned along the step.
+        const std::int64_t dx = std::int64_t(o.countx[i]) - o.countx[i - 1];
+        const std::int64_t dy = std::int64_t(o.county[i]) - o.county[i - 1];
+        footStepDegrees(dx, dy, angle);
+        angle = (360 - angle) / 57.2958;
+        steps.push_back({QPoint(o.countx[i - 1], o.county[i - 1]), angle, left});
+        left = !left;
+    }
+    return steps;
+}
+
 void paintFootprintTrail(shapeClass& o, Graphics& g, const PathPaintContext& ctx,
                          const PicturePtr& lfoot, const PicturePtr& rfoot, std::int32_t dimness) {
     GraphicsStateGuard keep(g);
@@ -35,19 +50,12 @@ void paintFootprintTrail(shapeClass& o, Graphics& g, const PathPaintContext& ctx
             o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, o.endgap,
                              o.interval, currentPaintIndex());
         double angle = 0;
-        bool left = true;
         const double scale = ctx.printCopy(o) ? 0.25 * ctx.printmultx : 0.25;
-        for (int i = 4; i <= o.countx.ubound(); ++i) {
-            // The foot stands on the earlier sample of the step, turned along the step.
-            const std::int64_t dx = std::int64_t(o.countx[i]) - o.countx[i - 1];
-            const std::int64_t dy = std::int64_t(o.county[i]) - o.county[i - 1];
-            footStepDegrees(dx, dy, angle);
-            PixmapShape foot(left ? lfoot : rfoot);
-            angle = (360 - angle) / 57.2958;
-            foot.rotation = angle;
+        for (const FootStep& step : footprintSteps(o, angle)) {
+            PixmapShape foot(step.left ? lfoot : rfoot);
+            foot.rotation = step.rotation;
             foot.scale = scale;
-            g.drawObject(foot, o.countx[i - 1], o.county[i - 1]);
-            left = !left;
+            g.drawObject(foot, step.at.x(), step.at.y());
         }
         const std::int32_t v = toInt32((100 - dimness) / 100.0 * 255);
         drawArrowHead(g, HeadKind::footprint, o, Color(v, v, v), 100, ctx, angle);

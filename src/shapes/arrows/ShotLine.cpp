@@ -40,27 +40,31 @@ QImage shownBall(const Picture& ball, const Picture* mask) {
     return out;
 }
 
-// The prepared ball of each set, rebuilt when its pictures change.
+// The prepared ball of each set, rebuilt when its pictures change. It holds on to the
+// pictures, so a picture it compares with is never a new one at an old address.
 struct PreparedBall {
-    const Picture* ball = nullptr;
+    PicturePtr ball;
     std::uint64_t ballRevision = 0;
     std::uint64_t ballMaskRevision = 0;
-    const Picture* mask = nullptr;
+    PicturePtr mask;
     std::uint64_t maskRevision = 0;
     QImage image;
 };
 
-const QImage& preparedBall(bool print, const Picture& ball, const Picture* mask) {
+std::uint64_t ownMaskRevision(const Picture& p) {
+    return p.hasMask() ? p.maskPtr()->revision() : 0;
+}
+
+QImage preparedBall(bool print, const PicturePtr& ball, const PicturePtr& mask) {
     static PreparedBall sets[2];
     PreparedBall& s = sets[print ? 1 : 0];
-    const std::uint64_t ballMaskRevision = ball.hasMask() ? ball.maskPtr()->revision() : 0;
-    if (s.ball != &ball || s.ballRevision != ball.revision() ||
-        s.ballMaskRevision != ballMaskRevision || s.mask != mask ||
+    if (s.ball != ball || s.ballRevision != ball->revision() ||
+        s.ballMaskRevision != ownMaskRevision(*ball) || s.mask != mask ||
         s.maskRevision != (mask ? mask->revision() : 0) || s.image.isNull()) {
-        s.image = shownBall(ball, mask);
-        s.ball = &ball;
-        s.ballRevision = ball.revision();
-        s.ballMaskRevision = ballMaskRevision;
+        s.image = shownBall(*ball, mask.get());
+        s.ball = ball;
+        s.ballRevision = ball->revision();
+        s.ballMaskRevision = ownMaskRevision(*ball);
         s.mask = mask;
         s.maskRevision = mask ? mask->revision() : 0;
     }
@@ -74,6 +78,21 @@ double shotBallOpacity(std::int32_t j, std::int32_t n) {
     return 1 - 0.75 * t;
 }
 
+std::vector<ShotBall> shotLineBalls(const shapeClass& o) {
+    // Every odd sample but the first two counted ones; samples on the left or top edge are
+    // not counted and carry none. The fade counts all samples.
+    std::vector<ShotBall> balls;
+    const int n = o.countx.ubound();
+    int counted = 0;
+    for (int j = 1; j <= n; ++j) {
+        const std::int32_t x = o.countx[j], y = o.county[j];
+        if (x == 0 || y == 0) continue;
+        if (counted > 1 && j % 2 == 1) balls.push_back({j, QPoint(x, y), shotBallOpacity(j, n)});
+        ++counted;
+    }
+    return balls;
+}
+
 void paintShotLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     GraphicsStateGuard keep(g);
     const bool print = ctx.printCopy(o);
@@ -81,26 +100,17 @@ void paintShotLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     if (!ball) throw NilObjectException();
     PicturePtr mask = pathPictures().shotBallMask(print);
     if (!mask) mask = ball->maskPtr(); // the ball's own mask stands in
-    // Keep the pictures alive for the paint; the prepared image refers to them by identity.
-    const QImage& shown = preparedBall(print, *ball, mask.get());
-    const QImage image = shown; // shared copy: later paints may replace the cache entry
+    const QImage image = preparedBall(print, ball, mask);
 
     if (o.countx.ubound() == 0)
         o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, o.endgap, o.interval,
                          currentPaintIndex());
-    const int n = o.countx.ubound();
     const double base = g.opacity();
-    int counted = 0;
-    for (int j = 1; j <= n; ++j) {
-        const std::int32_t x = o.countx[j], y = o.county[j];
-        if (x == 0 || y == 0) continue;
-        if (counted > 1 && j % 2 == 1) {
-            g.setOpacity(base * shotBallOpacity(j, n));
-            const int left = toInt32(x - image.width() / 2.0);
-            const int top = toInt32(y - image.height() / 2.0);
-            g.drawImage(image, QRect(left, top, image.width(), image.height()));
-        }
-        ++counted;
+    for (const ShotBall& b : shotLineBalls(o)) {
+        g.setOpacity(base * b.opacity);
+        const int left = toInt32(b.at.x() - image.width() / 2.0);
+        const int top = toInt32(b.at.y() - image.height() / 2.0);
+        g.drawImage(image, QRect(left, top, image.width(), image.height()));
     }
     g.setOpacity(base);
     double angle = 0;
