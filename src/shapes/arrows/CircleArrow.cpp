@@ -35,13 +35,15 @@ struct Cubic {
         return {a * p1.x + b * c0.x + c * c1.x + d * p2.x,
                 a * p1.y + b * c0.y + c * c1.y + d * p2.y};
     }
-    // True when the whole stretch B([0, t]) lies nearer than r to q: its control points (by
-    // de Casteljau) all do, and the stretch lies in their convex hull.
+    // True when no point of the stretch B((0, t]) reaches r from q: its control points (by
+    // de Casteljau) lie in the closed disc, all but P1 strictly inside, and the stretch lies
+    // in their convex hull.
     bool restWithin(double t, Pt q, double r) const {
+        if (dist(p1, q) > r) return false;
         const Pt a{p1.x + t * (c0.x - p1.x), p1.y + t * (c0.y - p1.y)};
         const Pt b{p1.x + 2 * t * (c0.x - p1.x) + t * t * (c1.x - 2 * c0.x + p1.x),
                    p1.y + 2 * t * (c0.y - p1.y) + t * t * (c1.y - 2 * c0.y + p1.y)};
-        return dist(p1, q) < r && dist(a, q) < r && dist(b, q) < r && dist(at(t), q) < r;
+        return dist(a, q) < r && dist(b, q) < r && dist(at(t), q) < r;
     }
 };
 
