@@ -27,18 +27,19 @@ void footprintclass::setfeet() {
     rfoot = lfoot;
 }
 
+FootStep footprintStep(const shapeClass& o, int i, double& angle, bool left) {
+    // The foot stands on the earlier sample of the step, turned along the step.
+    const std::int64_t dx = std::int64_t(o.countx[i]) - o.countx[i - 1];
+    const std::int64_t dy = std::int64_t(o.county[i]) - o.county[i - 1];
+    footStepDegrees(dx, dy, angle);
+    angle = (360 - angle) / 57.2958;
+    return {QPoint(o.countx[i - 1], o.county[i - 1]), angle, left};
+}
+
 std::vector<FootStep> footprintSteps(const shapeClass& o, double& angle) {
     std::vector<FootStep> steps;
-    bool left = true;
-    for (int i = 4; i <= o.countx.ubound(); ++i) {
-        // The foot stands on the earlier sample of the step, turned along the step.
-        const std::int64_t dx = std::int64_t(o.countx[i]) - o.countx[i - 1];
-        const std::int64_t dy = std::int64_t(o.county[i]) - o.county[i - 1];
-        footStepDegrees(dx, dy, angle);
-        angle = (360 - angle) / 57.2958;
-        steps.push_back({QPoint(o.countx[i - 1], o.county[i - 1]), angle, left});
-        left = !left;
-    }
+    for (int i = 4; i <= o.countx.ubound(); ++i)
+        steps.push_back(footprintStep(o, i, angle, i % 2 == 0));
     return steps;
 }
 
@@ -51,7 +52,8 @@ void paintFootprintTrail(shapeClass& o, Graphics& g, const PathPaintContext& ctx
                              o.interval, currentPaintIndex());
         double angle = 0;
         const double scale = ctx.printCopy(o) ? 0.25 * ctx.printmultx : 0.25;
-        for (const FootStep& step : footprintSteps(o, angle)) {
+        for (int i = 4; i <= o.countx.ubound(); ++i) { // drawn one by one, up to a failure
+            const FootStep step = footprintStep(o, i, angle, i % 2 == 0);
             PixmapShape foot(step.left ? lfoot : rfoot);
             foot.rotation = step.rotation;
             foot.scale = scale;

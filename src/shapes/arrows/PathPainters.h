@@ -64,7 +64,10 @@ struct FootStep {
     double rotation; // radians
     bool left;       // left foot (the first is)
 };
-// The footprints of the current samples; angle ends holding the last one's rotation.
+// The footprint of the step from sample i - 1 to sample i (i >= 4); angle is the working
+// angle, left for the upright rows, and ends holding the foot's rotation.
+FootStep footprintStep(const shapeClass& o, int i, double& angle, bool left);
+// All footprints of the current samples; angle ends holding the last one's rotation.
 std::vector<FootStep> footprintSteps(const shapeClass& o, double& angle);
 
 // Shot line: balls on every second sample, fading towards the start, then the head.
