@@ -29,13 +29,16 @@ void paintBarArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     }
     // One angle serves the bars and the head: it ends holding the last bar's rotation.
     double angle = 0;
-    for (const PathBar& b : barArrowBars(o, angle)) {
-        RectShape bar(o.interval * 1.75, 12 * ctx.printmultx);
-        bar.fill = o.fillop;
-        bar.fillColor = o.fillclr;
-        bar.rotation = b.rotation;
-        g.drawObject(bar, b.centre.x(), b.centre.y());
+    const std::vector<PathBar> placed = barArrowBars(o, angle);
+    std::vector<RectShape> bars(placed.size(), RectShape(o.interval * 1.75, 12 * ctx.printmultx));
+    std::vector<Graphics::PlacedObject> draw;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        bars[i].fill = o.fillop;
+        bars[i].fillColor = o.fillclr;
+        bars[i].rotation = placed[i].rotation;
+        draw.push_back({&bars[i], double(placed[i].centre.x()), double(placed[i].centre.y())});
     }
+    g.drawObjects(draw);
     drawArrowHead(g, HeadKind::bar, o, o.fillclr, o.fillop, ctx, angle);
 }
 

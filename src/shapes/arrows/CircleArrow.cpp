@@ -23,8 +23,9 @@ struct Pt {
     double x = 0, y = 0;
 };
 
-double dist(Pt a, Pt b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
+// Squared straight-line distance: the walk only compares distances.
+double dist2(Pt a, Pt b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
 
 struct Cubic {
@@ -39,11 +40,12 @@ struct Cubic {
     // de Casteljau) lie in the closed disc, all but P1 strictly inside, and the stretch lies
     // in their convex hull.
     bool restWithin(double t, Pt q, double r) const {
-        if (dist(p1, q) > r) return false;
+        const double r2 = r * r;
+        if (dist2(p1, q) > r2) return false;
         const Pt a{p1.x + t * (c0.x - p1.x), p1.y + t * (c0.y - p1.y)};
         const Pt b{p1.x + 2 * t * (c0.x - p1.x) + t * t * (c1.x - 2 * c0.x + p1.x),
                    p1.y + 2 * t * (c0.y - p1.y) + t * t * (c1.y - 2 * c0.y + p1.y)};
-        return dist(a, q) < r && dist(b, q) < r && dist(at(t), q) < r;
+        return dist2(a, q) < r2 && dist2(b, q) < r2 && dist2(at(t), q) < r2;
     }
 };
 
@@ -60,8 +62,8 @@ std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale) {
     Pt current{0, 0};
     Pt reference = curve.p2;
     std::int64_t steps = 0;
-    while (dist(current, curve.p1) > endGap) {
-        while (dist(reference, current) < spacing) {
+    while (dist2(current, curve.p1) > endGap * endGap) {
+        while (dist2(reference, current) < spacing * spacing) {
             // The rest of the curve can no longer reach the spacing: the walk is over.
             if (++steps > kMaxWalkSteps || curve.restWithin(1 / L, reference, spacing)) return dots;
             current = curve.at(1 / L);
@@ -95,8 +97,11 @@ void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     dot.border = 0;
     dot.fillColor = o.fillclr;
     dot.fill = o.fillop;
+    std::vector<Graphics::PlacedObject> placed;
+    placed.reserve(dots.size());
     for (const QPoint& p : dots)
-        g.drawObject(dot, p.x(), p.y());
+        placed.push_back({&dot, double(p.x()), double(p.y())});
+    g.drawObjects(placed);
 
     // The hover target is the middle dot (P2 when there is none).
     o.cot = std::min(Round(dots.size() / 2.0), std::int32_t(dots.size()));

@@ -32,8 +32,10 @@ void paintDottedArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     if (o.countx.ubound() == 0)
         o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, o.endgap, o.interval,
                          currentPaintIndex());
+    std::vector<Graphics::PlacedObject> dots;
     for (const QPoint& p : dottedArrowDots(o))
-        g.drawObject(dot, p.x(), p.y());
+        dots.push_back({&dot, double(p.x()), double(p.y())});
+    g.drawObjects(dots);
     double angle = 0;
     drawArrowHead(g, HeadKind::dotted, o, o.fillclr, o.fillop, ctx, angle);
 }

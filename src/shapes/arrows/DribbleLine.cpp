@@ -6,6 +6,7 @@
 #include "shapes/arrows/ArrowHeads.h"
 #include "shapes/arrows/PathPainters.h"
 
+#include <QPainterPath>
 #include <cmath>
 
 namespace dy {
@@ -47,12 +48,12 @@ void paintDribbleLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     g.setForeColor(o.fillclr);
     g.setPenWidth(pen);
     g.setPenHeight(pen);
-    const std::int32_t dotSize = toInt32(4 * m);
-    const auto dot = [&](const QPoint& p) {
-        g.fillOval(toInt32(p.x() - 2 * m), toInt32(p.y() - 2 * m), dotSize, dotSize);
-    };
-    for (std::size_t j = 0; j + 1 < v.size(); ++j) {
-        CurveShape stroke;
+    // The strokes, then a dot on every corner from V(2) on. Each dot is drawn after every
+    // stroke that meets its corner, as when strokes and dots alternate.
+    std::vector<CurveShape> strokes(v.size() > 1 ? v.size() - 1 : 0);
+    std::vector<Graphics::PlacedObject> placed;
+    for (std::size_t j = 0; j < strokes.size(); ++j) {
+        CurveShape& stroke = strokes[j];
         stroke.order = 0;
         stroke.x2 = double(std::int64_t(v[j + 1].x()) - v[j].x());
         stroke.y2 = double(std::int64_t(v[j + 1].y()) - v[j].y());
@@ -61,11 +62,19 @@ void paintDribbleLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
         stroke.border = o.fillop;
         stroke.borderColor = o.fillclr;
         stroke.borderWidth = pen; // the strokes are as wide as the pen
-        g.drawObject(stroke, v[j].x(), v[j].y());
-        if (j >= 1) { // corners from V(2) on carry a dot
-            dot(v[j]);
-            dot(v[j + 1]);
-        }
+        placed.push_back({&stroke, double(v[j].x()), double(v[j].y())});
+    }
+    g.drawObjects(placed);
+    if (v.size() > 2) {
+        // Fully opaque dots in the pen colour, 4 x m wide with their corner 2 x m above and
+        // left of the point, as Graphics::fillOval draws them.
+        const std::int32_t size = toInt32(4 * m);
+        QPainterPath dots;
+        dots.setFillRule(Qt::WindingFill);
+        for (std::size_t k = 1; k < v.size(); ++k)
+            dots.addEllipse(
+                QRectF(toInt32(v[k].x() - 2 * m), toInt32(v[k].y() - 2 * m), size, size));
+        g.fillPath(dots);
     }
     double angle = 0;
     drawArrowHead(g, HeadKind::dribble, o, o.fillclr, o.fillop, ctx, angle);

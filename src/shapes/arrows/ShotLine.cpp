@@ -105,14 +105,16 @@ void paintShotLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     if (o.countx.ubound() == 0)
         o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, o.endgap, o.interval,
                          currentPaintIndex());
+    const std::vector<ShotBall> balls = shotLineBalls(o);
     const double base = g.opacity();
-    for (const ShotBall& b : shotLineBalls(o)) {
-        g.setOpacity(base * b.opacity);
-        const int left = toInt32(b.at.x() - image.width() / 2.0);
-        const int top = toInt32(b.at.y() - image.height() / 2.0);
-        g.drawImage(image, QRect(left, top, image.width(), image.height()));
-    }
-    g.setOpacity(base);
+    g.withPainter([&](QPainter& p) {
+        for (const ShotBall& b : balls) {
+            p.setOpacity(base * b.opacity);
+            p.drawImage(QPoint(toInt32(b.at.x() - image.width() / 2.0),
+                               toInt32(b.at.y() - image.height() / 2.0)),
+                        image);
+        }
+    });
     double angle = 0;
     drawArrowHead(g, HeadKind::shot, o, o.fillclr, o.fillop, ctx, angle);
 }
