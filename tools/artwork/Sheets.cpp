@@ -126,13 +126,17 @@ QImage pictureOf(const QDir& dir, const char* name) {
     return load(dir, dy::pictureItem(*dy::findPicture(name)));
 }
 
+QImage maskOf(const QDir& dir, const char* name) {
+    return QImage(dir.filePath(dy::pictureItem(*dy::findPicture(name)).file));
+}
+
 // Figures as a coach sees them: a few of each on the three grounds at screen size.
 bool writeContext(const QDir& dir, const QString& outFile) {
     const char* names[] = {"attacker",        "Starplayer1", "Neutralplayer", "attackerghost",
                            "Starplayerghost", "goalie1a",    "goalie1b",      "goalie1aghost",
                            "GAMEBALL",        "ballbunch",   "Flag",          "FlagWhite",
                            "shotballdraw"};
-    const int w = 330, h = 60;
+    const int w = 330, h = 100;
     QImage strip(w, 3 * h, QImage::Format_RGB32);
     QPainter p(&strip);
     for (int g = 0; g < 3; ++g) {
@@ -142,8 +146,54 @@ bool writeContext(const QDir& dir, const QString& outFile) {
             QImage pic = pictureOf(dir, n);
             if (std::string(n) == "Flag" && g > 0) continue;
             if (std::string(n) == "FlagWhite" && g == 0) continue;
-            p.drawImage(QPoint(x, g * h + 30 - pic.height() / 2), pic);
+            p.drawImage(QPoint(x, g * h + 18 - pic.height() / 2), pic);
             x += pic.width() + 10;
+        }
+    }
+    // Figures that painters build from masks: a cone, marker badges, a footprint trail and a
+    // shot, on each ground.
+    const QImage cone = maskOf(dir, "conemask"), marker = maskOf(dir, "markermask");
+    QImage tinted(cone.size(), QImage::Format_RGB32);
+    tinted.fill(QColor(252, 65, 40));
+    const QImage foot = pictureOf(dir, "footprint100");
+    const QImage ball(dir.filePath("shotballdraw.png"));
+    const QImage ballMask = maskOf(dir, "shotballdrawmask");
+    for (int g = 0; g < 3; ++g) {
+        const int y = g * h + 62;
+        int x = 10;
+        p.drawImage(QPoint(x, y), withMask(tinted, cone));
+        x += 18;
+        for (const auto& [fill, label] : {std::pair{QColor(0x1f, 0x5f, 0xd6), "7"},
+                                          std::pair{QColor(0xff, 0xd4, 0x00), "12"}}) {
+            QImage badge(16, 16, QImage::Format_RGB32);
+            badge.fill(fill);
+            QPainter b(&badge);
+            b.setPen(Qt::white);
+            b.setFont(font(kSans, 10, true));
+            b.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, label);
+            b.end();
+            p.drawImage(QPoint(x, y - 4), withMask(badge, marker));
+            x += 22;
+        }
+        for (int i = 0; i < 5; ++i) { // walking to the right, a quarter of the picture's size
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.translate(x + i * 14, y + 4);
+            p.rotate(90);
+            p.scale(0.25, 0.25);
+            p.drawImage(QPointF(-foot.width() / 2.0, -foot.height() / 2.0), foot);
+            p.restore();
+        }
+        x += 80;
+        for (int i = 0; i < 5; ++i) { // fading towards the start by up to three quarters
+            QImage faded = ballMask.convertToFormat(QImage::Format_RGB32);
+            for (int yy = 0; yy < faded.height(); ++yy)
+                for (int xx = 0; xx < faded.width(); ++xx) {
+                    const int v = qRed(faded.pixel(xx, yy));
+                    const int lighter = v + (255 - v) * (4 - i) * 3 / 16;
+                    faded.setPixel(xx, yy, qRgb(lighter, lighter, lighter));
+                }
+            p.drawImage(QPoint(x + i * 10, y), withMask(ball, faded));
         }
     }
     p.end();
@@ -158,9 +208,6 @@ bool writeContext(const QDir& dir, const QString& outFile) {
     return out.save(outFile);
 }
 
-QImage maskOf(const QDir& dir, const char* name) {
-    return QImage(dir.filePath(dy::pictureItem(*dy::findPicture(name)).file));
-}
 
 // The neutral print figure as its painter builds it: the bib shaded in a colour.
 QImage neutralPrint(const QDir& dir, const QColor& bibColour, bool ghost) {
