@@ -208,7 +208,6 @@ bool writeContext(const QDir& dir, const QString& outFile) {
     return out.save(outFile);
 }
 
-
 // The neutral print figure as its painter builds it: the bib shaded in a colour.
 QImage neutralPrint(const QDir& dir, const QColor& bibColour, bool ghost) {
     QImage figure =
