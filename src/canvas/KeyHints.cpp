@@ -1,5 +1,6 @@
 #include "canvas/KeyHints.h"
 
+#include "assets/Pictures.h"
 #include "canvas/PitchGround.h"
 
 #include <utility>
@@ -8,8 +9,18 @@ namespace dy {
 
 namespace {
 
-// The catalogue's hint pictures. Until the picture catalogue is linked in, there are none.
-PicturePtr cataloguePicture(KeyHint) {
+// The catalogue's hint pictures.
+PicturePtr cataloguePicture(KeyHint hint) {
+    switch (hint) {
+    case KeyHint::Shift:
+        return x_ShiftKeyPic();
+    case KeyHint::ShiftDark:
+        return x_ShiftKeyPicDark();
+    case KeyHint::Control:
+        return x_controlkeypic();
+    case KeyHint::ControlDark:
+        return x_controlkeypicdark();
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The canvas painting pipeline: order of the layers, objects bottom first with their
 // painting indices, failures skipped and reported once after the pass, the pending polygon,
 // the rubber band and the key hints.
+#include "assets/Pictures.h"
 #include "canvas/CanvasPipeline.h"
 #include "canvas/KeyHints.h"
 #include "canvas/PitchGround.h"
@@ -421,4 +422,27 @@ TEST_F(CanvasPipeline, StripeRepaintFollowsTheWindowCanvas) {
     EXPECT_EQ(pic.pixel(50, 100), kLight);
     EXPECT_EQ(pic.pixel(50, 150), kGreen);
     EXPECT_EQ(pic.graphics().foreColor(), Color(0x123456));
+}
+
+TEST_F(CanvasPipeline, CatalogueHintIsPaintedAboveTheBottomLeftCorner) {
+    for (KeyHint h : {KeyHint::Shift, KeyHint::ShiftDark, KeyHint::Control, KeyHint::ControlDark})
+        ASSERT_NE(keyHintPicture(h), nullptr) << int(h);
+    EXPECT_EQ(keyHintPicture(KeyHint::Shift).get(), x_ShiftKeyPic().get());
+    EXPECT_EQ(keyHintPicture(KeyHint::ControlDark).get(), x_controlkeypicdark().get());
+
+    canvas->fieldscheme = kSchemeGreen;
+    paint();
+    const QImage plain = surface.image().copy();
+    host.keysStatus = 1;
+    paint();
+    const PicturePtr pic = x_ShiftKeyPic();
+    const QRect box(kKeyHintInset, kCanvasHeight - kKeyHintInset - pic->height(), pic->width(),
+                    pic->height());
+    int changedInside = 0, changedOutside = 0;
+    for (int y = 0; y < kCanvasHeight; ++y)
+        for (int x = 0; x < kCanvasWidth; ++x)
+            if (surface.image().pixel(x, y) != plain.pixel(x, y))
+                ++(box.contains(x, y) ? changedInside : changedOutside);
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
 }
