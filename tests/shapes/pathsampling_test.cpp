@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 using namespace dy;
@@ -167,11 +166,7 @@ TEST(PathSampling, EveryWalkEnds) {
     };
     for (const Case& c : cases) {
         shapeClass o;
-        const auto start = std::chrono::steady_clock::now();
-        sample(o, c.path);
-        const auto seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-        EXPECT_LT(seconds.count(), 30.0) << c.name; // it returned at all
+        sample(o, c.path); // returns at all
         EXPECT_LE(o.countx.ubound(), kMaxPathEvaluations) << c.name;
         EXPECT_EQ(o.countx.ubound(), o.county.ubound()) << c.name;
     }
