@@ -76,7 +76,8 @@ TEST_F(Canvas, EmptyingOnlyTheMarkerListsKeepsTheDrawing) {
 
 TEST_F(Canvas, ReplacingSwapsInCompleteListsAndClearsReferences) {
     add(ObjectKind::rect, 0, 0, 10, 10);
-    for (int i = 0; i < 3; ++i) canvas().markerlist.append(std::make_shared<Markerthreadclass>());
+    for (int i = 0; i < 3; ++i)
+        canvas().markerlist.append(std::make_shared<Markerthreadclass>());
     canvas().currentmarkerlist = 3;
     startGesture(canvas());
 

@@ -29,12 +29,18 @@ protected:
 enum Colour { Black, BorderWell, FillWell, WindowBorder, WindowFill, ConeRed };
 Color colour(Colour c) {
     switch (c) {
-    case BorderWell: return kBorderWell;
-    case FillWell: return kFillWell;
-    case WindowBorder: return kWindowBorder;
-    case WindowFill: return kWindowFill;
-    case ConeRed: return kCone;
-    default: return Color();
+    case BorderWell:
+        return kBorderWell;
+    case FillWell:
+        return kFillWell;
+    case WindowBorder:
+        return kWindowBorder;
+    case WindowFill:
+        return kWindowFill;
+    case ConeRed:
+        return kCone;
+    default:
+        return Color();
     }
 }
 
@@ -71,7 +77,8 @@ const Row kRows[] = {
     {19, "neutralClass", Black, WindowFill, 0, 0, 0, false, true, false, 0, 0, 0, 0},
     {20, "shotClass", WindowBorder, WindowFill, 100, 100, 0, false, false, true, 9, 5, 0, 0},
     {21, "dribbleClass", WindowBorder, WindowFill, 100, 100, 0, false, false, true, 9, 5, 0, 0},
-    {22, "PressureLineClass", WindowBorder, WindowFill, 100, 100, 0, false, false, true, 9, 5, 0, 0},
+    {22, "PressureLineClass", WindowBorder, WindowFill, 100, 100, 0, false, false, true, 9, 5, 0,
+     0},
     {23, "shapeClass", Black, Black, 0, 0, 0, false, false, false, 0, 0, 0, 0},
     {-1, "shapeClass", Black, Black, 0, 0, 0, false, false, false, 0, 0, 0, 0},
     {255, "shapeClass", Black, Black, 0, 0, 0, false, false, false, 0, 0, 0, 0},
@@ -157,8 +164,8 @@ TEST_F(Factory, ControlPointsAtTheThirdsAreConvertedOnce) {
         QPoint c0, c1;
     };
     const Case cases[] = {
-        {0, 0, 100, 100, {33, 33}, {66, 66}},    // 33 1/3 and 66 2/3, truncated
-        {100, 0, 0, 0, {66, 0}, {33, 0}},        // 66 2/3 and 33 1/3
+        {0, 0, 100, 100, {33, 33}, {66, 66}},       // 33 1/3 and 66 2/3, truncated
+        {100, 0, 0, 0, {66, 0}, {33, 0}},           // 66 2/3 and 33 1/3
         {0, 0, -100, -100, {-33, -33}, {-66, -66}}, // toward zero
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // The page outline at several window heights and the formations editor's watermark.
-#include "support/CanvasFixture.h"
 #include "canvas/PageOverlays.h"
 #include "platform/Graphics.h"
+#include "support/CanvasFixture.h"
 
 #include <set>
 
@@ -41,7 +41,8 @@ std::vector<int> dotsInRow(const Picture& p, int y) {
 }
 std::vector<int> evens(int from, int to) {
     std::vector<int> v;
-    for (int i = from; i <= to; i += 2) v.push_back(i);
+    for (int i = from; i <= to; i += 2)
+        v.push_back(i);
     return v;
 }
 
@@ -54,7 +55,7 @@ TEST_F(Overlays, OutlineFollowsTheWindowHeight) {
         int lastSideDot;
     };
     const Case cases[] = {
-        {824, true, 762}, {815, true, 762}, {814, true, 760}, {800, true, 746},
+        {824, true, 762},  {815, true, 762},  {814, true, 760},  {800, true, 746},
         {799, false, 746}, {700, false, 646}, {580, false, 526},
     };
     for (const Case& c : cases) {
@@ -108,7 +109,8 @@ TEST_F(Overlays, WatermarkNamesDefendersOnlyForDefendingFormations) {
         {"442defend", "defender"}, {"352defend", "defender"}, {"442attack", "attacker"},
         {"", "attacker"},          {"433", "attacker"},
     };
-    for (const auto& [key, kind] : cases) EXPECT_EQ(watermarkKind(key), kind) << key;
+    for (const auto& [key, kind] : cases)
+        EXPECT_EQ(watermarkKind(key), kind) << key;
 }
 
 TEST_F(Overlays, WatermarkText) {

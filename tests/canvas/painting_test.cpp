@@ -1,7 +1,7 @@
 // The canvas's painting entry: what it paints and in which order, the painting indices,
 // and a failing object.
-#include "support/CanvasFixture.h"
 #include "platform/Graphics.h"
+#include "support/CanvasFixture.h"
 
 using namespace dy;
 using namespace dy::test;
@@ -47,7 +47,8 @@ TEST_F(Painting, NothingIsPaintedBeforeTheWindowHasOpened) {
 
 TEST_F(Painting, GroundOutlineWatermarkThenObjectsInStackingOrder) {
     std::vector<std::pair<int, int>> log;
-    for (int i = 0; i < 3; ++i) canvas().objectList.append(std::make_shared<Recorder>(&log));
+    for (int i = 0; i < 3; ++i)
+        canvas().objectList.append(std::make_shared<Recorder>(&log));
     canvas().objectList[2]->selected = true;
     canvas().objectList[2]->left = 40;
     canvas().objectList[2]->top = 40;
@@ -55,8 +56,8 @@ TEST_F(Painting, GroundOutlineWatermarkThenObjectsInStackingOrder) {
     Picture p(612, 791);
     canvas().candraw(p.graphics());
     EXPECT_EQ(log, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}}));
-    EXPECT_EQ(p.pixel(5, 5), kWhite);            // scheme 0: white ground
-    EXPECT_EQ(p.pixel(30, 30), kBlack);          // the outline
+    EXPECT_EQ(p.pixel(5, 5), kWhite);             // scheme 0: white ground
+    EXPECT_EQ(p.pixel(30, 30), kBlack);           // the outline
     EXPECT_EQ(p.pixel(36, 36), Color(255, 0, 0)); // handles of object 2
     bool greyText = false;
     for (int y = 200; y < 260 && !greyText; ++y)
