@@ -8,6 +8,7 @@
 // find it through currentCanvas() while they paint and hit-test.
 #include "canvas/CanvasHost.h"
 #include "canvas/Markerthreadclass.h"
+#include "canvas/PaintReport.h"
 #include "platform/SlotList.h"
 #include "shapes/Boxes.h"
 #include "shapes/Groupclass.h"
@@ -47,17 +48,17 @@ public:
     ShapePtr currentObject;        // the object last hit, created or edited
     std::int32_t xStart = 0;       // mouse-down point, origin of a drag
     std::int32_t yStart = 0;
-    double startClick = 0;         // ticks of the last click (double-click test)
-    QString theDocument;           // path of the open drawing's file; empty while untitled
-    std::int32_t firstx = 0;       // previous drag point (rotation, rubber band)
+    double startClick = 0;   // ticks of the last click (double-click test)
+    QString theDocument;     // path of the open drawing's file; empty while untitled
+    std::int32_t firstx = 0; // previous drag point (rotation, rubber band)
     std::int32_t firsty = 0;
-    std::int32_t obji = 0;         // index of the object being painted or hit
-    std::int32_t firstdownx = 0;   // first click of a two-click tool; copied to x1
+    std::int32_t obji = 0;       // index of the object being painted or hit
+    std::int32_t firstdownx = 0; // first click of a two-click tool; copied to x1
     std::int32_t firstdowny = 0;
-    std::int32_t secdownx = 0;     // second click; copied to x2
+    std::int32_t secdownx = 0; // second click; copied to x2
     std::int32_t secdowny = 0;
-    bool shiftkey = false;         // an aspect-keeping resize is under way
-    std::int32_t aligntop = 0;     // scratch of alignment and distribution
+    bool shiftkey = false;     // an aspect-keeping resize is under way
+    std::int32_t aligntop = 0; // scratch of alignment and distribution
     std::int32_t alignleft = 0;
     std::int32_t alignright = 0;
     std::int32_t alignbottom = 0;
@@ -77,9 +78,9 @@ public:
     std::int32_t origheight = 0;
     std::int32_t dragvert = 0; // 1 while a Shift-drag is locked vertically
     std::int32_t draghorz = 0;
-    bool inedit = false;                   // the formations editor uses the canvas
-    SlotList<MarkerListPtr> markerlist;    // marker lists
-    std::int32_t currentmarkerlist = 0;    // index in markerlist of the list in use
+    bool inedit = false;                // the formations editor uses the canvas
+    SlotList<MarkerListPtr> markerlist; // marker lists
+    std::int32_t currentmarkerlist = 0; // index in markerlist of the list in use
     bool actuallydragged = false;
     std::int32_t fieldtype = 0;   // pitch type 0..8
     std::int32_t fieldscheme = 0; // 0 white, 1 green, 2 striped (the window's canvas: 2)
@@ -132,8 +133,26 @@ public:
     void addwatermark(Graphics& g);
     QString applytext(const QString& kind) const;
 
+    // The painting pipeline (CanvasPipeline.cpp).
+    // Pitch markings of a type at a scale around the centre of g; always returns normally.
+    void drawfield(Graphics* g, std::int32_t type, double scale);
+    // Repaints a rectangle of g with the grass bands while the window's canvas is striped.
+    void drawstripescheme(Graphics& g, std::int32_t x, std::int32_t y, std::int32_t w,
+                          std::int32_t h, double scale);
+    // The rubber band from (firstx, firsty) to (x, y), into the canvas's own surface.
+    void drawselectionregion(std::int32_t x, std::int32_t y);
+    void drawthependingpolygon(Graphics& g);
+    // Centre targets of the objects in the band or under the mouse (mouse handling).
+    void drawtargets(std::int32_t x, std::int32_t y);
+    // Failures of the painting passes, reported once after the pass.
+    PaintReport& paintReport() noexcept { return paintReport_; }
+
 private:
     void clearReferences(unsigned which);
+    void paintObjects(Graphics& g);
+    void paintKeyHint(Graphics& g);
+
+    PaintReport paintReport_;
 
     PlainCanvasHost plainHost_;
     CanvasHost* host_ = &plainHost_;

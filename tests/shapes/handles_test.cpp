@@ -1,7 +1,7 @@
 // Selection handles: pixels of box, group and path handles, and the handle hit test.
-#include "support/CanvasFixture.h"
 #include "platform/Graphics.h"
 #include "shapes/Handles.h"
+#include "support/CanvasFixture.h"
 
 #include <algorithm>
 #include <set>
@@ -27,7 +27,8 @@ protected:
         std::set<std::pair<int, int>> out;
         for (QPoint c : corners)
             for (int y = 0; y < 4; ++y)
-                for (int x = 0; x < 4; ++x) out.insert({c.x() + x, c.y() + y});
+                for (int x = 0; x < 4; ++x)
+                    out.insert({c.x() + x, c.y() + y});
         return out;
     }
     static std::set<std::pair<int, int>> inked(const Picture& p, Color c) {
@@ -127,12 +128,13 @@ TEST_F(Handles, PathHandlesShowEndsControlDiscsAndLinks) {
     p->selected = true;
     Picture& out = paint(1);
     const auto red = inked(out, kRed);
-    for (auto corner : squares({{38, 38}, {158, 38}})) EXPECT_TRUE(red.count(corner));
-    EXPECT_TRUE(red.count({80, 120}));  // disc centre
+    for (auto corner : squares({{38, 38}, {158, 38}}))
+        EXPECT_TRUE(red.count(corner));
+    EXPECT_TRUE(red.count({80, 120})); // disc centre
     EXPECT_TRUE(red.count({120, 120}));
-    EXPECT_TRUE(red.count({60, 80}));   // on the link from the start to the first control
-    EXPECT_TRUE(red.count({140, 80}));  // on the link from the end to the second control
-    EXPECT_FALSE(red.count({36, 36}));  // no box corner
+    EXPECT_TRUE(red.count({60, 80}));  // on the link from the start to the first control
+    EXPECT_TRUE(red.count({140, 80})); // on the link from the end to the second control
+    EXPECT_FALSE(red.count({36, 36})); // no box corner
     EXPECT_EQ(out.graphics().foreColor(), kBlack);
 }
 
@@ -145,8 +147,8 @@ TEST_F(Handles, HitTestOfABox) {
         bool dragging;
     };
     const Case cases[] = {
-        {100, 50, true, 0, true},  {96, 46, true, 0, true},   {140, 46, true, 1, true},
-        {144, 84, true, 2, true},  {96, 80, true, 3, true},   {100, 84, true, 3, true},
+        {100, 50, true, 0, true},    {96, 46, true, 0, true},    {140, 46, true, 1, true},
+        {144, 84, true, 2, true},    {96, 80, true, 3, true},    {100, 84, true, 3, true},
         {101, 50, false, -1, false}, {95, 50, false, -1, false}, {120, 65, false, -1, false},
     };
     canvas().obji = 1;

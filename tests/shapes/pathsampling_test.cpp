@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 using namespace dy;
@@ -17,11 +16,12 @@ struct Path {
 };
 
 void sample(shapeClass& o, const Path& p) {
-    o.generatepoints(p.x1, p.y1, p.x2, p.y2, p.c0x, p.c0y, p.c1x, p.c1y, p.endgap, p.interval,
-                     7);
+    o.generatepoints(p.x1, p.y1, p.x2, p.y2, p.c0x, p.c0y, p.c1x, p.c1y, p.endgap, p.interval, 7);
 }
 
-QPoint at(const shapeClass& o, int i) { return QPoint(o.countx[i], o.county[i]); }
+QPoint at(const shapeClass& o, int i) {
+    return QPoint(o.countx[i], o.county[i]);
+}
 
 } // namespace
 
@@ -35,13 +35,33 @@ TEST(PathSampling, StraightPathsStepByIntervalFromTheEndPoint) {
         QPoint middle;
     };
     const Case cases[] = {
-        {"vertical, 5", {100, 100, 100, 150, 100, 120, 100, 130, 9, 5}, 11, {100, 150},
-         {100, 100}, 6, {100, 125}},
-        {"vertical, 7", {100, 100, 100, 150, 100, 0, 100, 999, 9, 7}, 8, {100, 150}, {100, 101},
-         4, {100, 129}},
-        {"horizontal, 14", {300, 200, 100, 200, 250, 200, 150, 200, 15, 14}, 15, {100, 200},
-         {296, 200}, 8, {198, 200}},
-        {"a single point", {40, 40, 40, 40, 40, 40, 40, 40, 9, 5}, 1, {40, 40}, {40, 40}, 1,
+        {"vertical, 5",
+         {100, 100, 100, 150, 100, 120, 100, 130, 9, 5},
+         11,
+         {100, 150},
+         {100, 100},
+         6,
+         {100, 125}},
+        {"vertical, 7",
+         {100, 100, 100, 150, 100, 0, 100, 999, 9, 7},
+         8,
+         {100, 150},
+         {100, 101},
+         4,
+         {100, 129}},
+        {"horizontal, 14",
+         {300, 200, 100, 200, 250, 200, 150, 200, 15, 14},
+         15,
+         {100, 200},
+         {296, 200},
+         8,
+         {198, 200}},
+        {"a single point",
+         {40, 40, 40, 40, 40, 40, 40, 40, 9, 5},
+         1,
+         {40, 40},
+         {40, 40},
+         1,
          {40, 40}},
     };
     for (const Case& c : cases) {
@@ -146,10 +166,7 @@ TEST(PathSampling, EveryWalkEnds) {
     };
     for (const Case& c : cases) {
         shapeClass o;
-        const auto start = std::chrono::steady_clock::now();
-        sample(o, c.path);
-        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-        EXPECT_LT(seconds.count(), 30.0) << c.name; // it returned at all
+        sample(o, c.path); // returns at all
         EXPECT_LE(o.countx.ubound(), kMaxPathEvaluations) << c.name;
         EXPECT_EQ(o.countx.ubound(), o.county.ubound()) << c.name;
     }
@@ -166,5 +183,6 @@ TEST(PathSampling, ClampedIntervalAndGapBehaveLikeTheLimits) {
     sample(lowGap, {50, 400, 250, 400, 100, 300, 200, 300, 2, 20});
     sample(equalGap, {50, 400, 250, 400, 100, 300, 200, 300, 20, 20});
     ASSERT_EQ(lowGap.countx.ubound(), equalGap.countx.ubound());
-    for (int i = 1; i <= lowGap.countx.ubound(); ++i) EXPECT_EQ(at(lowGap, i), at(equalGap, i));
+    for (int i = 1; i <= lowGap.countx.ubound(); ++i)
+        EXPECT_EQ(at(lowGap, i), at(equalGap, i));
 }

@@ -1,10 +1,10 @@
 // The object base: defaults, pen size, selection toggle, draw order and the two events.
-#include "support/CanvasFixture.h"
 #include "platform/Graphics.h"
 #include "shapes/Arrows.h"
 #include "shapes/Boxes.h"
 #include "shapes/Figures.h"
 #include "shapes/MovementLines.h"
+#include "support/CanvasFixture.h"
 
 using namespace dy;
 using namespace dy::test;
@@ -47,7 +47,10 @@ TEST(ShapeClass, NewObjectDefaults) {
 }
 
 TEST(ShapeClass, LineSizeAcceptsOneToTwentyFour) {
-    struct Case { int in; int expected; };
+    struct Case {
+        int in;
+        int expected;
+    };
     const Case cases[] = {{24, 24}, {1, 1}, {25, 1}, {0, 1}, {-1, 1}, {12, 12}};
     shapeClass o;
     o.init();
@@ -92,17 +95,17 @@ TEST(ShapeClass, WithinMeIncludesEdges) {
 
 TEST(ShapeClass, EveryKindKeepsItsCode) {
     const std::pair<ShapePtr, std::int32_t> kinds[] = {
-        {std::make_shared<circleClass>(), 0},       {std::make_shared<rectClass>(), 1},
+        {std::make_shared<circleClass>(), 0},        {std::make_shared<rectClass>(), 1},
         {std::make_shared<straightarrowClass>(), 2}, {std::make_shared<polygonClass>(), 3},
-        {std::make_shared<defendClass>(), 4},       {std::make_shared<textClass>(), 5},
-        {std::make_shared<DOTarrowclass>(), 6},     {std::make_shared<Attackclass>(), 7},
-        {std::make_shared<ballclass>(), 8},         {std::make_shared<lineclass>(), 9},
-        {std::make_shared<CIRCLEarrowclass>(), 10}, {std::make_shared<footprintclass>(), 11},
-        {std::make_shared<Goalieclass>(), 12},      {std::make_shared<Coneclass>(), 13},
-        {std::make_shared<Flagclass>(), 14},        {std::make_shared<rectarrowclass>(), 15},
-        {std::make_shared<curvedarrowclass>(), 16}, {std::make_shared<Markerclass>(), 17},
-        {std::make_shared<CurvedLineClass>(), 18},  {std::make_shared<neutralClass>(), 19},
-        {std::make_shared<shotClass>(), 20},        {std::make_shared<dribbleClass>(), 21},
+        {std::make_shared<defendClass>(), 4},        {std::make_shared<textClass>(), 5},
+        {std::make_shared<DOTarrowclass>(), 6},      {std::make_shared<Attackclass>(), 7},
+        {std::make_shared<ballclass>(), 8},          {std::make_shared<lineclass>(), 9},
+        {std::make_shared<CIRCLEarrowclass>(), 10},  {std::make_shared<footprintclass>(), 11},
+        {std::make_shared<Goalieclass>(), 12},       {std::make_shared<Coneclass>(), 13},
+        {std::make_shared<Flagclass>(), 14},         {std::make_shared<rectarrowclass>(), 15},
+        {std::make_shared<curvedarrowclass>(), 16},  {std::make_shared<Markerclass>(), 17},
+        {std::make_shared<CurvedLineClass>(), 18},   {std::make_shared<neutralClass>(), 19},
+        {std::make_shared<shotClass>(), 20},         {std::make_shared<dribbleClass>(), 21},
         {std::make_shared<PressureLineClass>(), 22},
     };
     for (const auto& [o, code] : kinds) {
@@ -139,7 +142,7 @@ TEST_F(ShapeBase, DrawSetsThePenThenPaintsThenHandlesThenTarget) {
     canvas().drawObjectAt(pic.graphics(), 1);
     EXPECT_EQ(probe->paints, 1);
     EXPECT_EQ(probe->penSeen, 303);
-    EXPECT_EQ(pic.pixel(6, 6), Color(255, 0, 0));       // handle
+    EXPECT_EQ(pic.pixel(6, 6), Color(255, 0, 0));            // handle
     EXPECT_EQ(pic.pixel(30 - 23, 30), Color(200, 200, 200)); // target ring, drawn last
 }
 

@@ -1,8 +1,8 @@
 // Hover targets: the hit test, the ring's pixels and the rotation prompt.
-#include "support/CanvasFixture.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "shapes/Targets.h"
+#include "support/CanvasFixture.h"
 
 using namespace dy;
 using namespace dy::test;

@@ -7,8 +7,8 @@
 #include "platform/Picture.h"
 #include "shapes/PreferencesModule.h"
 
-#include <gtest/gtest.h>
 #include <QPoint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
