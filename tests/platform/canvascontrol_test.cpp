@@ -4,6 +4,8 @@
 #include "platform/ui/CanvasControl.h"
 
 #include <QTest>
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace dy;

@@ -3,6 +3,8 @@
 #include "platform/ScriptedUiServices.h"
 #include "platform/ui/QtUiServices.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace dy;
