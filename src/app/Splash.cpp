@@ -20,7 +20,8 @@ QPointer<Splash>& slot() {
 } // namespace
 
 const char* const Splash::kCredits =
-    "Drillyard\nDrills and tactics for football coaches\nDraw it, print it, coach it";
+    "Made for coaches by the Drillyard team\nPitch and player artwork drawn in-house\nThanks to "
+    "every club that tried it first";
 
 Splash& Splash::instance() {
     if (!slot()) slot() = new Splash();
