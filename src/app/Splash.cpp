@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -77,6 +78,11 @@ void Splash::Event_Open() {
 
 void Splash::Timer1_Action() {
     close();
+}
+
+void Splash::keyPressEvent(QKeyEvent* event) {
+    // No key closes the splash (a dialog would close on Escape); only its timer does.
+    event->accept();
 }
 
 void Splash::paintEvent(QPaintEvent*) {

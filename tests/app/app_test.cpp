@@ -41,7 +41,7 @@ TEST_F(ShellTest, AHeadlessStartReachesTheOpenMainWindowAndQuitsCleanly) {
     ShowOrder order;
     qApp->installEventFilter(&order);
     int status = -1;
-    bool sawOpenWindow = false, timerConfigured = false;
+    bool sawOpenWindow = false, timerConfigured = false, closingWhenQuitting = false;
     int menus = 0;
     {
         App app(AppOptions{50, {}});
@@ -55,6 +55,9 @@ TEST_F(ShellTest, AHeadlessStartReachesTheOpenMainWindowAndQuitsCleanly) {
             timerConfigured = app.timer1 && app.timer1->period() == 2000 &&
                               app.timer1->mode() == Timer::Mode::Single;
             menus = w->menuBar()->actions().size();
+            // The application's Close event runs as the loop ends.
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, &poll,
+                             [&] { closingWhenQuitting = Module1().Closing; });
             Menu::instance().choose(QStringLiteral("FileQuit2"));
         });
         poll.start(10);
@@ -65,6 +68,7 @@ TEST_F(ShellTest, AHeadlessStartReachesTheOpenMainWindowAndQuitsCleanly) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(sawOpenWindow);
     EXPECT_TRUE(timerConfigured);
+    EXPECT_TRUE(closingWhenQuitting);
     EXPECT_EQ(menus, 7);
     EXPECT_EQ(order.shown, (QStringList{"Splash", "Window1"})); // the splash closed first
     EXPECT_TRUE(user->messages.isEmpty());
@@ -199,7 +203,7 @@ TEST_F(ShellTest, OpeningADocumentFromTheDesktop) {
         docs.readSucceeds = c.readSucceeds;
         docs.install();
         user->modalsShown.clear();
-        if (c.answer) user->queueModal(QStringLiteral("SaveChanges"), ModalAnswer{c.answer, {}});
+        if (c.answer) user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{c.answer, {}});
 
         app.Event_OpenDocument(home.filePath(QStringLiteral("a.dyx")));
 

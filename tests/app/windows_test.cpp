@@ -6,11 +6,13 @@
 #include "app/Splash.h"
 #include "mainwindow/Window1.h"
 #include "platform/Placement.h"
+#include "platform/ui/MenuBinder.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
@@ -87,6 +89,7 @@ TEST_F(WindowsTest, TheSplashIsFixedCentredAndClosesItself) {
         }
         snapshot(splash, "splash");
     });
+    QTimer::singleShot(5, [&] { QTest::keyClick(&splash, Qt::Key_Escape); }); // does not close it
     splash.exec(); // returns when the timer has closed it
     EXPECT_GE(clock.elapsed(), 25);
     ShellTest::flushDeletes();
@@ -181,4 +184,13 @@ TEST_F(WindowsTest, TheMainWindowIsOfTheRightSizeWithTheMenuBar) {
     EXPECT_EQ(w.centralArea()->minimumHeight(), 580);
     EXPECT_EQ(w.centralArea()->maximumHeight(), 824);
     snapshot(w, "main");
+    if (!qEnvironmentVariableIsEmpty("DRILLYARD_SNAPSHOTS")) {
+        for (const char* name : {"UntitledMenu14", "UntitledMenu8", "ObjectMenu", "ViewMenu",
+                                 "TacticalMenu", "HelpMenu"}) {
+            QMenu* menu = w.menuBinder().menu(QString::fromLatin1(name));
+            menu->popup(QPoint(0, 0));
+            snapshot(*menu, name);
+            menu->hide();
+        }
+    }
 }
