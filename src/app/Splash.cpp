@@ -1,6 +1,6 @@
 #include "app/Splash.h"
 
-#include "app/ShellPictures.h"
+#include "assets/Pictures.h"
 #include "platform/EventGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Placement.h"
@@ -44,7 +44,7 @@ Splash::Splash() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setModal(true);
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(false);
-    backdrop_ = shellPicture(QStringLiteral("splash2.png"));
+    if (PicturePtr pic = x_splash2()) backdrop_ = pic->composed();
 
     staticText1_ = new QLabel(QString::fromUtf8(kCredits), this);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));

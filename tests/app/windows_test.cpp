@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/BarberPole.h"
 #include "app/Splash.h"
+#include "assets/Pictures.h"
 #include "mainwindow/Window1.h"
 #include "platform/Placement.h"
 #include "platform/ui/MenuBinder.h"
@@ -61,12 +62,14 @@ protected:
 } // namespace
 
 TEST_F(WindowsTest, TheSplashIsFixedCentredAndClosesItself) {
-    // A Resources folder without the splash picture: the window still shows and closes.
+    // Run on its own (as CTest does), the splash finds no picture in an empty Resources
+    // folder: it still shows, white, and closes.
     QTemporaryDir noPictures;
     const QByteArray oldResources = qgetenv("DRILLYARD_RESOURCES");
     if (qEnvironmentVariableIsEmpty("DRILLYARD_SNAPSHOTS"))
         qputenv("DRILLYARD_RESOURCES", noPictures.path().toUtf8());
     Splash& splash = Splash::instance();
+    const PicturePtr picture = x_splash2();
     qputenv("DRILLYARD_RESOURCES", oldResources);
     EXPECT_EQ(splash.size(), QSize(477, 360));
     EXPECT_EQ(splash.minimumSize(), QSize(477, 360));
@@ -82,11 +85,10 @@ TEST_F(WindowsTest, TheSplashIsFixedCentredAndClosesItself) {
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         EXPECT_EQ(splash.geometry().topLeft(),
                   centredOver(QRect(QPoint(0, 0), screen), QSize(477, 360)));
-        if (qEnvironmentVariableIsEmpty("DRILLYARD_SNAPSHOTS")) {
-            // No picture: white, with the credits.
-            const QImage shot = splash.grab().toImage();
-            EXPECT_EQ(shot.pixelColor(200, 100), QColor(Qt::white));
-        }
+        const QImage shot = splash.grab().toImage();
+        const QColor expected =
+            picture ? picture->composed().pixelColor(200, 100) : QColor(Qt::white);
+        EXPECT_EQ(shot.pixelColor(200, 100), expected);
         snapshot(splash, "splash");
     });
     QTimer::singleShot(5, [&] { QTest::keyClick(&splash, Qt::Key_Escape); }); // does not close it
