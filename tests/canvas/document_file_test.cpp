@@ -3,6 +3,8 @@
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
 #include "document_support.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,9 +104,12 @@ TEST(DocumentFile, OpenReplacesTheDrawingBindsTheFileAndTitlesTheWindow) {
     canvas->currentObject = canvas->objectList[1];
     canvas->grouplist.append(std::make_shared<Groupclass>());
     canvas->markerlist.append(std::make_shared<Markerthreadclass>());
+    auto surface = Picture::create(612, 791);
+    canvas->plainHost().surface = &surface->graphics();
     RecordingDocumentHost host;
 
     ASSERT_TRUE(loadFile(*canvas, path, host));
+    EXPECT_EQ(canvas->plainHost().surfaceChanges, 1); // repainted once
     EXPECT_EQ(doc::documentBytes(*canvas), contentOf(path));
     EXPECT_EQ(canvas->objectCount(), 24); // nothing of the old drawing remains
     EXPECT_EQ(canvas->grouplist.ubound(), 2);
