@@ -4,6 +4,7 @@
 #include "canvas/drawCanvasClass.h"
 #include "platform/BinaryStream.h"
 #include "platform/Failures.h"
+#include "platform/UiServices.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,21 +14,21 @@ namespace dy {
 
 namespace {
 
-void complain(DocumentHost& host, const QString& text) {
-    host.beep();
-    host.showMessage(text);
+void complain(const char* text) {
+    ui().beep();
+    ui().messageBox(QString::fromUtf8(text));
 }
 
 } // namespace
 
-bool saveFile(const drawCanvasClass& canvas, DocumentHost& host) {
+bool saveFile(const drawCanvasClass& canvas) {
     if (canvas.theDocument.isEmpty()) return false;
     // A temporary file beside the target; commit() flushes it to disk and renames it over
     // the target. Never written in place.
     QSaveFile file(canvas.theDocument);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
-        complain(host, QString::fromUtf8(kCouldNotCreateMessage));
+        complain(kCouldNotCreateMessage);
         return false;
     }
     try {
@@ -36,12 +37,12 @@ bool saveFile(const drawCanvasClass& canvas, DocumentHost& host) {
         if (stream.ok() && file.commit()) return true;
     } catch (const Failure& f) {
         file.cancelWriting();
-        host.showMessage(failureMessage(QStringLiteral("savefile"), f.kind()));
+        ui().messageBox(failureMessage(QStringLiteral("savefile"), f.kind()));
         return false;
     } catch (const std::exception&) {
     }
     file.cancelWriting();
-    complain(host, QString::fromUtf8(kCouldNotSaveMessage));
+    complain(kCouldNotSaveMessage);
     return false;
 }
 
@@ -49,7 +50,7 @@ bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) 
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        complain(host, QString::fromUtf8(kCouldNotOpenMessage));
+        complain(kCouldNotOpenMessage);
         return false;
     }
     BinaryStream stream(&file);
@@ -57,7 +58,7 @@ bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) 
         doc::parseDocument(stream, doc::canvasObjectMaker(canvas));
     file.close();
     if (!content) {
-        complain(host, QString::fromUtf8(kDamagedMessage));
+        complain(kDamagedMessage);
         return false;
     }
     doc::installDocument(canvas, std::move(*content));

@@ -12,13 +12,12 @@ namespace dy {
 
 class drawCanvasClass;
 
-// What the document file needs of the main window and the user.
+// What the document file needs of the main window. Beeps and message boxes go through
+// the UiServices (platform/UiServices.h).
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
     virtual void setWindowTitle(const QString& title) = 0; // the main window's title
-    virtual void beep() = 0;
-    virtual void showMessage(const QString& text) = 0; // a message box
 };
 
 inline constexpr const char* kCouldNotCreateMessage = "Sorry, couldn't create the file.";
@@ -31,7 +30,7 @@ inline constexpr const char* kDamagedMessage =
 // bound document it does nothing and shows nothing (false). Every failure shows one
 // message itself ("Sorry, couldn't create the file.", "savefile Nil Object" and the like,
 // or "Sorry, couldn't save the file.") and returns false; callers show no second message.
-bool saveFile(const drawCanvasClass& canvas, DocumentHost& host);
+bool saveFile(const drawCanvasClass& canvas);
 
 // Reads the document at path into the canvas: its objects, groups, marker lists and
 // background replace the canvas's, the canvas is bound to path, the window is titled with

@@ -48,6 +48,7 @@ struct ShownDrawing {
     ScopedCanvas canvas;
     QByteArray before;
     RecordingDocumentHost host;
+    ScopedScriptedUi ui;
 };
 
 } // namespace
@@ -127,8 +128,8 @@ TEST(DocumentDamage, RefusedFilesLeaveTheCanvasUnchangedWithOneMessage) {
 
         EXPECT_FALSE(loadFile(*shown.canvas, path, shown.host));
         shown.expectUnchanged();
-        EXPECT_EQ(shown.host.messages, QStringList{kDamagedMessage});
-        EXPECT_EQ(shown.host.beeps, 1);
+        EXPECT_EQ(shown.ui->messages, QStringList{kDamagedMessage});
+        EXPECT_EQ(shown.ui->beeps, 1);
     }
 }
 
@@ -139,8 +140,8 @@ TEST(DocumentDamage, MissingFileChangesNothingAndSaysNothing) {
     EXPECT_FALSE(loadFile(*shown.canvas, QString(), shown.host));
     EXPECT_FALSE(loadFile(*shown.canvas, dir.path(), shown.host)); // a folder
     shown.expectUnchanged();
-    EXPECT_TRUE(shown.host.messages.isEmpty());
-    EXPECT_EQ(shown.host.beeps, 0);
+    EXPECT_TRUE(shown.ui->messages.isEmpty());
+    EXPECT_EQ(shown.ui->beeps, 0);
 }
 
 TEST(DocumentDamage, UnreadableFileChangesNothingWithOneMessage) {
@@ -156,5 +157,5 @@ TEST(DocumentDamage, UnreadableFileChangesNothingWithOneMessage) {
     ShownDrawing shown;
     EXPECT_FALSE(loadFile(*shown.canvas, path, shown.host));
     shown.expectUnchanged();
-    EXPECT_EQ(shown.host.messages, QStringList{kCouldNotOpenMessage});
+    EXPECT_EQ(shown.ui->messages, QStringList{kCouldNotOpenMessage});
 }

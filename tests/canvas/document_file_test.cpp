@@ -38,22 +38,22 @@ TEST(DocumentFile, SaveWritesTheWholeDrawingOverTheOldFile) {
     ScopedCanvas canvas;
     buildEveryKindDrawing(*canvas);
     canvas->theDocument = path;
-    RecordingDocumentHost host;
-    ASSERT_TRUE(saveFile(*canvas, host));
+    ScopedScriptedUi ui;
+    ASSERT_TRUE(saveFile(*canvas));
     EXPECT_EQ(contentOf(path), doc::documentBytes(*canvas));
-    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_TRUE(ui->messages.isEmpty());
     // Saving again without changes gives the same bytes, and nothing is left beside it.
-    ASSERT_TRUE(saveFile(*canvas, host));
+    ASSERT_TRUE(saveFile(*canvas));
     EXPECT_EQ(contentOf(path), doc::documentBytes(*canvas));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drill.dyx"});
 }
 
 TEST(DocumentFile, SaveWithoutADocumentDoesNothing) {
     ScopedCanvas canvas;
-    RecordingDocumentHost host;
-    EXPECT_FALSE(saveFile(*canvas, host));
-    EXPECT_TRUE(host.messages.isEmpty());
-    EXPECT_EQ(host.beeps, 0);
+    ScopedScriptedUi ui;
+    EXPECT_FALSE(saveFile(*canvas));
+    EXPECT_TRUE(ui->messages.isEmpty());
+    EXPECT_EQ(ui->beeps, 0);
 }
 
 TEST(DocumentFile, SaveThatCannotCreateItsFileSaysSo) {
@@ -64,11 +64,11 @@ TEST(DocumentFile, SaveThatCannotCreateItsFileSaysSo) {
     ScopedCanvas canvas;
     canvas->addObject(4, 1, 2, 3, 4);
     canvas->theDocument = notAFolder + "/drill.dyx";
-    RecordingDocumentHost host;
-    EXPECT_FALSE(saveFile(*canvas, host));
+    ScopedScriptedUi ui;
+    EXPECT_FALSE(saveFile(*canvas));
     EXPECT_EQ(contentOf(notAFolder), QByteArray("old content"));
-    EXPECT_EQ(host.messages, QStringList{kCouldNotCreateMessage});
-    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(ui->messages, QStringList{kCouldNotCreateMessage});
+    EXPECT_EQ(ui->beeps, 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes"});
 }
 
@@ -81,10 +81,10 @@ TEST(DocumentFile, FailureWhileWritingLeavesTheOldFileAndNamesTheFailure) {
     canvas->addObject(4, 1, 2, 3, 4);
     canvas->objectList.append(nullptr);
     canvas->theDocument = path;
-    RecordingDocumentHost host;
-    EXPECT_FALSE(saveFile(*canvas, host));
+    ScopedScriptedUi ui;
+    EXPECT_FALSE(saveFile(*canvas));
     EXPECT_EQ(contentOf(path), QByteArray("old content"));
-    EXPECT_EQ(host.messages, QStringList{"savefile Nil Object"});
+    EXPECT_EQ(ui->messages, QStringList{"savefile Nil Object"});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drill.dyx"});
 }
 
@@ -107,6 +107,7 @@ TEST(DocumentFile, OpenReplacesTheDrawingBindsTheFileAndTitlesTheWindow) {
     auto surface = Picture::create(612, 791);
     canvas->plainHost().surface = &surface->graphics();
     RecordingDocumentHost host;
+    ScopedScriptedUi ui;
 
     ASSERT_TRUE(loadFile(*canvas, path, host));
     EXPECT_EQ(canvas->plainHost().surfaceChanges, 1); // repainted once
@@ -120,5 +121,5 @@ TEST(DocumentFile, OpenReplacesTheDrawingBindsTheFileAndTitlesTheWindow) {
     EXPECT_EQ(canvas->currentmarkerlist, 1);
     EXPECT_EQ(canvas->theDocument, path);
     EXPECT_EQ(host.titles, QStringList{"Corner drill.dyx"});
-    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_TRUE(ui->messages.isEmpty());
 }

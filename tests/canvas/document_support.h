@@ -4,6 +4,8 @@
 #include "canvas/DocumentCodec.h"
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
+#include "platform/ScriptedUiServices.h"
+#include "platform/UiServices.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -15,11 +17,20 @@ namespace dy::testing {
 class RecordingDocumentHost : public DocumentHost {
 public:
     QStringList titles;
-    QStringList messages;
-    int beeps = 0;
     void setWindowTitle(const QString& title) override { titles << title; }
-    void beep() override { ++beeps; }
-    void showMessage(const QString& text) override { messages << text; }
+};
+
+// Scripted user services for the life of the object.
+class ScopedScriptedUi {
+public:
+    ScopedScriptedUi()
+        : ui_(std::make_shared<ScriptedUiServices>()), previous_(installUiServices(ui_)) {}
+    ~ScopedScriptedUi() { installUiServices(previous_); }
+    ScriptedUiServices* operator->() const { return ui_.get(); }
+
+private:
+    std::shared_ptr<ScriptedUiServices> ui_;
+    std::shared_ptr<UiServices> previous_;
 };
 
 // Big-endian fields, appended one by one.
