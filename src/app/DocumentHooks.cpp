@@ -10,7 +10,7 @@ DocumentHooks placeholders() {
     h.drawingHasObjects = [] { return false; };
     h.saveChangesDialog = [] {
         // The dialog itself comes with the document commands; closing it is Cancel (2).
-        return ModalDialog{QStringLiteral("SaveChanges"), ModalAnswer{2, {}}, {}};
+        return ModalDialog{QStringLiteral("SaveDoc"), ModalAnswer{2, {}}, {}};
     };
     h.saveDrawing = [] { return false; };
     h.readDocument = [](const QString& path) {

@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -20,7 +21,8 @@ QPointer<Splash>& slot() {
 } // namespace
 
 const char* const Splash::kCredits =
-    "Drillyard\nDrills and tactics for football coaches\nDraw it, print it, coach it";
+    "Made for coaches by the Drillyard team\nPitch and player artwork drawn in-house\nThanks to "
+    "every club that tried it first";
 
 Splash& Splash::instance() {
     if (!slot()) slot() = new Splash();
@@ -76,6 +78,11 @@ void Splash::Event_Open() {
 
 void Splash::Timer1_Action() {
     close();
+}
+
+void Splash::keyPressEvent(QKeyEvent* event) {
+    // No key closes the splash (a dialog would close on Escape); only its timer does.
+    event->accept();
 }
 
 void Splash::paintEvent(QPaintEvent*) {
