@@ -31,7 +31,8 @@ void fillCanvas(drawCanvasClass& canvas) {
 void BM_WriteDocument(benchmark::State& state) {
     ScopedCanvas canvas;
     fillCanvas(*canvas);
-    for (auto _ : state) benchmark::DoNotOptimize(doc::documentBytes(*canvas));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc::documentBytes(*canvas));
 }
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMicrosecond);
 
