@@ -1,0 +1,71 @@
+#include "canvas/DocumentFile.h"
+
+#include "canvas/DocumentCodec.h"
+#include "canvas/drawCanvasClass.h"
+#include "platform/BinaryStream.h"
+#include "platform/Failures.h"
+#include "platform/UiServices.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace dy {
+
+namespace {
+
+void complain(const char* text) {
+    ui().beep();
+    ui().messageBox(QString::fromUtf8(text));
+}
+
+} // namespace
+
+bool saveFile(const drawCanvasClass& canvas) {
+    if (canvas.theDocument.isEmpty()) return false;
+    // A temporary file beside the target; commit() flushes it to disk and renames it over
+    // the target. Never written in place.
+    QSaveFile file(canvas.theDocument);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        complain(kCouldNotCreateMessage);
+        return false;
+    }
+    try {
+        BinaryStream stream(&file);
+        doc::writeDocument(stream, canvas);
+        if (stream.ok() && file.commit()) return true;
+    } catch (const Failure& f) {
+        file.cancelWriting();
+        ui().messageBox(failureMessage(QStringLiteral("savefile"), f.kind()));
+        return false;
+    } catch (const std::exception&) {
+    }
+    file.cancelWriting();
+    complain(kCouldNotSaveMessage);
+    return false;
+}
+
+bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        complain(kCouldNotOpenMessage);
+        return false;
+    }
+    BinaryStream stream(&file);
+    std::optional<doc::DocumentContent> content =
+        doc::parseDocument(stream, doc::canvasObjectMaker(canvas));
+    file.close();
+    if (!content) {
+        complain(kDamagedMessage);
+        return false;
+    }
+    doc::installDocument(canvas, std::move(*content));
+    canvas.theDocument = path;
+    host.setWindowTitle(QFileInfo(path).fileName());
+    canvas.redraw();
+    return true;
+}
+
+} // namespace dy

@@ -1,0 +1,42 @@
+#pragma once
+// The drawing document on disk: saveFile writes the canvas's drawing into its bound
+// document, loadFile reads a document into the canvas and binds it.
+//
+// Saving writes a temporary file in the target's folder and renames it over the target
+// only when it is complete, so a failed save leaves the old file as it was. Loading reads
+// into new lists and swaps them in only when the whole document is valid, so a failed load
+// leaves the drawing, its document and the window title as they were.
+#include <QString>
+
+namespace dy {
+
+class drawCanvasClass;
+
+// What the document file needs of the main window. Beeps and message boxes go through
+// the UiServices (platform/UiServices.h).
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    virtual void setWindowTitle(const QString& title) = 0; // the main window's title
+};
+
+inline constexpr const char* kCouldNotCreateMessage = "Sorry, couldn't create the file.";
+inline constexpr const char* kCouldNotSaveMessage = "Sorry, couldn't save the file.";
+inline constexpr const char* kCouldNotOpenMessage = "Sorry, couldn't open the file.";
+inline constexpr const char* kDamagedMessage =
+    "Sorry, couldn't read the file: it is damaged or is not a Drillyard drawing.";
+
+// Writes the drawing into canvas.theDocument. True when the file now holds it. Without a
+// bound document it does nothing and shows nothing (false). Every failure shows one
+// message itself ("Sorry, couldn't create the file.", "savefile Nil Object" and the like,
+// or "Sorry, couldn't save the file.") and returns false; callers show no second message.
+bool saveFile(const drawCanvasClass& canvas);
+
+// Reads the document at path into the canvas: its objects, groups, marker lists and
+// background replace the canvas's, the canvas is bound to path, the window is titled with
+// the file's name and the canvas is repainted. True on success. An empty path or a missing
+// file changes nothing and shows nothing; a file that cannot be opened or is no valid
+// document changes nothing and shows one message. The keyboard is never consulted.
+bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host);
+
+} // namespace dy
