@@ -5,6 +5,7 @@
 // Each cursor has an accessor named after it that caches what the store gives.
 #include "assets/CursorCatalogue.h"
 #include "assets/ResourceFolder.h"
+#include "platform/Folders.h"
 
 #include <QCursor>
 #include <QImage>
@@ -35,7 +36,7 @@ using CursorPtr = std::shared_ptr<const MouseCursor>;
 // getCursor give nil.
 class CursorStore {
 public:
-    explicit CursorStore(FolderLookup folder = localResourcesFolder);
+    explicit CursorStore(FolderLookup folder = resourcesFolder);
     // Reads the cursor with this id: nil when the table has no row for it, its image
     // cannot be read or its hot spot lies outside the image.
     CursorPtr getCursor(int id) const;

@@ -1,6 +1,7 @@
 #pragma once
 // The help text, "helpfile.txt": read whole, once per run.
 #include "assets/ResourceFolder.h"
+#include "platform/Folders.h"
 
 #include <QString>
 
@@ -8,7 +9,7 @@ namespace dy {
 
 class HelpTextCache {
 public:
-    explicit HelpTextCache(FolderLookup folder = localResourcesFolder);
+    explicit HelpTextCache(FolderLookup folder = resourcesFolder);
     // The whole file as UTF-8 text; empty when it cannot be read. Only the first call
     // reads: a file changed or put in place later is not seen in this run.
     QString text();

@@ -2,6 +2,7 @@
 // The picture caches: one slot per catalogue item, filled on first use and kept for the run.
 #include "assets/PictureCatalogue.h"
 #include "assets/ResourceFolder.h"
+#include "platform/Folders.h"
 #include "platform/Picture.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace dy {
 
 class PictureStore {
 public:
-    explicit PictureStore(FolderLookup folder = localResourcesFolder);
+    explicit PictureStore(FolderLookup folder = resourcesFolder);
 
     // The cached picture, loading it on the first call that finds its file; nil while the
     // folder or the file is missing or unreadable (the next call tries again). A masked

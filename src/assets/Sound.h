@@ -2,6 +2,7 @@
 // The program's one sound, "ding.wav": loaded once per run, played through a player
 // that the user-interface layer installs (the model layer has no audio output).
 #include "assets/ResourceFolder.h"
+#include "platform/Folders.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,7 +53,7 @@ void setSoundPlayer(SoundPlayer player);
 // One attempt per run: the first call looks for the file, later calls return that result.
 class SoundCache {
 public:
-    explicit SoundCache(FolderLookup folder = localResourcesFolder);
+    explicit SoundCache(FolderLookup folder = resourcesFolder);
     SoundPtr ding();
     void release() { sound_.reset(); }
 

@@ -2,6 +2,7 @@
 // Shared helpers of the asset tests: the build's Resources folder and scratch folders
 // filled with some of its files.
 #include "assets/ResourceFolder.h"
+#include "platform/Folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@ namespace dy::test {
 
 // The Resources folder the build filled (CTest points DRILLYARD_RESOURCES at it).
 inline QString builtResources() {
-    return localResourcesFolder();
+    return resourcesFolder();
 }
 
 // Copies a file of the built Resources folder (a relative path) into dir.
