@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace dy {
 
@@ -214,7 +215,11 @@ void Graphics::drawImage(const QImage& img, const QRect& dest, const QRect& sour
 
 void Graphics::drawObject(const Object2D& shape, double x, double y) {
     withPainter([&](QPainter& p) {
-        p.translate(x, y);
+        // Vector shapes are smoothed; the primitives above are not.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.translate(x + shape.x, y + shape.y);
+        p.rotate(shape.rotation * 180.0 / std::numbers::pi); // clockwise on the screen
+        p.scale(shape.scale, shape.scale);
         shape.paint(p);
     });
 }

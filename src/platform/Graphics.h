@@ -73,7 +73,8 @@ public:
                      int sw = -1, int sh = -1);
     void drawImage(const QImage& img, const QRect& dest, const QRect& source = QRect());
 
-    // Vector shapes, with their origin placed at (x, y).
+    // Vector shapes: the shape's origin lands on (x + shape.x, y + shape.y), where the
+    // shape is turned and scaled about it (VectorShapes.h).
     void drawObject(const Object2D& shape, double x, double y);
 
     // Text. y is the baseline; a wrap width > 0 breaks at word boundaries.
