@@ -1,11 +1,13 @@
 #include "shapes/PrintBlend.h"
 
 #include "platform/Numbers.h"
+#include "platform/VectorShapes.h"
 
 #include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace dy {
 
@@ -78,7 +80,8 @@ bool insideTurnedBox(const PrintedBox& box, std::int64_t j, std::int64_t i) {
     return InsideTest(box)(j, i);
 }
 
-void blendBoxIntoPage(Picture& page, const PrintedBox& box, const std::function<void()>& afterRow) {
+void blendBoxIntoPage(Graphics& page, const PrintedBox& box,
+                      const std::function<void()>& afterRow) {
     if (page.width() <= 0 || page.height() <= 0) return;
     const InsideTest inside(box);
     const BoxExtremes e = turnedBoxExtremes(box.left, box.top, box.width, box.height, box.rotation,
@@ -91,18 +94,54 @@ void blendBoxIntoPage(Picture& page, const PrintedBox& box, const std::function<
     if (firstRow > lastRow || firstCol > lastCol) return;
     const double f = box.fillOpacity;
     const int fr = box.fillColor.red(), fg = box.fillColor.green(), fb = box.fillColor.blue();
-    QImage& img = page.mutableImage();
     for (std::int64_t i = firstRow; i <= lastRow; ++i) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(int(i)));
         for (std::int64_t j = firstCol; j <= lastCol; ++j) {
             if (!inside(j, i)) continue;
-            const QRgb old = line[j];
-            line[j] = qRgb(blendChannel(qRed(old), fr, f), blendChannel(qGreen(old), fg, f),
-                           blendChannel(qBlue(old), fb, f));
+            const Color old = page.pixel(int(j), int(i));
+            page.setPixel(int(j), int(i),
+                          Color(blendChannel(old.red(), fr, f), blendChannel(old.green(), fg, f),
+                                blendChannel(old.blue(), fb, f)));
         }
         if (afterRow) afterRow();
     }
-    page.touch();
+}
+
+namespace {
+
+std::unique_ptr<RectShape> boxShape(const PrintedBox& box) {
+    std::unique_ptr<RectShape> shape;
+    if (box.form == BoxForm::Ellipse)
+        shape = std::make_unique<OvalShape>();
+    else
+        shape = std::make_unique<RectShape>();
+    shape->width = box.width;
+    shape->height = box.height;
+    shape->rotation = box.rotation;
+    shape->borderColor = box.borderColor;
+    shape->fillColor = box.fillColor;
+    return shape;
+}
+
+} // namespace
+
+void printBoxIntoPage(Graphics& page, const PrintedBox& box, double scale,
+                      const std::function<void()>& afterRow) {
+    if (box.width < 0 || box.height < 0) return;
+    const double cx = toInt32(box.left + box.width / 2.0);
+    const double cy = toInt32(box.top + box.height / 2.0);
+    const bool outline = box.borderOpacity >= kPrintedOutlineOpacity;
+    std::unique_ptr<RectShape> shape = boxShape(box);
+    shape->borderWidth = box.borderWidth * scale;
+    shape->border = outline ? 100 : 0;
+    if (box.rotation == 0 && box.fillOpacity == 100) {
+        shape->fill = 100;
+        page.drawObject(*shape, cx, cy);
+        return;
+    }
+    if (box.fillOpacity != 0) blendBoxIntoPage(page, box, afterRow);
+    if (!outline) return;
+    shape->fill = 0;
+    page.drawObject(*shape, cx, cy);
 }
 
 } // namespace dy

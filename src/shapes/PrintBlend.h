@@ -2,7 +2,7 @@
 // Printing of ellipses and rectangles into the page picture: a turned or translucent
 // box is blended pixel by pixel into what the page already holds.
 #include "platform/Color.h"
-#include "platform/Picture.h"
+#include "platform/Graphics.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +47,16 @@ inline int blendChannel(int oldValue, int fillValue, double fillOpacity) {
 
 // Blends the fill of a turned box into the page, limited to the part of its bounding box
 // that lies on the page. afterRow runs once after every row worked on.
-void blendBoxIntoPage(Picture& page, const PrintedBox& box,
+void blendBoxIntoPage(Graphics& page, const PrintedBox& box,
+                      const std::function<void()>& afterRow = {});
+
+// An outline is printed, opaque, when its opacity is at least this.
+constexpr double kPrintedOutlineOpacity = 50;
+
+// The whole print of a box: one opaque vector shape for an unturned opaque box, else the
+// blend; the outline, opaque and borderWidth x scale wide, when the border opacity is at
+// least kPrintedOutlineOpacity. A box of negative size prints nothing.
+void printBoxIntoPage(Graphics& page, const PrintedBox& box, double scale,
                       const std::function<void()>& afterRow = {});
 
 } // namespace dy

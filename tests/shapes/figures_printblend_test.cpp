@@ -78,7 +78,8 @@ TEST(PrintBlend, ChannelTermsDropTheirFractions) {
     };
     for (const auto& c : cases) {
         Picture page(40, 40);
-        blendBoxIntoPage(page, box(BoxForm::Rectangle, 5, 5, 20, 20, 0.0001, c.fill, c.f));
+        blendBoxIntoPage(page.graphics(),
+                         box(BoxForm::Rectangle, 5, 5, 20, 20, 0.0001, c.fill, c.f));
         EXPECT_EQ(page.pixel(15, 15), c.want) << c.f;
     }
 }
@@ -86,14 +87,16 @@ TEST(PrintBlend, ChannelTermsDropTheirFractions) {
 TEST(PrintBlend, RectangleEdgesAreNotBlended) {
     Picture page(40, 40);
     int count = 0;
-    blendBoxIntoPage(page, box(BoxForm::Rectangle, 10, 20, 4, 6, 0, Color(0, 0, 255), 50));
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Rectangle, 10, 20, 4, 6, 0, Color(0, 0, 255), 50));
     EXPECT_EQ(changedArea(page, &count), QRect(11, 21, 3, 5));
     EXPECT_EQ(count, 15);
 }
 
 TEST(PrintBlend, EllipseInsideIsStrict) {
     Picture page(200, 200);
-    blendBoxIntoPage(page, box(BoxForm::Ellipse, 100, 100, 10, 10, 0, Color(0, 0, 255), 50));
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Ellipse, 100, 100, 10, 10, 0, Color(0, 0, 255), 50));
     EXPECT_NE(page.pixel(105, 101), kWhite);
     EXPECT_EQ(page.pixel(105, 100), kWhite);
 }
@@ -101,7 +104,8 @@ TEST(PrintBlend, EllipseInsideIsStrict) {
 TEST(PrintBlend, TurnedBoxFollowsItsRotation) {
     // A wide bar turned a quarter turn stands upright around the same centre.
     Picture page(200, 200);
-    blendBoxIntoPage(page, box(BoxForm::Rectangle, 50, 90, 100, 20, M_PI / 2, Color(0, 0, 0), 100));
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Rectangle, 50, 90, 100, 20, M_PI / 2, Color(0, 0, 0), 100));
     const QRect r = changedArea(page);
     EXPECT_NEAR(r.center().x(), 100, 1);
     EXPECT_NEAR(r.center().y(), 100, 1);
@@ -113,29 +117,34 @@ TEST(PrintBlend, OffThePageIsClippedAndNeverTouched) {
     // Partly off every edge: only the page part changes; far off: nothing, no rows walked.
     Picture page(30, 30);
     int rows = 0;
-    blendBoxIntoPage(page, box(BoxForm::Rectangle, -20, -20, 70, 70, 0.2, Color(0, 0, 0), 100),
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Rectangle, -20, -20, 70, 70, 0.2, Color(0, 0, 0), 100),
                      [&] { ++rows; });
     EXPECT_EQ(page.pixel(0, 0), Color(0, 0, 0));
     EXPECT_EQ(page.pixel(29, 29), Color(0, 0, 0));
     EXPECT_EQ(rows, 30);
 
     Picture far(30, 30);
-    blendBoxIntoPage(far, box(BoxForm::Ellipse, -5000, 10, 100, 100, 0.5, Color(0, 0, 0), 50));
-    blendBoxIntoPage(far, box(BoxForm::Ellipse, 10, 5000, 100, 100, 0.5, Color(0, 0, 0), 50));
+    blendBoxIntoPage(far.graphics(),
+                     box(BoxForm::Ellipse, -5000, 10, 100, 100, 0.5, Color(0, 0, 0), 50));
+    blendBoxIntoPage(far.graphics(),
+                     box(BoxForm::Ellipse, 10, 5000, 100, 100, 0.5, Color(0, 0, 0), 50));
     EXPECT_EQ(changedArea(far), QRect());
 
     const int big = std::numeric_limits<int>::max();
     Picture huge(30, 30);
-    blendBoxIntoPage(huge, box(BoxForm::Rectangle, -big, -big, big, big, 0, Color(0, 0, 0), 50));
-    blendBoxIntoPage(huge, box(BoxForm::Ellipse, 0, 0, big, big, 1.0, Color(0, 0, 0), 50));
+    blendBoxIntoPage(huge.graphics(),
+                     box(BoxForm::Rectangle, -big, -big, big, big, 0, Color(0, 0, 0), 50));
+    blendBoxIntoPage(huge.graphics(),
+                     box(BoxForm::Ellipse, 0, 0, big, big, 1.0, Color(0, 0, 0), 50));
     SUCCEED();
 }
 
 TEST(PrintBlend, EmptyBoxBlendsNothing) {
     for (auto form : {BoxForm::Rectangle, BoxForm::Ellipse}) {
         Picture page(50, 50);
-        blendBoxIntoPage(page, box(form, 10, 10, 0, 20, 0.3, Color(0, 0, 0), 100));
-        blendBoxIntoPage(page, box(form, 10, 10, -20, 20, 0.3, Color(0, 0, 0), 100));
+        blendBoxIntoPage(page.graphics(), box(form, 10, 10, 0, 20, 0.3, Color(0, 0, 0), 100));
+        blendBoxIntoPage(page.graphics(), box(form, 10, 10, -20, 20, 0.3, Color(0, 0, 0), 100));
         EXPECT_EQ(changedArea(page), QRect());
     }
 }
@@ -143,7 +152,8 @@ TEST(PrintBlend, EmptyBoxBlendsNothing) {
 TEST(PrintBlend, YieldsAfterEveryRowWorkedOn) {
     Picture page(100, 100);
     int rows = 0;
-    blendBoxIntoPage(page, box(BoxForm::Rectangle, 10, 20, 30, 40, 0, Color(0, 0, 0), 50),
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Rectangle, 10, 20, 30, 40, 0, Color(0, 0, 0), 50),
                      [&] { ++rows; });
     EXPECT_EQ(rows, 41); // rows 20 to 60 of the bounding box
 }
