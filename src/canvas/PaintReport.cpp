@@ -7,6 +7,7 @@ void PaintReport::record(const QString& message) {
 }
 
 void PaintReport::finishPass(const Hook& hook) {
+    active_ = false;
     if (pass_.isEmpty()) {
         reported_.clear();
         return;

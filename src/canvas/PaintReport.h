@@ -13,7 +13,11 @@ public:
     using Hook = std::function<void(const QString&)>;
 
     // Starts a pass: forgets the previous pass's messages.
-    void beginPass() { pass_.clear(); }
+    void beginPass() {
+        pass_.clear();
+        active_ = true;
+    }
+    bool active() const { return active_; }
     // Records a message of this pass (each distinct message once).
     void record(const QString& message);
     // Ends the pass: hands every message not yet reported to hook, in the order met. A pass
@@ -25,6 +29,7 @@ public:
 private:
     QStringList pass_;
     QStringList reported_;
+    bool active_ = false;
 };
 
 } // namespace dy

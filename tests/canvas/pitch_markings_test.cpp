@@ -1,5 +1,6 @@
 // Pitch markings: exact arguments at scale 1, pixels per type and scheme, print scale,
 // and the failure frame.
+#include "canvas/PitchExpr.h"
 #include "canvas/PitchGround.h"
 #include "canvas/PitchMarkings.h"
 #include "canvas/PrintState.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 using namespace dy;
@@ -399,4 +401,35 @@ TEST(PitchMarkings, DrawFieldMessageNamesTheKind) {
     drawField(&pic.graphics(), 0, 1.0, other, print, [&](const QString& m) { shown << m; });
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(print.errordrawingfield);
+}
+
+TEST(PitchExpr, EvaluatesLeftToRightWithTheWrittenGrouping) {
+    PitchVars v;
+    v.s = 2.5;
+    v.cx = 306;
+    v.cy = 990;
+    v.W = 612;
+    v.H = 1977;
+    v.F = 43;
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"cx-207s", 306 - 207 * 2.5},
+        {"(cy-283s)+10s", (990 - 283 * 2.5) + 10 * 2.5},
+        {"W-(cx-40s)-s", (612 - (306 - 40 * 2.5)) - 2.5},
+        {"H-(cy+249s)-s", (1977 - (990 + 249 * 2.5)) - 2.5},
+        {"cx-220s-F", 306 - 220 * 2.5 - 43},
+        {"F+271s", 43 + 271 * 2.5},
+        {"cy", 990},
+        {"415s", 415 * 2.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(PitchExpr(c.text).value(v), c.value) << c.text;
+    EXPECT_EQ(PitchExpr("cx-207.5s").arg(v), toInt32(306 - 207.5 * 2.5));
+}
+
+TEST(PitchExpr, MalformedTextIsRejected) {
+    for (const char* bad : {"", "cx-", "(cx-3s", "cx)", "2q", "cx*2", "cx cy"})
+        EXPECT_THROW(PitchExpr{bad}, std::invalid_argument) << bad;
 }
