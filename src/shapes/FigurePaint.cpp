@@ -7,6 +7,10 @@
 
 namespace dy {
 
+bool emptyBox(const shapeClass& object) {
+    return object.width <= 0 || object.height <= 0;
+}
+
 PaintRoad paintRoadFor(const shapeClass& object) {
     const PrintState& print = printState();
     PaintRoad road;

@@ -8,6 +8,9 @@ namespace dy {
 
 class shapeClass;
 
+// A figure whose box has no area paints nothing.
+bool emptyBox(const shapeClass& object);
+
 // The print road is taken when printing is on and the object is a print copy; the scale is
 // the program's print scale (1 on screen); the scheme is the canvas's.
 PaintRoad paintRoadFor(const shapeClass& object);

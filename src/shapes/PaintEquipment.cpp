@@ -16,6 +16,7 @@ const Color kBlack(0x000000);
 // --- Goalkeeper -------------------------------------------------------------------------
 
 void Goalieclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
     const int design = goalieDesign(picref);
     if (!road.print) {
@@ -40,6 +41,7 @@ void Goalieclass::Event_paint(Graphics& g) {
 // --- Ball -------------------------------------------------------------------------------
 
 void ballclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
     const BallRoad ballroad = ballRoad(road);
     const bool bunch = isBallBunch(picref);
@@ -59,7 +61,7 @@ void ballclass::Event_doubleClick() {}
 // --- Cone -------------------------------------------------------------------------------
 
 void Coneclass::Event_paint(Graphics& g) {
-    if (width <= 0 || height <= 0) return;
+    if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
     Picture p(width, height);
     Graphics& pg = p.graphics();
@@ -94,6 +96,7 @@ void Coneclass::Event_paint(Graphics& g) {
 // --- Flag -------------------------------------------------------------------------------
 
 void Flagclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
     const PicturePtr picture = flagPicture(road);
     if (!road.print)
@@ -105,6 +108,7 @@ void Flagclass::Event_paint(Graphics& g) {
 // --- Marker -----------------------------------------------------------------------------
 
 void Markerclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
     if (road.print) {
         g.setForeColor(fillclr);

@@ -38,6 +38,7 @@ void editPlayerLabel(shapeClass& object) {
 // --- Attacker ---------------------------------------------------------------------------
 
 void Attackclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
     const PlayerLook look = playerLook(PreferencesModule().prefPlayerTheme, road.print, ghost);
     if (paintChecker(g, *this, road, look, CheckerPiece::Body::Pentagon, kAttackerCheckerColor,
@@ -62,6 +63,7 @@ void Attackclass::Event_doubleClick() {
 // --- Defender ---------------------------------------------------------------------------
 
 void defendClass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
     const PlayerLook look = playerLook(PreferencesModule().prefPlayerTheme, road.print, ghost);
     if (paintChecker(g, *this, road, look, CheckerPiece::Body::Disc, kDefenderCheckerColor,
@@ -85,6 +87,7 @@ void defendClass::Event_doubleClick() {
 // --- Neutral player ---------------------------------------------------------------------
 
 void neutralClass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
     const PlayerLook look = playerLook(PreferencesModule().prefPlayerTheme, road.print, ghost);
     if (paintChecker(g, *this, road, look, CheckerPiece::Body::Disc, fillclr, kDiscLabelOffset))

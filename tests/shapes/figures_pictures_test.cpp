@@ -349,3 +349,23 @@ TEST_F(FigurePictures, ConeTakesItsColourInTheMasksShape) {
     EXPECT_GT(blue, 10);
     EXPECT_TRUE(QRect(20, 20, 10, 10).contains(area));
 }
+
+TEST_F(FigurePictures, FiguresWithoutAnAreaPaintNothing) {
+    for (int theme : {0, 2}) {
+        PreferencesModule().prefPlayerTheme = theme;
+        for (QSize size : {QSize(0, 24), QSize(10, 0), QSize(-10, 24)}) {
+            const std::shared_ptr<shapeClass> objects[] = {
+                make<Attackclass>(20, 20, size.width(), size.height()),
+                make<defendClass>(20, 20, size.width(), size.height()),
+                make<neutralClass>(20, 20, size.width(), size.height()),
+                make<Goalieclass>(20, 20, size.width(), size.height()),
+                make<ballclass>(20, 20, size.width(), size.height()),
+                make<Coneclass>(20, 20, size.width(), size.height()),
+                make<Flagclass>(20, 20, size.width(), size.height()),
+                make<Markerclass>(20, 20, size.width(), size.height()),
+            };
+            for (const auto& o : objects)
+                EXPECT_EQ(paintedArea(*o), QRect()) << o->kindCode() << " theme " << theme;
+        }
+    }
+}
