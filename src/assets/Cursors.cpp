@@ -59,7 +59,8 @@ CursorPtr CursorCache::cursor(CursorId id) {
 }
 
 void CursorCache::release() {
-    for (CursorPtr& slot : slots_) slot.reset();
+    for (CursorPtr& slot : slots_)
+        slot.reset();
 }
 
 CursorCache& programCursors() {
@@ -67,8 +68,10 @@ CursorCache& programCursors() {
     return cache;
 }
 
-#define DY_CURSOR(name, id)                                                                     \
-    CursorPtr name() { return programCursors().cursor(CursorId::name); }
+#define DY_CURSOR(name, id)                                                                        \
+    CursorPtr name() {                                                                             \
+        return programCursors().cursor(CursorId::name);                                            \
+    }
 #include "assets/CursorList.h"
 #undef DY_CURSOR
 

@@ -26,6 +26,8 @@ HelpTextCache& programHelpText() {
     return cache;
 }
 
-QString x_helpfile() { return programHelpText().text(); }
+QString x_helpfile() {
+    return programHelpText().text();
+}
 
 } // namespace dy

@@ -22,18 +22,18 @@ enum class PictureId : int {
 
 struct PictureItem {
     PictureId id;
-    const char* name;                // accessor x_<name>
-    const char* file;                // in the Resources folder, letter for letter
-    std::optional<PictureId> mask;   // drawn into the picture's mask after loading
+    const char* name;              // accessor x_<name>
+    const char* file;              // in the Resources folder, letter for letter
+    std::optional<PictureId> mask; // drawn into the picture's mask after loading
     int width;
     int height;
     PictureGroup group;
 };
 
 inline constexpr PictureItem kPictureCatalogue[] = {
-#define DY_PICTURE(name, file, w, h, group)                                                     \
+#define DY_PICTURE(name, file, w, h, group)                                                        \
     {PictureId::name, #name, file, std::nullopt, w, h, PictureGroup::group},
-#define DY_MASKED(name, file, mask, w, h, group)                                                \
+#define DY_MASKED(name, file, mask, w, h, group)                                                   \
     {PictureId::name, #name, file, PictureId::mask, w, h, PictureGroup::group},
 #include "assets/PictureList.h"
 #undef DY_PICTURE

@@ -4,8 +4,10 @@
 
 namespace dy {
 
-#define DY_PICTURE(name, ...)                                                                   \
-    PicturePtr x_##name() { return programPictures().picture(PictureId::name); }
+#define DY_PICTURE(name, ...)                                                                      \
+    PicturePtr x_##name() {                                                                        \
+        return programPictures().picture(PictureId::name);                                         \
+    }
 #define DY_MASKED(name, ...) DY_PICTURE(name)
 #include "assets/PictureList.h"
 #undef DY_PICTURE

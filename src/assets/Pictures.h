@@ -14,6 +14,8 @@ namespace dy {
 
 // State tests compare pictures by identity, and only when both exist: two missing
 // pictures never count as the same state.
-inline bool samePicture(const PicturePtr& a, const PicturePtr& b) { return a && a == b; }
+inline bool samePicture(const PicturePtr& a, const PicturePtr& b) {
+    return a && a == b;
+}
 
 } // namespace dy

@@ -7,7 +7,8 @@ namespace dy {
 
 QString localResourcesFolder() {
     const QString fromEnv = qEnvironmentVariable("DRILLYARD_RESOURCES");
-    if (!fromEnv.isEmpty()) return QDir(fromEnv).exists() ? QDir(fromEnv).absolutePath() : QString();
+    if (!fromEnv.isEmpty())
+        return QDir(fromEnv).exists() ? QDir(fromEnv).absolutePath() : QString();
     if (QCoreApplication::instance()) {
         const QDir beside(QCoreApplication::applicationDirPath() + "/Resources");
         if (beside.exists()) return beside.absolutePath();

@@ -71,7 +71,9 @@ void Sound::play() const {
     if (player()) player()(*this);
 }
 
-void setSoundPlayer(SoundPlayer p) { player() = std::move(p); }
+void setSoundPlayer(SoundPlayer p) {
+    player() = std::move(p);
+}
 
 SoundCache::SoundCache(FolderLookup folder) : folder_(std::move(folder)) {}
 
@@ -89,6 +91,8 @@ SoundCache& programSound() {
     return cache;
 }
 
-SoundPtr x_ding() { return programSound().ding(); }
+SoundPtr x_ding() {
+    return programSound().ding();
+}
 
 } // namespace dy

@@ -64,11 +64,16 @@ QImage maskPart(const QImage& s, double opacity) {
 
 QImage finish(const QImage& s, Output out) {
     switch (out) {
-    case Output::Opaque: return colourPart(s, true);
-    case Output::Colour: return colourPart(s, false);
-    case Output::Mask: return maskPart(s, 1.0);
-    case Output::GhostMask: return maskPart(s, kGhostOpacity);
-    case Output::Alpha: return s.convertToFormat(QImage::Format_ARGB32);
+    case Output::Opaque:
+        return colourPart(s, true);
+    case Output::Colour:
+        return colourPart(s, false);
+    case Output::Mask:
+        return maskPart(s, 1.0);
+    case Output::GhostMask:
+        return maskPart(s, kGhostOpacity);
+    case Output::Alpha:
+        return s.convertToFormat(QImage::Format_ARGB32);
     }
     return s;
 }

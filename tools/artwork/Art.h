@@ -34,7 +34,7 @@ inline constexpr double kGhostOpacity = 126.0 / 255.0;
 QImage sprite(int w, int h); // transparent, ARGB32 premultiplied
 // A sprite painted by f (antialiasing on).
 QImage painted(int w, int h, const std::function<void(QPainter&)>& f);
-void smooth(QPainter& p);    // antialiased painting
+void smooth(QPainter& p); // antialiased painting
 QImage finish(const QImage& sprite, Output out);
 
 // Pixel art: rows of letters looked up in a palette; '.' is empty.

@@ -53,52 +53,57 @@ void closePolygon(QPainter& p, bool white) {
     halo(p, ring, ink, rim, 1.6);
 }
 
-// An arrow with heads at both ends along a path.
-void doubleArrow(QPainter& p, const QPainterPath& path) {
+// Arrow heads at the chosen ends of a path, pointing outwards.
+void arrow(QPainter& p, const QPainterPath& path, bool atStart, bool atEnd, double size = 4.5) {
     QPainterPath heads;
     for (double t : {0.0, 1.0}) {
+        if ((t == 0 && !atStart) || (t == 1 && !atEnd)) continue;
         const QPointF tip = path.pointAtPercent(t);
         const double a = path.angleAtPercent(t) * M_PI / 180;
         QPointF u(std::cos(a), -std::sin(a));
         if (t == 0) u = -u;
         const QPointF n(-u.y(), u.x());
-        heads.addPolygon(QPolygonF({tip + u * 2, tip - u * 5 + n * 4.5, tip - u * 5 - n * 4.5}));
+        heads.addPolygon(QPolygonF(
+            {tip + u * 1.5, tip - u * size + n * size * 0.9, tip - u * size - n * size * 0.9}));
         heads.closeSubpath();
     }
-    halo(p, path, kBlack, Qt::white, 2);
-    halo(p, heads, kBlack, Qt::white, 1, kBlack);
+    halo(p, path, kBlack, Qt::white, 1.6);
+    halo(p, heads, kBlack, Qt::white, 0.8, kBlack);
 }
 
+// A splitter bar with arrows out to both sides.
 void resizer(QPainter& p, bool vertical) {
     p.translate(16, 16);
     if (vertical) p.rotate(90);
     p.translate(-16, -16);
     QPainterPath bar;
-    bar.moveTo(14.5, 8);
-    bar.lineTo(14.5, 24);
-    bar.moveTo(17.5, 8);
-    bar.lineTo(17.5, 24);
-    halo(p, bar, kBlack, Qt::white, 1.4);
+    bar.moveTo(14.5, 7);
+    bar.lineTo(14.5, 25);
+    bar.moveTo(17.5, 7);
+    bar.lineTo(17.5, 25);
+    halo(p, bar, kBlack, Qt::white, 1.2);
     for (int side : {-1, 1}) {
         QPainterPath shaft;
-        shaft.moveTo(16 + side * 4.5, 16);
-        shaft.lineTo(16 + side * 11, 16);
-        doubleArrow(p, shaft);
+        shaft.moveTo(16 + side * 4, 16);
+        shaft.lineTo(16 + side * 12.5, 16);
+        arrow(p, shaft, false, true);
     }
 }
 
 // A curved arrow around the object, for the rotation region in direction `deg`
-// (0 right, 90 below).
+// (0 right, 90 below): the arc bends round the object, which lies behind the cursor.
 void rotate(QPainter& p, double deg) {
     const double a = deg * M_PI / 180;
     const QPointF dir(std::cos(a), std::sin(a));
-    const QPointF centre = QPointF(16, 16) - dir * 13; // the object lies behind the cursor
-    QPainterPath arc;
-    const double r = 13, sweep = 42;
+    const double r = 20, sweep = 40;
+    const QPointF centre = QPointF(16, 16) - dir * r;
     const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    QPainterPath arc;
     arc.arcMoveTo(box, -deg - sweep);
     arc.arcTo(box, -deg - sweep, 2 * sweep);
-    doubleArrow(p, arc);
+    // Centre the arc's bulge on the hot spot's side.
+    arc.translate(dir * 3);
+    arrow(p, arc, true, true, 5);
 }
 
 void clock(QPainter& p, int step) {
@@ -134,10 +139,12 @@ void hand(QPainter& p, bool pointing) {
     shape.addRoundedRect(QRectF(9, 14, 15, 13), 5, 5);
     if (pointing) {
         shape = shape.united(finger(10, 2, 18, 4.2));
-        for (int i = 0; i < 3; ++i) shape = shape.united(finger(14 + i * 3.4, 11, 18, 3.6));
+        for (int i = 0; i < 3; ++i)
+            shape = shape.united(finger(14 + i * 3.4, 11, 18, 3.6));
         shape = shape.united(finger(4.5, 16, 20, 6).translated(0, 0));
     } else {
-        for (int i = 0; i < 4; ++i) shape = shape.united(finger(9 + i * 3.8, 6 - (i == 1 || i == 2 ? 1 : 0), 18, 3.6));
+        for (int i = 0; i < 4; ++i)
+            shape = shape.united(finger(9 + i * 3.8, 6 - (i == 1 || i == 2 ? 1 : 0), 18, 3.6));
         QTransform t;
         t.translate(8, 20);
         t.rotate(-35);

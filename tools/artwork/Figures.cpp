@@ -12,31 +12,99 @@ const QColor kHair(0x4a, 0x33, 0x22);
 const QColor kBoot(0x22, 0x22, 0x22);
 
 Palette palette(const Kit& kit) {
-    return {{'k', kInk},       {'h', kHair},      {'s', kSkin},     {'A', kit.shirt},
-            {'B', kit.shorts}, {'C', kit.socks},  {'D', kBoot},     {'G', kit.gloves},
-            {'w', Qt::white}};
+    return {{'k', kInk},      {'h', kHair}, {'s', kSkin},      {'A', kit.shirt}, {'B', kit.shorts},
+            {'C', kit.socks}, {'D', kBoot}, {'G', kit.gloves}, {'w', Qt::white}};
 }
 
+// clang-format off
 // Left halves of the 10-pixel players; the right halves mirror them.
 const std::vector<std::string> kStanding = {
-    "...kk", "..khh", "..khs", "..kss", "...ks", ".kkAA", "kAAAA", "kAAAA",
-    "kAkAA", "kAkAA", "kskAA", ".kkAA", "..kBB", "..kBB", "..kBk", "..ksk",
-    "..ksk", "..ksk", "..kCk", "..kCk", "..kCk", ".kDDk", ".kDDk", ".kkkk",
+    "...kk",
+    "..khh",
+    "..khs",
+    "..kss",
+    "...ks",
+    ".kkAA",
+    "kAAAA",
+    "kAAAA",
+    "kAkAA",
+    "kAkAA",
+    "kskAA",
+    ".kkAA",
+    "..kBB",
+    "..kBB",
+    "..kBk",
+    "..ksk",
+    "..ksk",
+    "..ksk",
+    "..kCk",
+    "..kCk",
+    "..kCk",
+    ".kDDk",
+    ".kDDk",
+    ".kkkk",
 };
-const std::vector<std::string> kStriding = {
-    "...kk", "..khh", "..khs", "..kss", "...ks", ".kkAA", "kAAAA", "kAAAA",
-    "kAkAA", "kskAA", "kskAA", ".kkAA", "..kBB", "..kBB", ".kBkk", ".ksk.",
-    ".ksk.", "ksk..", "kCk..", "kCk..", "kCk..", "kDDk.", "kDDk.", "kkkk.",
+// The attacker runs: one hand forward, one knee up. Full rows, not mirrored.
+const std::vector<std::string> kRunning = {
+    "...kkkk...",
+    "..khhhhk..",
+    "..khsshk..",
+    "..kssssk..",
+    "...kssk...",
+    ".kkAAAAkk.",
+    "kAAAAAAAAk",
+    "kAAAAAAAAk",
+    "kskAAAAkAk",
+    ".kkAAAAkAk",
+    "..kAAAAksk",
+    "..kAAAAkk.",
+    "..kBBBBk..",
+    "..kBBBBk..",
+    "..kBkkBk..",
+    "..kskksk..",
+    "..kskkCk..",
+    "..kskkCk..",
+    "..kCkDDDk.",
+    "..kCkkkkk.",
+    "..kCk.....",
+    ".kDDk.....",
+    ".kDDk.....",
+    ".kkkk.....",
 };
 // Left half and middle column of the 23-pixel goalkeeper, arms up and out.
 const std::vector<std::string> kKeeper = {
-    ".........kkk", "........khhh", ".kkk....khss", "kGGGk...ksss", "kGGGk...ksss",
-    "kGGGk....kss", ".kAAk....kss", "..kAAk.kkAAA", "...kAAkAAAAA", "....kAAAAAAA",
-    ".....kAAAAAA", ".....kAAAAAA", ".....kAAAAAA", ".....kAAAAAA", ".....kAAAAAA",
-    ".....kAAAAAA", ".....kAAAAAA", ".....kBBBBBB", ".....kBBBBBB", ".....kBBBBBB",
-    ".....kBBBkkk", "......kssk..", "......kssk..", "......kssk..", "......kCCk..",
-    "......kCCk..", "......kCCk..", ".....kDDDk..", ".....kDDDk..", ".....kkkkk..",
+    ".........kkk",
+    "........khhh",
+    ".kkk....khss",
+    "kGGGk...ksss",
+    "kGGGk...ksss",
+    "kGGGk....kss",
+    ".kAAk....kss",
+    "..kAAk.kkAAA",
+    "...kAAkAAAAA",
+    "....kAAAAAAA",
+    ".....kAAAAAA",
+    ".....kAAAAAA",
+    ".....kAAAAAA",
+    ".....kAAAAAA",
+    ".....kAAAAAA",
+    ".....kAAAAAA",
+    ".....kAAAAAA",
+    ".....kBBBBBB",
+    ".....kBBBBBB",
+    ".....kBBBBBB",
+    ".....kBBBkkk",
+    "......kssk..",
+    "......kssk..",
+    "......kssk..",
+    "......kCCk..",
+    "......kCCk..",
+    "......kCCk..",
+    ".....kDDDk..",
+    ".....kDDDk..",
+    ".....kkkkk..",
 };
+// clang-format on
 
 void part(QPainter& p, const QPainterPath& path, const QColor& fill) {
     p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -117,42 +185,51 @@ const Kit& keeperKitB() {
 }
 
 QImage screenPlayer(const Kit& kit, Pose pose) {
-    return pixelArt(mirrored(pose == Pose::Standing ? kStanding : kStriding, 10), palette(kit));
+    return pixelArt(pose == Pose::Standing ? mirrored(kStanding, 10) : kRunning, palette(kit));
 }
 
-QImage screenKeeper(const Kit& kit) { return pixelArt(mirrored(kKeeper, 23), palette(kit)); }
+QImage screenKeeper(const Kit& kit) {
+    return pixelArt(mirrored(kKeeper, 23), palette(kit));
+}
 
 void paintPlayer(QPainter& p, const Kit& kit, Pose pose) {
     smooth(p);
-    const bool stride = pose == Pose::Striding;
-    // Legs with socks and boots.
-    const QPainterPath leg = stride ? polygon({{11, 56}, {18, 56}, {13.5, 86}, {7, 86}})
-                                    : polygon({{11, 56}, {18, 56}, {17.5, 86}, {12, 86}});
-    QPainterPath sock = leg.intersected(polygon({{0, 71}, {40, 71}, {40, 96}, {0, 96}}));
-    QPainterPath boot;
-    boot.addRoundedRect(stride ? QRectF(4, 84.5, 10.5, 10.5) : QRectF(9.5, 84.5, 9.5, 10.5), 3,
-                        3);
-    for (int s = 0; s < 2; ++s) {
-        auto m = [&](const QPainterPath& path) { return s ? mirror(path, 20) : path; };
-        part(p, m(leg), kSkin);
-        part(p, m(sock), kit.socks);
-        part(p, m(boot), kBoot);
-    }
+    const bool running = pose == Pose::Striding;
+    auto leg = [&](const QPainterPath& shape, const QRectF& bootBox, double sockTop) {
+        part(p, shape, kSkin);
+        part(p, shape.intersected(polygon({{0, sockTop}, {40, sockTop}, {40, 96}, {0, 96}})),
+             kit.socks);
+        QPainterPath boot;
+        boot.addRoundedRect(bootBox, 3, 3);
+        part(p, boot, kBoot);
+    };
+    const QPainterPath standingLeg = polygon({{11, 56}, {18, 56}, {17.5, 86}, {12, 86}});
+    leg(standingLeg, QRectF(9.5, 84.5, 9.5, 10.5), 71);
+    if (running) // the right knee is up: a shorter leg, the boot higher
+        leg(polygon({{22, 56}, {29, 56}, {28.5, 73}, {23, 73}}), QRectF(21.5, 71.5, 9.5, 9.5), 63);
+    else
+        leg(mirror(standingLeg, 20), QRectF(21, 84.5, 9.5, 10.5), 71);
     // Shorts, split between the legs.
     part(p, polygon({{9, 44}, {31, 44}, {32, 58}, {21.5, 58}, {20, 52}, {18.5, 58}, {8, 58}}),
          kit.shorts);
-    // Arms: sleeve and forearm, hand.
-    const QPainterPath arm = stride ? polygon({{6.6, 18.5}, {11, 19}, {6.5, 39}, {1.8, 38}})
-                                    : polygon({{6.6, 18.5}, {10.5, 19}, {8, 40}, {3.6, 40}});
-    const QPainterPath sleeve = arm.intersected(polygon({{0, 0}, {40, 0}, {40, 29}, {0, 29}}));
-    QPainterPath hand;
-    hand.addEllipse(stride ? QPointF(4.2, 40.5) : QPointF(5.8, 41.8), 2.7, 2.7);
-    for (int s = 0; s < 2; ++s) {
-        auto m = [&](const QPainterPath& path) { return s ? mirror(path, 20) : path; };
-        part(p, m(arm), kSkin);
-        part(p, m(sleeve), kit.shirt);
-        part(p, m(hand), kSkin);
+    // Arms: sleeve, forearm and hand.
+    const QPainterPath upperCut = polygon({{0, 0}, {40, 0}, {40, 29}, {0, 29}});
+    auto arm = [&](const QPainterPath& shape, QPointF hand) {
+        part(p, shape, kSkin);
+        part(p, shape.intersected(upperCut), kit.shirt);
+        QPainterPath h;
+        h.addEllipse(hand, 2.7, 2.7);
+        part(p, h, kSkin);
+    };
+    const QPainterPath hangingArm = polygon({{6.6, 18.5}, {10.5, 19}, {8, 40}, {3.6, 40}});
+    if (running) { // the left upper arm; its forearm swings across the body below
+        const QPainterPath upper = polygon({{6.6, 18.5}, {10.6, 19}, {9.0, 31.5}, {4.4, 30.8}});
+        part(p, upper, kSkin);
+        part(p, upper.intersected(upperCut), kit.shirt);
+    } else {
+        arm(hangingArm, QPointF(5.8, 41.8));
     }
+    arm(mirror(hangingArm, 20), QPointF(34.2, 41.8));
     // Neck, shirt with a collar, head.
     QPainterPath neck;
     neck.addRect(QRectF(17, 11.5, 6, 6));
@@ -161,6 +238,12 @@ void paintPlayer(QPainter& p, const Kit& kit, Pose pose) {
     p.setPen(QPen(kInk, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(kSkin);
     p.drawPolygon(QPolygonF({{16.5, 15.6}, {23.5, 15.6}, {20, 20.5}}));
+    if (running) {
+        part(p, polygon({{4.6, 29.2}, {8.9, 32.2}, {14.2, 27.6}, {11.2, 24.8}}), kSkin);
+        QPainterPath hand;
+        hand.addEllipse(QPointF(13.4, 25.4), 2.7, 2.7);
+        part(p, hand, kSkin);
+    }
     head(p, QPointF(20, 8), 6.2, 6.8);
 }
 
@@ -192,13 +275,19 @@ void paintKeeper(QPainter& p, const Kit& kit) {
         boot.addRoundedRect(QRectF(6.4, 26.8, 4.6, 2.8), 0.9, 0.9);
         fill(m(boot), QColor(0x22, 0x22, 0x22));
     }
-    QPainterPath shorts = polygon({{6.2, 16.6}, {16.8, 16.6}, {17, 21}, {12.2, 21}, {11.5, 19.4},
-                                   {10.8, 21}, {6, 21}});
+    QPainterPath shorts = polygon(
+        {{6.2, 16.6}, {16.8, 16.6}, {17, 21}, {12.2, 21}, {11.5, 19.4}, {10.8, 21}, {6, 21}});
     fill(shorts, kit.shorts);
     for (int s = 0; s < 2; ++s) {
         auto m = [&](const QPainterPath& path) { return s ? mirror(path, 11.5) : path; };
-        const QPainterPath arm = polygon({{6.4, 7.5}, {8.2, 9.6}, {3.5, 5.0}, {1.7, 3.6}});
-        fill(m(arm), kit.shirt);
+        QPainterPath reach(QPointF(7.2, 9.0));
+        reach.lineTo(QPointF(2.4, 4.6));
+        QPainterPathStroker stroker;
+        stroker.setWidth(2.3);
+        stroker.setCapStyle(Qt::RoundCap);
+        QPainterPath arm = stroker.createStroke(reach);
+        arm.setFillRule(Qt::WindingFill);
+        fill(m(arm.simplified()), kit.shirt);
         QPainterPath glove;
         glove.addRoundedRect(QRectF(0.4, 1.6, 3.4, 3.8), 1.2, 1.2);
         fill(m(glove), kit.gloves);
@@ -300,11 +389,17 @@ QPainterPath coneOutline(const QRectF& b) {
 
 QPainterPath footprintOutline(const QRectF& b) {
     const double w = b.width(), h = b.height();
-    QPainterPath sole;
-    // Front of the shoe: a rounded sole from the toes to the arch.
-    sole.addEllipse(QRectF(b.left() + w * 0.06, b.top(), w * 0.88, h * 0.6));
+    auto at = [&](double x, double y) { return QPointF(b.left() + x * w, b.top() + y * h); };
+    // The sole: widest across the ball of the foot, narrow at the arch.
+    QPainterPath sole(at(0.5, 0));
+    sole.cubicTo(at(0.86, 0), at(1.0, 0.12), at(0.97, 0.3));
+    sole.cubicTo(at(0.94, 0.45), at(0.8, 0.5), at(0.78, 0.6));
+    sole.lineTo(at(0.22, 0.6));
+    sole.cubicTo(at(0.2, 0.5), at(0.06, 0.45), at(0.03, 0.3));
+    sole.cubicTo(at(0, 0.12), at(0.14, 0), at(0.5, 0));
+    sole.closeSubpath();
     QPainterPath heel;
-    heel.addEllipse(QRectF(b.left() + w * 0.16, b.top() + h * 0.66, w * 0.68, h * 0.34));
+    heel.addRoundedRect(QRectF(at(0.2, 0.67), at(0.8, 1.0)), 0.3 * w, 0.14 * h);
     return sole.united(heel);
 }
 

@@ -118,7 +118,8 @@ const Topic kTopics[] = {
      "Tactical > Mark Selected Attackers or Mark All Attackers places a defender beside each "
      "attacker: above, below or to the left."},
     {false, "Saving and opening",
-     "File > Save (Ctrl+S) saves the drawing in My Drawings. Save as saves it under a new name, and "
+     "File > Save (Ctrl+S) saves the drawing in My Drawings. Save as saves it under a new name, "
+     "and "
      "Save as Template keeps it in My Templates as a starting point for new drawings.||"
      "File > Open (Ctrl+O) opens a drawing; Open Drawing and Open Template browse the two "
      "libraries, which the View menu opens too. Drillyard offers to save your changes before a "

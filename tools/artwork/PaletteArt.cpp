@@ -19,7 +19,8 @@ void head(QPainter& p, QPointF tip, QPointF from, double size, const QColor& ink
     const QPointF u = d / len, n(-u.y(), u.x());
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPolygon(QPolygonF({tip, tip - u * size + n * size * 0.55, tip - u * size - n * size * 0.55}));
+    p.drawPolygon(
+        QPolygonF({tip, tip - u * size + n * size * 0.55, tip - u * size - n * size * 0.55}));
 }
 
 QPainterPath curve() {
@@ -32,9 +33,15 @@ void pixelFigure(QPainter& p, const QImage& img) {
     p.drawImage(QPointF((32 - img.width()) / 2.0, (32 - img.height()) / 2.0), img);
 }
 
-void attacker(QPainter& p, const QColor&) { pixelFigure(p, screenPlayer(attackerKit(), Pose::Striding)); }
-void defender(QPainter& p, const QColor&) { pixelFigure(p, screenPlayer(defenderKit(), Pose::Standing)); }
-void keeper(QPainter& p, const QColor&) { pixelFigure(p, screenKeeper(keeperKitA())); }
+void attacker(QPainter& p, const QColor&) {
+    pixelFigure(p, screenPlayer(attackerKit(), Pose::Striding));
+}
+void defender(QPainter& p, const QColor&) {
+    pixelFigure(p, screenPlayer(defenderKit(), Pose::Standing));
+}
+void keeper(QPainter& p, const QColor&) {
+    pixelFigure(p, screenKeeper(keeperKitA()));
+}
 void neutral(QPainter& p, const QColor&) {
     QImage img = screenPlayer(neutralKit(), Pose::Standing);
     QPainter q(&img);
@@ -42,7 +49,9 @@ void neutral(QPainter& p, const QColor&) {
     q.end();
     pixelFigure(p, img);
 }
-void ball(QPainter& p, const QColor&) { paintBall(p, QPointF(16, 16), 7.5, 1.1); }
+void ball(QPainter& p, const QColor&) {
+    paintBall(p, QPointF(16, 16), 7.5, 1.1);
+}
 void cone(QPainter& p, const QColor& ink) {
     p.setPen(QPen(ink, 1));
     p.setBrush(QColor(252, 65, 40));
@@ -63,30 +72,35 @@ void dottedArrow(QPainter& p, const QColor& ink) {
     const QPainterPath c = curve();
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    for (double t = 0; t < 0.8; t += 0.13) p.drawEllipse(c.pointAtPercent(t), 1.4, 1.4);
+    for (double t = 0; t < 0.8; t += 0.13)
+        p.drawEllipse(c.pointAtPercent(t), 1.4, 1.4);
     head(p, QPointF(27, 11.5), QPointF(22, 8), 7, ink);
 }
 void dribble(QPainter& p, const QColor& ink) {
+    // A zig-zag along the path, a corner every few pixels, a dot on each corner.
     const QPainterPath c = curve();
-    QPainterPath zig(c.pointAtPercent(0));
-    const int n = 9;
-    for (int i = 1; i <= n; ++i) {
-        const double t = 0.82 * i / n;
-        const QPointF at = c.pointAtPercent(t);
+    const int n = 8;
+    QPolygonF corners;
+    for (int i = 0; i <= n; ++i) {
+        const double t = 0.8 * i / n;
         const double a = c.angleAtPercent(t) * M_PI / 180;
-        const QPointF normal(std::sin(a), std::cos(a));
-        zig.lineTo(at + normal * (i % 2 ? 2.6 : -2.6));
+        const QPointF normal(-std::sin(a), -std::cos(a));
+        corners << c.pointAtPercent(t) + normal * (i == 0 ? 0 : i % 2 ? 2.2 : -2.2);
     }
-    p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(zig);
+    p.drawPolyline(corners);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    for (QPointF corner : corners)
+        p.drawEllipse(corner, 1, 1);
     head(p, QPointF(27, 11.5), QPointF(22, 8), 7, ink);
 }
 void shot(QPainter& p, const QColor& ink) {
     const QPainterPath c = curve();
-    for (int i = 0; i < 4; ++i) {
-        p.setOpacity(0.3 + 0.23 * i);
-        paintBall(p, c.pointAtPercent(0.06 + 0.21 * i), 2.9, 0.7);
+    for (int i = 0; i < 3; ++i) { // fading towards the start of the shot
+        p.setOpacity(0.5 + 0.25 * i);
+        paintBall(p, c.pointAtPercent(0.1 + 0.28 * i), 3.8, 0.8);
     }
     p.setOpacity(1);
     head(p, QPointF(27, 11.5), QPointF(22, 8), 7, ink);
@@ -128,11 +142,12 @@ void polygon(QPainter& p, const QColor& ink) {
     p.drawPolygon(poly);
     p.setBrush(ink);
     p.setPen(Qt::NoPen);
-    for (QPointF v : poly) p.drawRect(QRectF(v - QPointF(1.5, 1.5), QSizeF(3, 3)));
+    for (QPointF v : poly)
+        p.drawRect(QRectF(v - QPointF(1.5, 1.5), QSizeF(3, 3)));
 }
 void pointer(QPainter& p, const QColor& ink) {
-    const QPolygonF arrow({{11, 6}, {11, 24}, {15.5, 19.5}, {19, 27}, {22, 25.6}, {18.5, 18.3},
-                           {24.5, 18.3}});
+    const QPolygonF arrow(
+        {{11, 6}, {11, 24}, {15.5, 19.5}, {19, 27}, {22, 25.6}, {18.5, 18.3}, {24.5, 18.3}});
     p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(ink);
     p.drawPolygon(arrow);
@@ -209,9 +224,11 @@ void addPaletteArt(Rules& r) {
     for (const Tool& t : kTools) {
         r.push_back({t.up, [&t] { return button(t.icon, Look::Up); }, Output::Alpha});
         r.push_back({t.down, [&t] { return button(t.icon, Look::Down); }, Output::Alpha});
-        if (t.armed) r.push_back({t.armed, [&t] { return button(t.icon, Look::Armed); }, Output::Alpha});
+        if (t.armed)
+            r.push_back({t.armed, [&t] { return button(t.icon, Look::Armed); }, Output::Alpha});
     }
-    for (const Strip& s : kStrips) r.push_back({s.name, [&s] { return strip(s); }, Output::Alpha});
+    for (const Strip& s : kStrips)
+        r.push_back({s.name, [&s] { return strip(s); }, Output::Alpha});
 }
 
 } // namespace art

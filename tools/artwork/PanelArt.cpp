@@ -4,6 +4,7 @@
 #include "Groups.h"
 
 #include <QPainterPath>
+#include <cmath>
 
 namespace art {
 
@@ -14,6 +15,11 @@ using Icon = void (*)(QPainter&, const QRectF& cell, const QColor& ink);
 const QColor kBlue(0x1f, 0x5f, 0xd6);
 const QColor kGrey(0x9a, 0x9a, 0x9a);
 
+// The middle of a cell on the pixel grid, so one-pixel lines stay crisp.
+QPointF mid(const QRectF& r) {
+    return QPointF(std::floor(r.center().x()) + 0.5, std::floor(r.center().y()) + 0.5);
+}
+
 // Boxes standing for the selected objects.
 void box(QPainter& p, const QRectF& r, const QColor& fill, const QColor& ink) {
     p.setPen(QPen(ink, 1));
@@ -22,72 +28,78 @@ void box(QPainter& p, const QRectF& r, const QColor& fill, const QColor& ink) {
 }
 
 void guide(QPainter& p, QPointF a, QPointF b) {
-    p.setPen(QPen(QColor(0xd0, 0x20, 0x20), 1.2, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(QColor(0xd0, 0x20, 0x20), 1, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(a, b);
 }
 
 // Alignment icons in a cell; c is its centre.
 void alignLeft(QPainter& p, const QRectF& r, const QColor& ink) {
-    const QPointF c = r.center();
+    const QPointF c = mid(r);
     box(p, QRectF(c.x() - 8, c.y() - 7, 15, 5), kBlue, ink);
     box(p, QRectF(c.x() - 8, c.y() + 1, 9, 5), kBlue, ink);
     guide(p, {c.x() - 9, c.y() - 9}, {c.x() - 9, c.y() + 8});
 }
 void alignRight(QPainter& p, const QRectF& r, const QColor& ink) {
-    const QPointF c = r.center();
+    const QPointF c = mid(r);
     box(p, QRectF(c.x() - 7, c.y() - 7, 15, 5), kBlue, ink);
     box(p, QRectF(c.x() - 1, c.y() + 1, 9, 5), kBlue, ink);
     guide(p, {c.x() + 9, c.y() - 9}, {c.x() + 9, c.y() + 8});
 }
 void alignCenterVert(QPainter& p, const QRectF& r, const QColor& ink) {
-    const QPointF c = r.center();
+    const QPointF c = mid(r);
     box(p, QRectF(c.x() - 7.5, c.y() - 7, 15, 5), kBlue, ink);
     box(p, QRectF(c.x() - 4.5, c.y() + 1, 9, 5), kBlue, ink);
     guide(p, {c.x(), c.y() - 9}, {c.x(), c.y() + 8});
 }
 void evenlyHorizontal(QPainter& p, const QRectF& r, const QColor& ink) {
-    const QPointF c = r.center();
-    for (int i = -1; i <= 1; ++i) box(p, QRectF(c.x() + i * 7 - 2.5, c.y() - 6, 5, 12), kBlue, ink);
+    const QPointF c = mid(r);
+    for (int i = -1; i <= 1; ++i)
+        box(p, QRectF(c.x() + i * 7 - 2.5, c.y() - 6, 5, 12), kBlue, ink);
     p.setPen(QPen(ink, 1));
-    p.drawLine(QPointF(c.x() - 11, c.y() + 8.5), QPointF(c.x() + 11, c.y() + 8.5));
+    p.drawLine(QPointF(c.x() - 11, c.y() + 8), QPointF(c.x() + 11, c.y() + 8));
 }
 void alignTop(QPainter& p, const QRectF& r, const QColor& ink) {
-    const QPointF c = r.center();
+    const QPointF c = mid(r);
     box(p, QRectF(c.x() - 8, c.y() - 6, 6, 14), kBlue, ink);
     box(p, QRectF(c.x() + 1, c.y() - 6, 6, 8), kBlue, ink);
-    guide(p, {c.x() - 11, c.y() - 7.5}, {c.x() + 10, c.y() - 7.5});
+    guide(p, {c.x() - 11, c.y() - 8}, {c.x() + 10, c.y() - 8});
 }
 void alignCenterHorizontal(QPainter& p, const QRectF& r, const QColor& ink) {
-    const QPointF c = r.center();
+    const QPointF c = mid(r);
     box(p, QRectF(c.x() - 8, c.y() - 7, 6, 14), kBlue, ink);
     box(p, QRectF(c.x() + 1, c.y() - 4, 6, 8), kBlue, ink);
     guide(p, {c.x() - 11, c.y()}, {c.x() + 10, c.y()});
 }
 void alignBottom(QPainter& p, const QRectF& r, const QColor& ink) {
-    const QPointF c = r.center();
+    const QPointF c = mid(r);
     box(p, QRectF(c.x() - 8, c.y() - 7, 6, 14), kBlue, ink);
     box(p, QRectF(c.x() + 1, c.y() - 1, 6, 8), kBlue, ink);
-    guide(p, {c.x() - 11, c.y() + 7.5}, {c.x() + 10, c.y() + 7.5});
+    guide(p, {c.x() - 11, c.y() + 8}, {c.x() + 10, c.y() + 8});
 }
 void evenlyVertical(QPainter& p, const QRectF& r, const QColor& ink) {
-    const QPointF c = r.center();
-    for (int i = -1; i <= 1; ++i) box(p, QRectF(c.x() - 6, c.y() + i * 6.5 - 2, 12, 4), kBlue, ink);
+    const QPointF c = mid(r);
+    for (int i = -1; i <= 1; ++i)
+        box(p, QRectF(c.x() - 6, c.y() + i * 6.5 - 2, 12, 4), kBlue, ink);
     p.setPen(QPen(ink, 1));
-    p.drawLine(QPointF(c.x() + 9.5, c.y() - 9), QPointF(c.x() + 9.5, c.y() + 9));
+    p.drawLine(QPointF(c.x() + 9, c.y() - 9), QPointF(c.x() + 9, c.y() + 9));
 }
 
 // Stacking icons: the selected object (blue) among two others (grey), with an arrow.
 void stack(QPainter& p, const QRectF& r, const QColor& ink, int place, bool up, bool twoHeads) {
-    const QPointF c = r.center() + QPointF(-3, 0);
-    const QRectF cells[3] = {QRectF(c.x() - 8, c.y() - 8, 10, 10), QRectF(c.x() - 5, c.y() - 5, 10, 10),
+    const QPointF c = mid(r) + QPointF(-3, 0);
+    const QRectF cells[3] = {QRectF(c.x() - 8, c.y() - 8, 10, 10),
+                             QRectF(c.x() - 5, c.y() - 5, 10, 10),
                              QRectF(c.x() - 2, c.y() - 2, 10, 10)};
     // Painted from the back (slot 0) to the front (slot 2).
     int grey = 0;
     for (int s = 0; s < 3; ++s) {
-        if (s == place) box(p, cells[s], kBlue, ink);
-        else box(p, cells[s], grey++ ? QColor(0xe8, 0xe8, 0xe8) : QColor(0xc8, 0xc8, 0xc8), kGrey.darker(140));
+        if (s == place)
+            box(p, cells[s], kBlue, ink);
+        else
+            box(p, cells[s], grey++ ? QColor(0xe8, 0xe8, 0xe8) : QColor(0xc8, 0xc8, 0xc8),
+                kGrey.darker(140));
     }
-    const double x = r.center().x() + 9;
+    const double x = mid(r).x() + 9;
     p.setPen(QPen(ink, 1.3));
     p.drawLine(QPointF(x, c.y() - 7), QPointF(x, c.y() + 7));
     p.setPen(Qt::NoPen);
@@ -98,10 +110,18 @@ void stack(QPainter& p, const QRectF& r, const QColor& ink, int place, bool up, 
         p.drawPolygon(QPolygonF({{x, y}, {x - 3.5, y + d}, {x + 3.5, y + d}}));
     }
 }
-void moveForward(QPainter& p, const QRectF& r, const QColor& ink) { stack(p, r, ink, 1, true, false); }
-void moveFront(QPainter& p, const QRectF& r, const QColor& ink) { stack(p, r, ink, 2, true, true); }
-void moveBackward(QPainter& p, const QRectF& r, const QColor& ink) { stack(p, r, ink, 1, false, false); }
-void moveBack(QPainter& p, const QRectF& r, const QColor& ink) { stack(p, r, ink, 0, false, true); }
+void moveForward(QPainter& p, const QRectF& r, const QColor& ink) {
+    stack(p, r, ink, 1, true, false);
+}
+void moveFront(QPainter& p, const QRectF& r, const QColor& ink) {
+    stack(p, r, ink, 2, true, true);
+}
+void moveBackward(QPainter& p, const QRectF& r, const QColor& ink) {
+    stack(p, r, ink, 1, false, false);
+}
+void moveBack(QPainter& p, const QRectF& r, const QColor& ink) {
+    stack(p, r, ink, 0, false, true);
+}
 
 // Lines of text, aligned.
 void textLines(QPainter& p, const QRectF& r, const QColor& ink, Qt::Alignment align) {
@@ -109,22 +129,29 @@ void textLines(QPainter& p, const QRectF& r, const QColor& ink, Qt::Alignment al
     p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::FlatCap));
     for (int i = 0; i < 4; ++i) {
         const double w = widths[i], y = r.top() + 4.5 + i * 3.5;
-        const double x = align == Qt::AlignLeft    ? r.center().x() - 8
-                         : align == Qt::AlignRight ? r.center().x() + 8 - w
-                                                   : r.center().x() - w / 2;
+        const double x = align == Qt::AlignLeft    ? mid(r).x() - 8
+                         : align == Qt::AlignRight ? mid(r).x() + 8 - w
+                                                   : mid(r).x() - w / 2;
         p.drawLine(QPointF(x, y), QPointF(x + w, y));
     }
 }
-void textLeft(QPainter& p, const QRectF& r, const QColor& ink) { textLines(p, r, ink, Qt::AlignLeft); }
-void textCenter(QPainter& p, const QRectF& r, const QColor& ink) { textLines(p, r, ink, Qt::AlignHCenter); }
-void textRight(QPainter& p, const QRectF& r, const QColor& ink) { textLines(p, r, ink, Qt::AlignRight); }
+void textLeft(QPainter& p, const QRectF& r, const QColor& ink) {
+    textLines(p, r, ink, Qt::AlignLeft);
+}
+void textCenter(QPainter& p, const QRectF& r, const QColor& ink) {
+    textLines(p, r, ink, Qt::AlignHCenter);
+}
+void textRight(QPainter& p, const QRectF& r, const QColor& ink) {
+    textLines(p, r, ink, Qt::AlignRight);
+}
 
 // A strip of equal parts, one icon each; `held` is the part drawn pressed, or -1.
 QImage strip(int w, int h, const std::vector<Icon>& icons, int held) {
     return painted(w, h, [&](QPainter& p) {
         const int n = static_cast<int>(icons.size());
         for (int i = 0; i < n; ++i) {
-            const QRectF cell(qRound(double(w) * i / n), 0, qRound(double(w) * (i + 1) / n) - qRound(double(w) * i / n), h);
+            const QRectF cell(qRound(double(w) * i / n), 0,
+                              qRound(double(w) * (i + 1) / n) - qRound(double(w) * i / n), h);
             const Look look = i == held ? Look::Down : Look::Up;
             p.save();
             p.translate(buttonFace(p, cell, look, 3));
@@ -142,14 +169,26 @@ struct StripSet {
 };
 
 const StripSet kStrips[] = {
-    {"AlignUpper", {"AlignLeft", "AlignCenterVert", "AlignRight", "AlignEvenlyHorizontal"},
-     {alignLeft, alignCenterVert, alignRight, evenlyHorizontal}, 123, 24},
-    {"AlignLower", {"AlignTop", "AlignCenterHorizontal", "AlignBottom", "AlignEvenlyVertical"},
-     {alignTop, alignCenterHorizontal, alignBottom, evenlyVertical}, 123, 24},
-    {"ForwardBackward", {"MoveForward", "MoveFront", "MoveBackward", "MoveBack"},
-     {moveForward, moveFront, moveBackward, moveBack}, 123, 24},
-    {"textalignnone", {"textalignleft", "textaligncenter", "textalignright"},
-     {textLeft, textCenter, textRight}, 73, 20},
+    {"AlignUpper",
+     {"AlignLeft", "AlignCenterVert", "AlignRight", "AlignEvenlyHorizontal"},
+     {alignLeft, alignCenterVert, alignRight, evenlyHorizontal},
+     123,
+     24},
+    {"AlignLower",
+     {"AlignTop", "AlignCenterHorizontal", "AlignBottom", "AlignEvenlyVertical"},
+     {alignTop, alignCenterHorizontal, alignBottom, evenlyVertical},
+     123,
+     24},
+    {"ForwardBackward",
+     {"MoveForward", "MoveFront", "MoveBackward", "MoveBack"},
+     {moveForward, moveFront, moveBackward, moveBack},
+     123,
+     24},
+    {"textalignnone",
+     {"textalignleft", "textaligncenter", "textalignright"},
+     {textLeft, textCenter, textRight},
+     73,
+     20},
 };
 
 void padlock(QPainter& p, const QColor& ink, bool open) {
@@ -217,7 +256,8 @@ QImage sliderThumb() {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(0.5, 0.5, 11, 25));
         p.setPen(QPen(QColor(0x8a, 0x8a, 0x8a), 1));
-        for (int i = 0; i < 3; ++i) p.drawLine(QPointF(3.5, 10.5 + 2.5 * i), QPointF(8.5, 10.5 + 2.5 * i));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(3.5, 10.5 + 2.5 * i), QPointF(8.5, 10.5 + 2.5 * i));
     });
 }
 
@@ -239,22 +279,26 @@ QImage well(int size) {
 
 void addPanelArt(Rules& r) {
     for (const StripSet& s : kStrips) {
-        r.push_back({s.rest, [&s] { return strip(s.width, s.height, s.icons, -1); }, Output::Alpha});
+        r.push_back(
+            {s.rest, [&s] { return strip(s.width, s.height, s.icons, -1); }, Output::Alpha});
         for (std::size_t i = 0; i < s.pressed.size(); ++i)
-            r.push_back({s.pressed[i], [&s, i] { return strip(s.width, s.height, s.icons, static_cast<int>(i)); },
+            r.push_back({s.pressed[i],
+                         [&s, i] { return strip(s.width, s.height, s.icons, static_cast<int>(i)); },
                          Output::Alpha});
     }
     r.push_back({"LockedButton", [] { return lockButton(false, Look::Up); }, Output::Alpha});
     r.push_back({"LockedButtonDown", [] { return lockButton(false, Look::Down); }, Output::Alpha});
     r.push_back({"UnlockButton", [] { return lockButton(true, Look::Up); }, Output::Alpha});
     r.push_back({"UnlockButtonDown", [] { return lockButton(true, Look::Down); }, Output::Alpha});
-    const std::pair<const char*, char> toggles[] = {{"Bold", 'B'}, {"Italic", 'I'}, {"Underline", 'U'}};
+    const std::pair<const char*, char> toggles[] = {
+        {"Bold", 'B'}, {"Italic", 'I'}, {"Underline", 'U'}};
     for (const auto& [name, style] : toggles) {
         const std::string base = std::string(name) + "Button";
         const char st = style;
         r.push_back({base, [st] { return styleToggle(st, Look::Up); }, Output::Alpha});
         r.push_back({base + "Down", [st] { return styleToggle(st, Look::Down); }, Output::Alpha});
-        r.push_back({base + "Toggled", [st] { return styleToggle(st, Look::Armed); }, Output::Alpha});
+        r.push_back(
+            {base + "Toggled", [st] { return styleToggle(st, Look::Armed); }, Output::Alpha});
     }
     r.push_back({"sliderpic", sliderTrack, Output::Opaque});
     r.push_back({"sliderbg", sliderTrack, Output::Opaque});

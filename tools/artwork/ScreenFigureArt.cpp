@@ -47,7 +47,6 @@ QImage footprint(int step) {
 
 } // namespace
 
-
 void addScreenFigureArt(Rules& r) {
     auto defender = [] { return screenPlayer(defenderKit(), Pose::Standing); };
     auto neutral = [] { return screenPlayer(neutralKit(), Pose::Standing); };

@@ -18,15 +18,16 @@ struct Partial {
     double decay; // per second
 };
 // A struck-bell spectrum: the strike tone, its octave and an inharmonic shimmer.
-const Partial kPartials[] = {{1318.5, 0.55, 9.0}, {2637.0, 0.18, 14.0}, {3642.0, 0.10, 22.0},
-                             {659.25, 0.12, 7.0}};
+const Partial kPartials[] = {
+    {1318.5, 0.55, 9.0}, {2637.0, 0.18, 14.0}, {3642.0, 0.10, 22.0}, {659.25, 0.12, 7.0}};
 
 void le16(QByteArray& b, int v) {
     b.append(static_cast<char>(v & 0xff));
     b.append(static_cast<char>((v >> 8) & 0xff));
 }
 void le32(QByteArray& b, quint32 v) {
-    for (int i = 0; i < 4; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+        b.append(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
 } // namespace
@@ -37,9 +38,10 @@ bool writeSound(const QString& file) {
     for (int i = 0; i < frames; ++i) {
         const double t = double(i) / kRate;
         double v = 0;
-        for (const Partial& p : kPartials) v += p.level * std::exp(-p.decay * t) * std::sin(2 * M_PI * p.hz * t);
-        v *= std::min(1.0, t / 0.003);              // 3 ms attack: no click
-        v *= std::min(1.0, (kSeconds - t) / 0.02);  // and a soft end
+        for (const Partial& p : kPartials)
+            v += p.level * std::exp(-p.decay * t) * std::sin(2 * M_PI * p.hz * t);
+        v *= std::min(1.0, t / 0.003);             // 3 ms attack: no click
+        v *= std::min(1.0, (kSeconds - t) / 0.02); // and a soft end
         le16(samples, static_cast<int>(std::lround(std::clamp(v, -1.0, 1.0) * 32000)));
     }
     QByteArray wav;

@@ -5,6 +5,7 @@
 
 #include <QPainterPath>
 #include <cmath>
+#include <stdexcept>
 
 namespace art {
 
@@ -30,8 +31,8 @@ void curvedArrow(QPainter& p, QPointF from, QPointF c1, QPointF c2, QPointF to, 
     p.drawPath(path);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF({to + u * head * 0.5, to - u * head + n * head * 0.6,
-                             to - u * head - n * head * 0.6}));
+    p.drawPolygon(QPolygonF(
+        {to + u * head * 0.5, to - u * head + n * head * 0.6, to - u * head - n * head * 0.6}));
 }
 
 void figure(QPainter& p, QPointF at, double scale, const Kit& kit, Pose pose) {
@@ -108,19 +109,23 @@ QPainterPath iconShape() {
 
 QImage icon() {
     return painted(128, 128, [](QPainter& p) {
-        p.setClipPath(iconShape());
         stripedGround(p, QRectF(0, 0, 128, 128), 16);
         p.setPen(QPen(Qt::white, 2.5));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(24, 2, 80, 30));
         p.drawArc(QRectF(46, 14, 36, 36), 200 * 16, 140 * 16);
-        p.drawLine(QPointF(0, 104), QPointF(128, 104));
         figure(p, QPointF(26, 44), 0.62, attackerKit(), Pose::Striding);
         figure(p, QPointF(76, 36), 0.62, defenderKit(), Pose::Standing);
         curvedArrow(p, QPointF(44, 104), QPointF(70, 116), QPointF(104, 104), QPointF(104, 84), 3.5,
                     Qt::white);
-        p.setClipping(false);
+        // Keep the rounded square only.
+        QPainterPath outside;
+        outside.addRect(QRectF(-1, -1, 130, 130));
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillPath(outside.subtracted(iconShape()), Qt::black);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setPen(QPen(QColor(0x0b, 0x6e, 0x34), 3));
+        p.setBrush(Qt::NoBrush);
         p.drawPath(iconShape());
     });
 }
@@ -143,8 +148,10 @@ QImage helpBanner() {
 
 // A 4 x 4 embossed dot.
 QImage dimple() {
-    static const Palette grey = {{'a', QColor(0x5a, 0x5a, 0x5a)}, {'b', QColor(0x8c, 0x8c, 0x8c)},
-                                 {'c', QColor(0xd8, 0xd8, 0xd8)}, {'d', QColor(0xf4, 0xf4, 0xf4)}};
+    static const Palette grey = {{'a', QColor(0x5a, 0x5a, 0x5a)},
+                                 {'b', QColor(0x8c, 0x8c, 0x8c)},
+                                 {'c', QColor(0xd8, 0xd8, 0xd8)},
+                                 {'d', QColor(0xf4, 0xf4, 0xf4)}};
     return pixelArt({"dbbd", "baac", "bacc", "dccd"}, grey);
 }
 
@@ -191,10 +198,12 @@ QImage targetSample() {
     return img;
 }
 
+constexpr int kHintWidth = 256;
+
 // A modifier-key hint: key caps and what the key does. `dark` is the version for the
 // white pitch; both versions share one outline, so they share one mask.
 QImage keyHint(const QStringList& keys, const QString& text, bool dark) {
-    return painted(232, 30, [&](QPainter& p) {
+    return painted(kHintWidth, 30, [&](QPainter& p) {
         const QColor cap = dark ? QColor(0x3a, 0x3a, 0x3a) : QColor(Qt::white);
         const QColor capText = dark ? QColor(Qt::white) : QColor(0x1c, 0x1c, 0x1c);
         const QColor words = dark ? QColor(0x3a, 0x3a, 0x3a) : QColor(Qt::white);
@@ -211,7 +220,10 @@ QImage keyHint(const QStringList& keys, const QString& text, bool dark) {
         }
         p.setPen(words);
         p.setFont(font(kSans, 13, true));
-        p.drawText(QRectF(x + 3, 0, 232 - x - 3, 30), Qt::AlignVCenter | Qt::AlignLeft, text);
+        if (x + 3 + p.fontMetrics().horizontalAdvance(text) > kHintWidth)
+            throw std::runtime_error("the key hint text does not fit");
+        p.drawText(QRectF(x + 3, 0, kHintWidth - x - 3, 30), Qt::AlignVCenter | Qt::AlignLeft,
+                   text);
     });
 }
 
@@ -231,16 +243,18 @@ void addWindowArt(Rules& r) {
     r.push_back({"dimple", dimple, Output::Opaque});
     r.push_back({"markersheader", markersHeader, Output::Opaque});
     r.push_back({"targetsample", targetSample, Output::Opaque});
-    r.push_back({"ShiftKeyPic", [] { return keyHint(kShiftKeys, kShiftText, false); }, Output::Colour});
+    r.push_back(
+        {"ShiftKeyPic", [] { return keyHint(kShiftKeys, kShiftText, false); }, Output::Colour});
     r.push_back(
         {"ShiftKeyPicDark", [] { return keyHint(kShiftKeys, kShiftText, true); }, Output::Colour});
-    r.push_back({"ShiftKeyMask", [] { return keyHint(kShiftKeys, kShiftText, false); }, Output::Mask});
     r.push_back(
-        {"controlkeypic", [] { return keyHint(kControlKeys, kControlText, false); }, Output::Colour});
+        {"ShiftKeyMask", [] { return keyHint(kShiftKeys, kShiftText, false); }, Output::Mask});
+    r.push_back({"controlkeypic", [] { return keyHint(kControlKeys, kControlText, false); },
+                 Output::Colour});
     r.push_back({"controlkeypicdark", [] { return keyHint(kControlKeys, kControlText, true); },
                  Output::Colour});
-    r.push_back(
-        {"controlkeymask", [] { return keyHint(kControlKeys, kControlText, false); }, Output::Mask});
+    r.push_back({"controlkeymask", [] { return keyHint(kControlKeys, kControlText, false); },
+                 Output::Mask});
 }
 
 } // namespace art

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
             if (!byName.emplace(r.name, &r).second)
                 return fail(QString("two rules draw %1").arg(r.name.c_str()));
         if (byName.size() != dy::kPictureCount)
-            return fail(QString("%1 rules for %2 pictures").arg(byName.size()).arg(dy::kPictureCount));
+            return fail(
+                QString("%1 rules for %2 pictures").arg(byName.size()).arg(dy::kPictureCount));
 
         for (const dy::PictureItem& item : dy::kPictureCatalogue) {
             const auto found = byName.find(item.name);
