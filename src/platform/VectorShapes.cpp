@@ -119,8 +119,29 @@ void CurveShape::paint(QPainter& p) const {
 void PixmapShape::paint(QPainter& p) const {
     if (!picture_ || picture_->width() <= 0 || picture_->height() <= 0) return;
     const QImage& img = picture_->composed();
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QPointF(-img.width() / 2.0, -img.height() / 2.0), img);
+    const QTransform placed =
+        QTransform::fromTranslate(-img.width() / 2.0, -img.height() / 2.0) * p.transform();
+    if (placed.type() <= QTransform::TxTranslate) {
+        p.drawImage(QPointF(-img.width() / 2.0, -img.height() / 2.0), img);
+        return;
+    }
+    // Turned or scaled: turn the picture into a small image of its own box first, then place
+    // that box untransformed (drawing a turned image straight onto a large page costs time
+    // in proportion to the page).
+    const QRect box = placed.mapRect(QRectF(0, 0, img.width(), img.height())).toAlignedRect();
+    if (box.isEmpty()) return;
+    QImage turned(box.size(), QImage::Format_ARGB32_Premultiplied);
+    turned.fill(Qt::transparent);
+    {
+        QPainter q(&turned);
+        q.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        q.setTransform(placed * QTransform::fromTranslate(-box.x(), -box.y()));
+        q.drawImage(0, 0, img);
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(box.topLeft(), turned);
+    p.restore();
 }
 
 } // namespace dy
