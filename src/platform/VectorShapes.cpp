@@ -1,5 +1,7 @@
 #include "platform/VectorShapes.h"
 
+#include "platform/Numbers.h"
+
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <algorithm>
@@ -28,7 +30,7 @@ double deviceWidth(const QPainter& p, double w) {
 // Moves the drawing by half a device pixel when an outline of odd device width is drawn,
 // so that thin lines along whole coordinates stay sharp.
 void alignOddStroke(QPainter& p, double width) {
-    const long w = std::lround(deviceWidth(p, width));
+    const std::int32_t w = Round(deviceWidth(p, width));
     if (w % 2 == 1) p.setTransform(p.transform() * QTransform::fromTranslate(0.5, 0.5));
 }
 

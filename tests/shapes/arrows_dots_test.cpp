@@ -2,6 +2,7 @@
 #include "shapes/PathTestSupport.h"
 #include "support/CanvasFixture.h"
 
+#include "canvas/PitchMarkings.h"
 #include "shapes/arrows/PathPainters.h"
 
 #include <cmath>
@@ -234,6 +235,7 @@ using PathPaintFailures = CanvasFixture;
 
 TEST_F(PathPaintFailures, AFailingPathIsSkippedAndTheGraphicsKeptForTheNext) {
     host().opened = true;
+    canvas().fieldtype = kNoPitch;
     ShapePtr broken = makePath(ObjectKind::dotArrow, {20, 20}, {80, 20});
     setSamples(*broken, {{80, 20}, {75, 20}, {70, 20}, {65, 20}});
     broken->county.remove(4); // county shorter than countx
@@ -242,8 +244,10 @@ TEST_F(PathPaintFailures, AFailingPathIsSkippedAndTheGraphicsKeptForTheNext) {
     Picture page(100, 100);
     Graphics& g = page.graphics();
     g.setForeColor(Color(0x345678));
+    g.setPenWidth(1);
+    EXPECT_THROW(canvas().drawObjectAt(g, 1), OutOfBoundsException);
+    EXPECT_EQ(g.foreColor(), Color(0x345678)); // left as it was for the next object
     canvas().candraw(g);
     EXPECT_EQ(host().paintFailures, QStringList{QStringLiteral("Paint canvas Out Of Bounds")});
     EXPECT_EQ(page.pixel(50, 60), kBlack); // the next object is painted
-    EXPECT_EQ(g.foreColor(), Color(0x345678));
 }

@@ -2,6 +2,7 @@
 #include "shapes/PathTestSupport.h"
 #include "support/CanvasFixture.h"
 
+#include "canvas/PitchMarkings.h"
 #include "shapes/arrows/ArrowHeads.h"
 #include "shapes/arrows/PathPainters.h"
 
@@ -107,6 +108,7 @@ using ArrowHeadColours = CanvasFixture;
 
 TEST_F(ArrowHeadColours, EveryHeadTakesItsOwnObjectsColour) {
     host().opened = true;
+    canvas().fieldtype = kNoPitch;
     DrawnPathPictures pictures;
     ScopedPathPictures installed(pictures);
     // Where each head is solid: a point on it measured from P2 along the arrow.

@@ -1,6 +1,7 @@
 // A sheet with every path kind in several directions, painted through the canvas on the
 // screen and as print copies at page scale. Set DRILLYARD_SHEET_DIR to keep the pictures
-// ("paths-screen.png", "paths-print.png") for a look.
+// ("paths-screen.png", "paths-print.png") for a look. The footprints and balls are the
+// program's own pictures.
 #include "canvas/PrintState.h"
 #include "shapes/PathTestSupport.h"
 #include "support/CanvasFixture.h"
@@ -117,9 +118,6 @@ protected:
         }
         out.save(QDir(dir).filePath(QString::fromLatin1(file)));
     }
-
-    DrawnPathPictures pictures;
-    ScopedPathPictures installed{pictures};
 };
 
 } // namespace

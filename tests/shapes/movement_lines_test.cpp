@@ -2,6 +2,7 @@
 #include "shapes/PathTestSupport.h"
 #include "support/CanvasFixture.h"
 
+#include "canvas/PitchMarkings.h"
 #include "platform/VectorShapes.h"
 #include "shapes/MovementLines.h"
 #include "shapes/arrows/PathPainters.h"
@@ -303,13 +304,14 @@ TEST_F(ShotLineFailures, MissingBallPictureFailsBeforeDrawingAndTheCanvasGoesOn)
         PicturePtr shotBallMask(bool) override { return nullptr; }
     } none;
     ScopedPathPictures installed(none);
+    canvas().fieldtype = kNoPitch;
     canvas().objectList.append(makePath(ObjectKind::shot, {20, 20}, {80, 20}));
     canvas().objectList.append(makePath(ObjectKind::straightArrow, {20, 60}, {80, 60}));
     Picture page(100, 100);
     canvas().candraw(page.graphics());
     EXPECT_EQ(host().paintFailures, QStringList{QStringLiteral("Paint canvas Nil Object")});
-    for (const QPoint& p : inkedPixels(page))
-        ASSERT_GT(p.y(), 40); // nothing of the shot line
+    for (const QPoint& p : inkedPixels(page)) // nothing of the shot line (the frame aside)
+        ASSERT_TRUE(p.y() > 40 || p.x() == 0 || p.y() == 0) << p.x() << "," << p.y();
     EXPECT_EQ(page.pixel(50, 60), kBlack);
 }
 
