@@ -1,5 +1,5 @@
 // The text box's own init. The handlers of the boxes, lines and text live in
-// PaintBoxes.cpp, PaintPolygonLine.cpp and PaintTextBox.cpp.
+// shapes/boxes/ (PaintBoxes.cpp, PaintPolygonLine.cpp, PaintTextBox.cpp).
 #include "shapes/Boxes.h"
 
 namespace dy {

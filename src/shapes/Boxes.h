@@ -1,6 +1,6 @@
 #pragma once
 // Boxes, lines and text: circle, rectangle, polygon, straight line and text box. Their
-// handlers live in PaintBoxes.cpp, PaintPolygonLine.cpp and PaintTextBox.cpp.
+// handlers live in shapes/boxes/ (PaintBoxes.cpp, PaintPolygonLine.cpp, PaintTextBox.cpp).
 #include "shapes/shapeClass.h"
 
 namespace dy {
@@ -11,7 +11,7 @@ public:
 
 protected:
     void Event_paint(Graphics& g) override;
-    // Print copies: the turned box's bounds, and the print into the page (PaintBoxes.cpp).
+    // Print copies: the turned box's bounds, and the print into the page (boxes/PaintBoxes.cpp).
     void getextremes(const Graphics& page);
     void sendtoprinter(Graphics& page);
     std::int32_t rtop = 0; // extremes of the rotated shape, for printing

@@ -1,6 +1,6 @@
 #pragma once
 // Player and equipment figures: defender, attacker, ball, goalkeeper, cone, flag, marker
-// and neutral player. Their handlers live in PaintFieldPlayers.cpp and PaintEquipment.cpp.
+// and neutral player. Their handlers live in shapes/figures/.
 #include "platform/Picture.h"
 #include "shapes/shapeClass.h"
 

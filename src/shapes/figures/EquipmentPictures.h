@@ -1,7 +1,7 @@
 #pragma once
 // Which resource picture the goalkeeper, ball and flag show, by road and variant.
 #include "platform/Picture.h"
-#include "shapes/FigureRules.h"
+#include "shapes/figures/FigureRules.h"
 
 namespace dy {
 

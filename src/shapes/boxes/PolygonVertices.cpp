@@ -1,4 +1,4 @@
-#include "shapes/PolygonVertices.h"
+#include "shapes/boxes/PolygonVertices.h"
 
 #include "platform/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "shapes/FigurePaint.h"
+#include "shapes/figures/FigurePaint.h"
 
 #include "canvas/PrintState.h"
 #include "canvas/drawCanvasClass.h"

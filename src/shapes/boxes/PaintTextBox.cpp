@@ -2,9 +2,9 @@
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "shapes/Boxes.h"
-#include "shapes/FigurePaint.h"
-#include "shapes/TextBoxEdit.h"
-#include "shapes/TextLayout.h"
+#include "shapes/boxes/TextBoxEdit.h"
+#include "shapes/boxes/TextLayout.h"
+#include "shapes/figures/FigurePaint.h"
 
 namespace dy {
 

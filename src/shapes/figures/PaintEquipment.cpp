@@ -1,10 +1,10 @@
 // Goalkeeper, ball, cone, flag and marker figures.
 #include "assets/Pictures.h"
 #include "platform/Graphics.h"
-#include "shapes/EquipmentPictures.h"
-#include "shapes/FigurePaint.h"
 #include "shapes/Figures.h"
 #include "shapes/ShapeEditors.h"
+#include "shapes/figures/EquipmentPictures.h"
+#include "shapes/figures/FigurePaint.h"
 
 namespace dy {
 

@@ -2,12 +2,12 @@
 // player pictures, solid and ghost, on screen and on print copies.
 #include "assets/Pictures.h"
 #include "platform/Graphics.h"
-#include "shapes/BibShading.h"
-#include "shapes/FieldPlayerPictures.h"
-#include "shapes/FigurePaint.h"
 #include "shapes/Figures.h"
 #include "shapes/PreferencesModule.h"
 #include "shapes/ShapeEditors.h"
+#include "shapes/figures/BibShading.h"
+#include "shapes/figures/FieldPlayerPictures.h"
+#include "shapes/figures/FigurePaint.h"
 
 namespace dy {
 

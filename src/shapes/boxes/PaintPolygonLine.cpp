@@ -3,8 +3,8 @@
 #include "platform/Numbers.h"
 #include "platform/VectorShapes.h"
 #include "shapes/Boxes.h"
-#include "shapes/FigurePaint.h"
-#include "shapes/PolygonVertices.h"
+#include "shapes/boxes/PolygonVertices.h"
+#include "shapes/figures/FigurePaint.h"
 
 namespace dy {
 

@@ -3,7 +3,7 @@
 // look needs cannot be loaded: the figure then paints nothing.
 #include "platform/Color.h"
 #include "platform/Picture.h"
-#include "shapes/FigureRules.h"
+#include "shapes/figures/FigureRules.h"
 
 namespace dy {
 

@@ -1,9 +1,9 @@
-#include "shapes/CheckerPiece.h"
+#include "shapes/figures/CheckerPiece.h"
 
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
 #include "platform/VectorShapes.h"
-#include "shapes/FigureRules.h"
+#include "shapes/figures/FigureRules.h"
 
 #include <cmath>
 

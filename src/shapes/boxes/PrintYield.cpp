@@ -1,4 +1,4 @@
-#include "shapes/PrintYield.h"
+#include "shapes/boxes/PrintYield.h"
 
 namespace dy {
 

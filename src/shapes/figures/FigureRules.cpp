@@ -1,4 +1,4 @@
-#include "shapes/FigureRules.h"
+#include "shapes/figures/FigureRules.h"
 
 namespace dy {
 

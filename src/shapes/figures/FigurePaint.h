@@ -1,8 +1,8 @@
 #pragma once
 // What the figure and box painters share: the road a paint takes (screen or print copy,
 // scale, pitch scheme) and the checker piece of a field player.
-#include "shapes/CheckerPiece.h"
-#include "shapes/FigureRules.h"
+#include "shapes/figures/CheckerPiece.h"
+#include "shapes/figures/FigureRules.h"
 
 namespace dy {
 

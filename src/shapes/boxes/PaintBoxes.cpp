@@ -4,9 +4,9 @@
 #include "platform/Numbers.h"
 #include "platform/VectorShapes.h"
 #include "shapes/Boxes.h"
-#include "shapes/FigurePaint.h"
-#include "shapes/PrintBlend.h"
-#include "shapes/PrintYield.h"
+#include "shapes/boxes/PrintBlend.h"
+#include "shapes/boxes/PrintYield.h"
+#include "shapes/figures/FigurePaint.h"
 
 namespace dy {
 

@@ -1,4 +1,4 @@
-#include "shapes/TextBoxEdit.h"
+#include "shapes/boxes/TextBoxEdit.h"
 
 #include "canvas/drawCanvasClass.h"
 #include "platform/UiServices.h"

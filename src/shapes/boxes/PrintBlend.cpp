@@ -1,4 +1,4 @@
-#include "shapes/PrintBlend.h"
+#include "shapes/boxes/PrintBlend.h"
 
 #include "platform/Numbers.h"
 #include "platform/VectorShapes.h"

@@ -1,8 +1,8 @@
-#include "shapes/FieldPlayerPictures.h"
+#include "shapes/figures/FieldPlayerPictures.h"
 
 #include "assets/Pictures.h"
 #include "platform/Graphics.h"
-#include "shapes/BibShading.h"
+#include "shapes/figures/BibShading.h"
 
 namespace dy {
 

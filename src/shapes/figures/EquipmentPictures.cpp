@@ -1,4 +1,4 @@
-#include "shapes/EquipmentPictures.h"
+#include "shapes/figures/EquipmentPictures.h"
 
 #include "assets/Pictures.h"
 

@@ -1,4 +1,4 @@
-#include "shapes/TextLayout.h"
+#include "shapes/boxes/TextLayout.h"
 
 #include <QTextLayout>
 #include <QTextOption>

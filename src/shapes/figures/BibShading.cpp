@@ -1,4 +1,4 @@
-#include "shapes/BibShading.h"
+#include "shapes/figures/BibShading.h"
 
 #include "platform/Graphics.h"
 
