@@ -7,7 +7,7 @@
 #include "platform/Picture.h"
 #include "shapes/Boxes.h"
 #include "shapes/PreferencesModule.h"
-#include "shapes/PrintBlend.h"
+#include "shapes/boxes/PrintBlend.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Polygons from their vertex lists, straight lines.
 #include "figures_fixture.h"
 #include "shapes/Boxes.h"
-#include "shapes/PolygonVertices.h"
+#include "shapes/boxes/PolygonVertices.h"
 
 using namespace dy;
 using namespace dy::test;

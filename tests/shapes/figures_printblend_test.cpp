@@ -1,5 +1,5 @@
 // The pixel blend of turned and translucent boxes into the page picture.
-#include "shapes/PrintBlend.h"
+#include "shapes/boxes/PrintBlend.h"
 
 #include <QRect>
 #include <cmath>

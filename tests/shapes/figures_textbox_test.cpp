@@ -2,7 +2,7 @@
 #include "figures_fixture.h"
 #include "platform/Numbers.h"
 #include "shapes/Boxes.h"
-#include "shapes/TextLayout.h"
+#include "shapes/boxes/TextLayout.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,6 @@
 // Line breaking of text boxes.
 #include "platform/Graphics.h"
-#include "shapes/TextLayout.h"
+#include "shapes/boxes/TextLayout.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
