@@ -1,11 +1,9 @@
 // The field players: attacker, defender and neutral player, as checker pieces or as
 // player pictures, solid and ghost, on screen and on print copies.
-#include "assets/Pictures.h"
 #include "platform/Graphics.h"
 #include "shapes/Figures.h"
 #include "shapes/PreferencesModule.h"
 #include "shapes/ShapeEditors.h"
-#include "shapes/figures/BibShading.h"
 #include "shapes/figures/FieldPlayerPictures.h"
 #include "shapes/figures/FigurePaint.h"
 
