@@ -1,15 +1,8 @@
-// Box, line, polygon and text painting and the text edit dialog are not built yet; each
-// handler is an empty hook.
+// The text box's own init. The handlers of the boxes, lines and text live in
+// shapes/boxes/ (PaintBoxes.cpp, PaintPolygonLine.cpp, PaintTextBox.cpp).
 #include "shapes/Boxes.h"
 
 namespace dy {
-
-void circleClass::Event_paint(Graphics&) {}
-void rectClass::Event_paint(Graphics&) {}
-void polygonClass::Event_paint(Graphics&) {}
-void lineclass::Event_paint(Graphics&) {}
-void textClass::Event_doubleClick() {}
-void textClass::Event_paint(Graphics&) {}
 
 void textClass::init() {
     if (text.isEmpty()) text = QStringLiteral("Text");

@@ -1,7 +1,6 @@
 #pragma once
 // Boxes, lines and text: circle, rectangle, polygon, straight line and text box. Their
-// painting and the text box's edit dialog are not built yet: the handlers in Boxes.cpp
-// are empty. The text box's own init is built.
+// handlers live in shapes/boxes/ (PaintBoxes.cpp, PaintPolygonLine.cpp, PaintTextBox.cpp).
 #include "shapes/shapeClass.h"
 
 namespace dy {
@@ -12,6 +11,9 @@ public:
 
 protected:
     void Event_paint(Graphics& g) override;
+    // Print copies: the turned box's bounds, and the print into the page (boxes/PaintBoxes.cpp).
+    void getextremes(const Graphics& page);
+    void sendtoprinter(Graphics& page);
     std::int32_t rtop = 0; // extremes of the rotated shape, for printing
     std::int32_t rbottom = 0;
     std::int32_t rleft = 0;
@@ -24,6 +26,8 @@ public:
 
 protected:
     void Event_paint(Graphics& g) override;
+    void sendtoprinter(Graphics& page);
+    void getextremes(const Graphics& page);
     std::int32_t rtop = 0;
     std::int32_t rbottom = 0;
     std::int32_t rleft = 0;

@@ -1,7 +1,6 @@
 #pragma once
 // Player and equipment figures: defender, attacker, ball, goalkeeper, cone, flag, marker
-// and neutral player. Their painting and double-click answers are not built yet: the
-// handlers in Figures.cpp are empty.
+// and neutral player. Their handlers live in shapes/figures/.
 #include "platform/Picture.h"
 #include "shapes/shapeClass.h"
 

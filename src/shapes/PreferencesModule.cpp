@@ -7,6 +7,8 @@ PreferenceValues& PreferencesModule() {
     return values;
 }
 
-void resetPreferenceDefaults() { PreferencesModule() = PreferenceValues{}; }
+void resetPreferenceDefaults() {
+    PreferencesModule() = PreferenceValues{};
+}
 
 } // namespace dy

@@ -31,6 +31,13 @@ protected:
                     out.insert({c.x() + x, c.y() + y});
         return out;
     }
+    // A box that paints nothing itself, so that only its handles show.
+    ShapePtr addBox(std::int32_t kind, int l, int t, int w, int h) {
+        ShapePtr o = add(kind, l, t, w, h);
+        o->fillop = 0;
+        o->borderop = 0;
+        return o;
+    }
     static std::set<std::pair<int, int>> inked(const Picture& p, Color c) {
         std::set<std::pair<int, int>> out;
         for (QPoint q : inkedPixels(p))
@@ -43,7 +50,7 @@ protected:
 } // namespace
 
 TEST_F(Handles, BoxHandlesAreRedSquaresOutsideTheCorners) {
-    ShapePtr r = add(ObjectKind::rect, 100, 50, 40, 30);
+    ShapePtr r = addBox(ObjectKind::rect, 100, 50, 40, 30);
     r->selected = true;
     const auto expected = squares({{96, 46}, {140, 46}, {140, 80}, {96, 80}});
     Picture& p = paint(1);
@@ -58,7 +65,7 @@ TEST_F(Handles, BoxHandlesAreRedSquaresOutsideTheCorners) {
 }
 
 TEST_F(Handles, UnselectedUngroupedObjectLeavesTheContextAlone) {
-    add(ObjectKind::rect, 100, 50, 40, 30);
+    addBox(ObjectKind::rect, 100, 50, 40, 30);
     Picture p(300, 300);
     p.graphics().setForeColor(Color(1, 2, 3));
     canvas().drawObjectAt(p.graphics(), 1);
@@ -67,8 +74,8 @@ TEST_F(Handles, UnselectedUngroupedObjectLeavesTheContextAlone) {
 }
 
 TEST_F(Handles, GroupMembersShowTheOutermostGroupsCorners) {
-    ShapePtr a = add(ObjectKind::rect, 100, 100, 20, 20);
-    ShapePtr b = add(ObjectKind::circle, 150, 150, 20, 20);
+    ShapePtr a = addBox(ObjectKind::rect, 100, 100, 20, 20);
+    ShapePtr b = addBox(ObjectKind::circle, 150, 150, 20, 20);
     GroupPtr inner = addGroup(11, 100, 100, 20, 20);
     GroupPtr outer = addGroup(22, 100, 100, 70, 70);
     a->grouplist.append(11);
@@ -93,7 +100,7 @@ TEST_F(Handles, GroupMembersShowTheOutermostGroupsCorners) {
 }
 
 TEST_F(Handles, LaterGroupRecordWithTheSameIdDecides) {
-    ShapePtr a = add(ObjectKind::rect, 100, 100, 20, 20);
+    ShapePtr a = addBox(ObjectKind::rect, 100, 100, 20, 20);
     addGroup(5, 10, 10, 10, 10)->selected = true;
     addGroup(5, 100, 100, 20, 20)->selected = false;
     a->grouplist.append(5);
@@ -102,14 +109,14 @@ TEST_F(Handles, LaterGroupRecordWithTheSameIdDecides) {
 }
 
 TEST_F(Handles, GroupIdWithoutARecordShowsTheObjectsOwnHandles) {
-    ShapePtr r = add(ObjectKind::rect, 100, 50, 40, 30);
+    ShapePtr r = addBox(ObjectKind::rect, 100, 50, 40, 30);
     r->grouplist.append(1234.5);
     r->selected = true;
     EXPECT_EQ(inked(paint(1), kRed), squares({{96, 46}, {140, 46}, {140, 80}, {96, 80}}));
 }
 
 TEST_F(Handles, IndexOutsideTheListDrawsNoHandles) {
-    ShapePtr r = add(ObjectKind::rect, 100, 50, 40, 30);
+    ShapePtr r = addBox(ObjectKind::rect, 100, 50, 40, 30);
     r->selected = true;
     for (int bad : {0, 2, -3}) {
         Picture p(300, 300);
@@ -139,7 +146,7 @@ TEST_F(Handles, PathHandlesShowEndsControlDiscsAndLinks) {
 }
 
 TEST_F(Handles, HitTestOfABox) {
-    ShapePtr r = add(ObjectKind::rect, 100, 50, 40, 30);
+    ShapePtr r = addBox(ObjectKind::rect, 100, 50, 40, 30);
     struct Case {
         int x, y;
         bool hit;
@@ -194,7 +201,7 @@ TEST_F(Handles, PathObjectsAreGrabbedAtTheirControlPoints) {
 }
 
 TEST_F(Handles, PrintCopyTakesGroupingFromTheScreenObject) {
-    ShapePtr screen = add(ObjectKind::rect, 100, 100, 20, 20);
+    ShapePtr screen = addBox(ObjectKind::rect, 100, 100, 20, 20);
     addGroup(3, 100, 100, 20, 20)->selected = true;
     screen->grouplist.append(3);
     shapeClass copy; // a print copy: no groups, not selected

@@ -1,0 +1,147 @@
+#include "shapes/boxes/PrintBlend.h"
+
+#include "platform/Numbers.h"
+#include "platform/VectorShapes.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace dy {
+
+namespace {
+
+std::int32_t clampToInt32(std::int64_t v) {
+    return std::int32_t(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+// The box centre made whole, as the system converts doubles.
+std::int64_t wholeCentre(std::int32_t edge, std::int32_t size) {
+    return toInt32(double(edge) + double(size) / 2.0);
+}
+
+} // namespace
+
+BoxExtremes turnedBoxExtremes(std::int32_t left, std::int32_t top, std::int32_t width,
+                              std::int32_t height, double rotation, int pageWidth, int pageHeight) {
+    const std::int64_t cx = wholeCentre(left, width);
+    const std::int64_t cy = wholeCentre(top, height);
+    const double c = std::cos(rotation), s = std::sin(rotation);
+    std::int64_t rtop = pageHeight, rleft = pageWidth, rbottom = 0, rright = 0;
+    const std::int64_t l = left, t = top, r = std::int64_t(left) + width,
+                       b = std::int64_t(top) + height;
+    const std::int64_t corners[4][2] = {{l, t}, {r, t}, {r, b}, {l, b}};
+    for (const auto& corner : corners) {
+        const double dx = double(corner[0] - cx), dy = double(corner[1] - cy);
+        const std::int64_t x = cx + Round(dx * c - dy * s);
+        const std::int64_t y = cy + Round(dy * c + dx * s);
+        rleft = std::min(rleft, x);
+        rright = std::max(rright, x);
+        rtop = std::min(rtop, y);
+        rbottom = std::max(rbottom, y);
+    }
+    return {clampToInt32(rtop), clampToInt32(rbottom), clampToInt32(rleft), clampToInt32(rright)};
+}
+
+namespace {
+
+// Per-call constants of the inside test.
+struct InsideTest {
+    BoxForm form;
+    double cx, cy, c, s;
+    double left, top, right, bottom; // rectangle edges
+    double a2, b2;                   // squared half axes of the ellipse
+    bool empty;
+
+    explicit InsideTest(const PrintedBox& box)
+        : form(box.form), cx(box.left + box.width / 2.0), cy(box.top + box.height / 2.0),
+          c(std::cos(-box.rotation)), s(std::sin(-box.rotation)), left(box.left), top(box.top),
+          right(double(box.left) + box.width), bottom(double(box.top) + box.height),
+          a2((box.width / 2.0) * (box.width / 2.0)), b2((box.height / 2.0) * (box.height / 2.0)),
+          empty(box.width <= 0 || box.height <= 0) {}
+
+    bool operator()(std::int64_t j, std::int64_t i) const {
+        if (empty) return false;
+        const double dx = double(j) - cx, dy = double(i) - cy;
+        // Offsets in the box's own unturned frame.
+        const double u = Round(dx * c - dy * s);
+        const double v = Round(dy * c + dx * s);
+        if (form == BoxForm::Ellipse) return u * u / a2 + v * v / b2 < 1.0;
+        return left < cx + u && cx + u < right && top < cy + v && cy + v < bottom;
+    }
+};
+
+} // namespace
+
+bool insideTurnedBox(const PrintedBox& box, std::int64_t j, std::int64_t i) {
+    return InsideTest(box)(j, i);
+}
+
+void blendBoxIntoPage(Graphics& page, const PrintedBox& box,
+                      const std::function<void()>& afterRow) {
+    if (page.width() <= 0 || page.height() <= 0) return;
+    const InsideTest inside(box);
+    const BoxExtremes e = turnedBoxExtremes(box.left, box.top, box.width, box.height, box.rotation,
+                                            page.width(), page.height());
+    // Only the part of the bounding box that lies on the page is worked on.
+    const std::int64_t firstRow = std::max<std::int64_t>(e.top, 0);
+    const std::int64_t lastRow = std::min<std::int64_t>(e.bottom, page.height() - 1);
+    const std::int64_t firstCol = std::max<std::int64_t>(e.left, 0);
+    const std::int64_t lastCol = std::min<std::int64_t>(e.right, page.width() - 1);
+    if (firstRow > lastRow || firstCol > lastCol) return;
+    const double f = box.fillOpacity;
+    const int fr = box.fillColor.red(), fg = box.fillColor.green(), fb = box.fillColor.blue();
+    for (std::int64_t i = firstRow; i <= lastRow; ++i) {
+        for (std::int64_t j = firstCol; j <= lastCol; ++j) {
+            if (!inside(j, i)) continue;
+            const Color old = page.pixel(int(j), int(i));
+            page.setPixel(int(j), int(i),
+                          Color(blendChannel(old.red(), fr, f), blendChannel(old.green(), fg, f),
+                                blendChannel(old.blue(), fb, f)));
+        }
+        if (afterRow) afterRow();
+    }
+}
+
+namespace {
+
+std::unique_ptr<RectShape> boxShape(const PrintedBox& box) {
+    std::unique_ptr<RectShape> shape;
+    if (box.form == BoxForm::Ellipse)
+        shape = std::make_unique<OvalShape>();
+    else
+        shape = std::make_unique<RectShape>();
+    shape->width = box.width;
+    shape->height = box.height;
+    shape->rotation = box.rotation;
+    shape->borderColor = box.borderColor;
+    shape->fillColor = box.fillColor;
+    return shape;
+}
+
+} // namespace
+
+void printBoxIntoPage(Graphics& page, const PrintedBox& box, double scale,
+                      const std::function<void()>& afterRow) {
+    if (box.width < 0 || box.height < 0) return;
+    const double cx = toInt32(box.left + box.width / 2.0);
+    const double cy = toInt32(box.top + box.height / 2.0);
+    const bool outline = box.borderOpacity >= kPrintedOutlineOpacity;
+    std::unique_ptr<RectShape> shape = boxShape(box);
+    shape->borderWidth = box.borderWidth * scale;
+    shape->border = outline ? 100 : 0;
+    if (box.rotation == 0 && box.fillOpacity == 100) {
+        shape->fill = 100;
+        page.drawObject(*shape, cx, cy);
+        return;
+    }
+    if (box.fillOpacity != 0) blendBoxIntoPage(page, box, afterRow);
+    if (!outline) return;
+    shape->fill = 0;
+    page.drawObject(*shape, cx, cy);
+}
+
+} // namespace dy

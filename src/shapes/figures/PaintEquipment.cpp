@@ -1,0 +1,147 @@
+// Goalkeeper, ball, cone, flag and marker figures.
+#include "assets/Pictures.h"
+#include "platform/Graphics.h"
+#include "shapes/Figures.h"
+#include "shapes/ShapeEditors.h"
+#include "shapes/figures/EquipmentPictures.h"
+#include "shapes/figures/FigurePaint.h"
+
+namespace dy {
+
+namespace {
+const Color kWhite(0xFFFFFF);
+const Color kBlack(0x000000);
+} // namespace
+
+// --- Goalkeeper -------------------------------------------------------------------------
+
+void Goalieclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
+    const PaintRoad road = paintRoadFor(*this);
+    const int design = goalieDesign(picref);
+    if (!road.print) {
+        g.drawPicture(goalieScreenPicture(design).get(), left, top, 23, 30);
+        return;
+    }
+    const PicturePtr print = goaliePrintPicture(design);
+    const PicturePtr mask = goaliePrintMask(design);
+    if (!print || !mask) return;
+    // A masked copy: the print mask alone decides what shows.
+    Picture copy(print->width(), print->height());
+    copy.graphics().drawPicture(print.get(), 0, 0);
+    Graphics& m = copy.mask().graphics();
+    m.setForeColor(kWhite);
+    m.fillRect(0, 0, copy.width(), copy.height());
+    m.drawPicture(mask.get(), 0, 0);
+    const QSize size = printPictureSize(road, QSize(copy.width(), copy.height()), 23, 30,
+                                        !goalieDesignIsGhost(design));
+    g.drawPicture(&copy, left, top, size.width(), size.height());
+}
+
+// --- Ball -------------------------------------------------------------------------------
+
+void ballclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
+    const PaintRoad road = paintRoadFor(*this);
+    const BallRoad ballroad = ballRoad(road);
+    const bool bunch = isBallBunch(picref);
+    image = ballPicture(ballroad, bunch, ghost);
+    if (!image) return;
+    if (ballroad != BallRoad::PrintScaled) {
+        g.drawPicture(image.get(), left, top);
+        return;
+    }
+    // A single ball prints 10 x scale square; a bunch its screen picture times the scale.
+    const double w = bunch ? image->width() : 10, h = bunch ? image->height() : 10;
+    g.drawPicture(image.get(), left, top, road.scaledX(w), road.scaledY(h));
+}
+
+void ballclass::Event_doubleClick() {}
+
+// --- Cone -------------------------------------------------------------------------------
+
+void Coneclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
+    const PaintRoad road = paintRoadFor(*this);
+    Picture p(width, height);
+    Graphics& pg = p.graphics();
+    if (!road.print) {
+        const PicturePtr shape = x_conemask();
+        if (!shape) return;
+        pg.setForeColor(fillclr);
+        pg.fillRect(0, 0, width, height);
+        // The cone's outline is the mask's, fitted to the box.
+        auto mask = Picture::create(width, height);
+        mask->graphics().drawPicture(shape.get(), 0, 0, width, height);
+        p.setMask(mask);
+    } else {
+        const int outerW = road.scaledX(8), outerH = road.scaledY(8);
+        const int holeX = road.scaledX(2), holeY = road.scaledY(2);
+        const int holeW = road.scaledX(4), holeH = road.scaledY(4);
+        pg.setForeColor(fillclr);
+        pg.fillOval(0, 0, outerW, outerH);
+        pg.setForeColor(kWhite);
+        pg.fillOval(holeX, holeY, holeW, holeH);
+        Graphics& m = p.mask().graphics();
+        m.setForeColor(kWhite);
+        m.fillRect(0, 0, width, height);
+        m.setForeColor(kBlack);
+        m.fillOval(0, 0, outerW, outerH);
+        m.setForeColor(kWhite);
+        m.fillOval(holeX, holeY, holeW, holeH);
+    }
+    g.drawPicture(&p, left, top);
+}
+
+// --- Flag -------------------------------------------------------------------------------
+
+void Flagclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
+    const PaintRoad road = paintRoadFor(*this);
+    const PicturePtr picture = flagPicture(road);
+    if (!road.print)
+        g.drawPicture(picture.get(), left, top, 10, 16);
+    else
+        g.drawPicture(picture.get(), left, top, road.scaledX(10), road.scaledY(16));
+}
+
+// --- Marker -----------------------------------------------------------------------------
+
+void Markerclass::Event_paint(Graphics& g) {
+    if (emptyBox(*this)) return;
+    const PaintRoad road = paintRoadFor(*this);
+    if (road.print) {
+        g.setForeColor(fillclr);
+        g.fillOval(left, top, road.scaledX(16), road.scaledY(16));
+        g.setForeColor(borderclr);
+        g.setTextFont(QStringLiteral("Arial"));
+        g.setTextSize(10 * road.multX);
+        g.setBold(true);
+        const int w = g.stringWidth(text);
+        g.drawString(text, toInt32(left + 8 * road.multX - w / 2.0),
+                     toInt32(top + 11 * road.multX));
+        return;
+    }
+    const PicturePtr disc = x_markermask();
+    if (!disc) return;
+    Picture p(16, 16);
+    Graphics& pg = p.graphics();
+    pg.setForeColor(fillclr);
+    pg.fillRect(0, 0, 16, 16);
+    pg.setForeColor(borderclr);
+    pg.setTextFont(QStringLiteral("Arial"));
+    pg.setTextSize(10);
+    pg.setBold(true);
+    // Measured in the font it is drawn in.
+    const int w = pg.stringWidth(text);
+    const double nudge = text.size() == 2 ? 2 : 1;
+    pg.drawString(text, toInt32(8 - w / 2.0 + nudge), 11);
+    p.setMask(disc);
+    g.drawPicture(&p, left, top);
+}
+
+void Markerclass::Event_doubleClick() {
+    shapeEditors().editLabel(*this, text, int(text.size()));
+}
+
+} // namespace dy

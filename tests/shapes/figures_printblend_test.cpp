@@ -1,0 +1,159 @@
+// The pixel blend of turned and translucent boxes into the page picture.
+#include "shapes/boxes/PrintBlend.h"
+
+#include <QRect>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace dy;
+
+namespace {
+const Color kWhite(0xFFFFFF);
+
+PrintedBox box(BoxForm form, int l, int t, int w, int h, double rot, Color fill, double f) {
+    PrintedBox b;
+    b.form = form;
+    b.left = l;
+    b.top = t;
+    b.width = w;
+    b.height = h;
+    b.rotation = rot;
+    b.fillColor = fill;
+    b.fillOpacity = f;
+    return b;
+}
+
+QRect changedArea(const Picture& page, int* count = nullptr) {
+    QRect r;
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != kWhite) {
+                r = r.united(QRect(x, y, 1, 1));
+                ++n;
+            }
+    if (count) *count = n;
+    return r;
+}
+} // namespace
+
+TEST(PrintBlend, ExtremesOfTurnedBoxes) {
+    struct Case {
+        double rot;
+        BoxExtremes want;
+    };
+    const Case cases[] = {
+        {M_PI / 2, {75, 175, 125, 175}},
+        {M_PI / 4, {72, 178, 97, 203}},
+        {0, {100, 150, 100, 200}},
+    };
+    for (const auto& c : cases) {
+        const BoxExtremes e = turnedBoxExtremes(100, 100, 100, 50, c.rot, 1000, 1000);
+        EXPECT_EQ(e.left, c.want.left) << c.rot;
+        EXPECT_EQ(e.right, c.want.right) << c.rot;
+        EXPECT_EQ(e.top, c.want.top) << c.rot;
+        EXPECT_EQ(e.bottom, c.want.bottom) << c.rot;
+    }
+}
+
+TEST(PrintBlend, ExtremesNeverOverflow) {
+    const int big = std::numeric_limits<int>::max();
+    const BoxExtremes e = turnedBoxExtremes(big - 10, big - 10, big, big, 0.3, 100, 100);
+    EXPECT_GE(e.right, e.left);
+    EXPECT_GE(e.bottom, e.top);
+}
+
+TEST(PrintBlend, ChannelTermsDropTheirFractions) {
+    struct Case {
+        Color fill;
+        double f;
+        Color want;
+    };
+    const Case cases[] = {
+        {Color(0, 0, 255), 50, Color(127, 127, 254)},
+        {Color(190, 43, 49), 25, Color(238, 201, 203)},
+        {Color(12, 200, 99), 100, Color(12, 200, 99)},
+        {Color(12, 200, 99), 0, kWhite},
+    };
+    for (const auto& c : cases) {
+        Picture page(40, 40);
+        blendBoxIntoPage(page.graphics(),
+                         box(BoxForm::Rectangle, 5, 5, 20, 20, 0.0001, c.fill, c.f));
+        EXPECT_EQ(page.pixel(15, 15), c.want) << c.f;
+    }
+}
+
+TEST(PrintBlend, RectangleEdgesAreNotBlended) {
+    Picture page(40, 40);
+    int count = 0;
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Rectangle, 10, 20, 4, 6, 0, Color(0, 0, 255), 50));
+    EXPECT_EQ(changedArea(page, &count), QRect(11, 21, 3, 5));
+    EXPECT_EQ(count, 15);
+}
+
+TEST(PrintBlend, EllipseInsideIsStrict) {
+    Picture page(200, 200);
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Ellipse, 100, 100, 10, 10, 0, Color(0, 0, 255), 50));
+    EXPECT_NE(page.pixel(105, 101), kWhite);
+    EXPECT_EQ(page.pixel(105, 100), kWhite);
+}
+
+TEST(PrintBlend, TurnedBoxFollowsItsRotation) {
+    // A wide bar turned a quarter turn stands upright around the same centre.
+    Picture page(200, 200);
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Rectangle, 50, 90, 100, 20, M_PI / 2, Color(0, 0, 0), 100));
+    const QRect r = changedArea(page);
+    EXPECT_NEAR(r.center().x(), 100, 1);
+    EXPECT_NEAR(r.center().y(), 100, 1);
+    EXPECT_LT(r.width(), 25);
+    EXPECT_GT(r.height(), 90);
+}
+
+TEST(PrintBlend, OffThePageIsClippedAndNeverTouched) {
+    // Partly off every edge: only the page part changes; far off: nothing, no rows walked.
+    Picture page(30, 30);
+    int rows = 0;
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Rectangle, -20, -20, 70, 70, 0.2, Color(0, 0, 0), 100),
+                     [&] { ++rows; });
+    EXPECT_EQ(page.pixel(0, 0), Color(0, 0, 0));
+    EXPECT_EQ(page.pixel(29, 29), Color(0, 0, 0));
+    EXPECT_EQ(rows, 30);
+
+    Picture far(30, 30);
+    blendBoxIntoPage(far.graphics(),
+                     box(BoxForm::Ellipse, -5000, 10, 100, 100, 0.5, Color(0, 0, 0), 50));
+    blendBoxIntoPage(far.graphics(),
+                     box(BoxForm::Ellipse, 10, 5000, 100, 100, 0.5, Color(0, 0, 0), 50));
+    EXPECT_EQ(changedArea(far), QRect());
+
+    const int big = std::numeric_limits<int>::max();
+    Picture huge(30, 30);
+    blendBoxIntoPage(huge.graphics(),
+                     box(BoxForm::Rectangle, -big, -big, big, big, 0, Color(0, 0, 0), 50));
+    blendBoxIntoPage(huge.graphics(),
+                     box(BoxForm::Ellipse, 0, 0, big, big, 1.0, Color(0, 0, 0), 50));
+    SUCCEED();
+}
+
+TEST(PrintBlend, EmptyBoxBlendsNothing) {
+    for (auto form : {BoxForm::Rectangle, BoxForm::Ellipse}) {
+        Picture page(50, 50);
+        blendBoxIntoPage(page.graphics(), box(form, 10, 10, 0, 20, 0.3, Color(0, 0, 0), 100));
+        blendBoxIntoPage(page.graphics(), box(form, 10, 10, -20, 20, 0.3, Color(0, 0, 0), 100));
+        EXPECT_EQ(changedArea(page), QRect());
+    }
+}
+
+TEST(PrintBlend, YieldsAfterEveryRowWorkedOn) {
+    Picture page(100, 100);
+    int rows = 0;
+    blendBoxIntoPage(page.graphics(),
+                     box(BoxForm::Rectangle, 10, 20, 30, 40, 0, Color(0, 0, 0), 50),
+                     [&] { ++rows; });
+    EXPECT_EQ(rows, 41); // rows 20 to 60 of the bounding box
+}
