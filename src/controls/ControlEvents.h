@@ -40,3 +40,15 @@ private:
 };
 
 } // namespace dy
+
+class QKeyEvent;
+
+namespace dy {
+
+// The key of a key event as the program's handlers see it: the typed text, or the
+// control character of an editing key (backspace 8, tab 9, return 13, enter 3, escape 27,
+// arrows 28-31, forward delete 127, home 1, end 4, page up 11, page down 12); empty for
+// keys that carry neither (modifiers, function keys).
+QString keyCodeString(const QKeyEvent& e);
+
+} // namespace dy
