@@ -1,0 +1,98 @@
+#include "canvas/drawCanvasClass.h"
+
+#include "platform/Input.h"
+
+#include <cmath>
+
+namespace dy {
+
+namespace {
+std::shared_ptr<drawCanvasClass>& canvasSlot() {
+    static std::shared_ptr<drawCanvasClass> slot;
+    return slot;
+}
+} // namespace
+
+drawCanvasClass::drawCanvasClass() = default;
+drawCanvasClass::~drawCanvasClass() = default;
+
+void drawCanvasClass::setHost(CanvasHost* host) noexcept { host_ = host ? host : &plainHost_; }
+
+void drawCanvasClass::clearReferences(unsigned which) {
+    if (which & kObjectListBit) {
+        currentObject.reset();
+        pendingPolygon.reset();
+        completedPendingPolygon = false;
+        obji = 0;
+        targi = 0;
+        controli = 0;
+        draggingtoselect = false;
+        actuallydragged = false;
+        shiftkey = false;
+        shiftrelease = false;
+        draghandle = 0;
+        dragvert = 0;
+        draghorz = 0;
+    }
+    if (which & kMarkerListBit) {
+        if (currentmarkerlist > markerlist.ubound() || currentmarkerlist < 0)
+            currentmarkerlist = markerlist.ubound();
+    }
+}
+
+void drawCanvasClass::emptyLists(unsigned which) {
+    if (which & kObjectListBit) objectList.clear();
+    if (which & kGroupListBit) grouplist.clear();
+    if (which & kMarkerListBit) markerlist.clear();
+    clearReferences(which);
+}
+
+void drawCanvasClass::replaceLists(SlotList<ShapePtr> objects, SlotList<GroupPtr> groups,
+                                   SlotList<MarkerListPtr> markers) {
+    objectList.swap(objects);
+    grouplist.swap(groups);
+    markerlist.swap(markers);
+    clearReferences(kAllCanvasLists);
+}
+
+double drawCanvasClass::uniqueGroupId(double candidate) const {
+    auto inUse = [this](double id) {
+        for (const GroupPtr& g : grouplist)
+            if (g && g->name == id) return true;
+        for (const ShapePtr& o : objectList)
+            if (o && o->grouplist.indexOf(id) > 0) return true;
+        return false;
+    };
+    if (!std::isfinite(candidate)) candidate = 0;
+    while (inUse(candidate)) {
+        const double next = candidate + 1;
+        // Beyond 2^53 adding 1 changes nothing; step to the next representable value.
+        candidate = next != candidate ? next : std::nextafter(candidate, HUGE_VAL);
+    }
+    return candidate;
+}
+
+double drawCanvasClass::groupIdFromSeconds() const {
+    return uniqueGroupId(std::floor(double(tickClock().ticks()) / 60.0));
+}
+
+double drawCanvasClass::groupIdFromMicroseconds() const {
+    return uniqueGroupId(std::floor(tickClock().microseconds()));
+}
+
+drawCanvasClass* currentCanvas() noexcept { return canvasSlot().get(); }
+
+drawCanvasClass& theCanvas() {
+    auto& slot = canvasSlot();
+    if (!slot) slot = std::make_shared<drawCanvasClass>();
+    return *slot;
+}
+
+ScopedCanvas::ScopedCanvas()
+    : canvas_(std::make_shared<drawCanvasClass>()), previous_(canvasSlot()) {
+    canvasSlot() = canvas_;
+}
+
+ScopedCanvas::~ScopedCanvas() { canvasSlot() = previous_; }
+
+} // namespace dy

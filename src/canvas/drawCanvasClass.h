@@ -1,0 +1,163 @@
+#pragma once
+// The drawing canvas as a model: the object, group and marker lists, the pitch settings,
+// the painting indices and the short-lived gesture state, with the operations the rest of
+// the program uses on the drawing. It paints into a dy::Graphics; the widget that shows it
+// and everything of the main window it needs come through its CanvasHost.
+//
+// There is one canvas in the running program, reached through theCanvas(). Drawing objects
+// find it through currentCanvas() while they paint and hit-test.
+#include "canvas/CanvasHost.h"
+#include "canvas/Markerthreadclass.h"
+#include "platform/SlotList.h"
+#include "shapes/Boxes.h"
+#include "shapes/Groupclass.h"
+#include "shapes/shapeClass.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace dy {
+
+struct FactoryInputs;
+
+// Which lists emptyLists() empties.
+enum CanvasLists : unsigned {
+    kObjectListBit = 1u << 0,
+    kGroupListBit = 1u << 1,
+    kMarkerListBit = 1u << 2,
+    kAllCanvasLists = kObjectListBit | kGroupListBit | kMarkerListBit,
+};
+
+class drawCanvasClass {
+public:
+    drawCanvasClass();
+    ~drawCanvasClass();
+    drawCanvasClass(const drawCanvasClass&) = delete;
+    drawCanvasClass& operator=(const drawCanvasClass&) = delete;
+
+    // The window (or a test) that provides the main window's state; null restores the
+    // canvas's own PlainCanvasHost. The host must outlive its installation.
+    void setHost(CanvasHost* host) noexcept;
+    CanvasHost& host() const noexcept { return *host_; }
+    PlainCanvasHost& plainHost() noexcept { return plainHost_; }
+
+    // Properties, in declaration order.
+    SlotList<ShapePtr> objectList; // stacking order: 1 painted first, ubound on top
+    ShapePtr currentObject;        // the object last hit, created or edited
+    std::int32_t xStart = 0;       // mouse-down point, origin of a drag
+    std::int32_t yStart = 0;
+    double startClick = 0;         // ticks of the last click (double-click test)
+    QString theDocument;           // path of the open drawing's file; empty while untitled
+    std::int32_t firstx = 0;       // previous drag point (rotation, rubber band)
+    std::int32_t firsty = 0;
+    std::int32_t obji = 0;         // index of the object being painted or hit
+    std::int32_t firstdownx = 0;   // first click of a two-click tool; copied to x1
+    std::int32_t firstdowny = 0;
+    std::int32_t secdownx = 0;     // second click; copied to x2
+    std::int32_t secdowny = 0;
+    bool shiftkey = false;         // an aspect-keeping resize is under way
+    std::int32_t aligntop = 0;     // scratch of alignment and distribution
+    std::int32_t alignleft = 0;
+    std::int32_t alignright = 0;
+    std::int32_t alignbottom = 0;
+    SlotList<GroupPtr> grouplist;  // group records
+    std::int32_t targi = 0;        // index of the object whose centre target is drawn
+    bool draggingtoselect = false; // a rubber band is under way
+    std::int32_t controli = 0;     // index of the object under the mouse-down
+
+protected:
+    bool shiftrelease = false; // Shift released during an aspect-keeping resize
+    std::int32_t draghandle = 0;
+
+public:
+    std::int32_t origleft = 0; // box before an aspect-keeping resize
+    std::int32_t origtop = 0;
+    std::int32_t origwidth = 0;
+    std::int32_t origheight = 0;
+    std::int32_t dragvert = 0; // 1 while a Shift-drag is locked vertically
+    std::int32_t draghorz = 0;
+    bool inedit = false;                   // the formations editor uses the canvas
+    SlotList<MarkerListPtr> markerlist;    // marker lists
+    std::int32_t currentmarkerlist = 0;    // index in markerlist of the list in use
+    bool actuallydragged = false;
+    std::int32_t fieldtype = 0;   // pitch type 0..8
+    std::int32_t fieldscheme = 0; // 0 white, 1 green, 2 striped (the window's canvas: 2)
+    std::int32_t draggingtoselectx = 0;
+    std::int32_t draggingtoselecty = 0;
+    std::shared_ptr<polygonClass> pendingPolygon; // the polygon being entered
+    bool completedPendingPolygon = false;
+    std::int32_t lastdownx = 0; // last polygon click
+    std::int32_t lastdowny = 0;
+
+    // Lists. Emptying and replacing go through these two, which also clear every reference
+    // into the lists (current object, pending polygon, painting and hit indices, drag state).
+    void emptyLists(unsigned which = kAllCanvasLists);
+    // Swaps in complete new lists (a document read, an undo step) in one step.
+    void replaceLists(SlotList<ShapePtr> objects, SlotList<GroupPtr> groups,
+                      SlotList<MarkerListPtr> markers);
+
+    // Object factory (ObjectFactory.h). addObject appends the object of a kind code with its
+    // box, the click points as end points and the kind's defaults; it never reads the keys.
+    void addObject(std::int32_t kind, std::int32_t left, std::int32_t top, std::int32_t width,
+                   std::int32_t height);
+    // The palette and the drawing tools: addObject, then the live Shift (ghost) and Control
+    // (bunch of balls) effects.
+    void addObjectWithKeys(std::int32_t kind, std::int32_t left, std::int32_t top,
+                           std::int32_t width, std::int32_t height);
+    FactoryInputs factoryInputs() const;
+    std::int32_t objectCount() const noexcept { return objectList.ubound(); }
+    // One step of the mouse resize of currentObject; sides never drop under 10 pixels.
+    void adjustObject(std::int32_t dl, std::int32_t dt, std::int32_t dw, std::int32_t dh);
+
+    // Selection helpers.
+    void editSelectAll();
+    void DeselectAll();
+    bool SelectionEx() const;
+    void eraseAllObjects();
+    void rotatecurs() {}
+
+    // Group identifiers: candidate if no record or object uses it, else the next free one.
+    double uniqueGroupId(double candidate) const;
+    double groupIdFromSeconds() const;      // group commands: the clock in seconds
+    double groupIdFromMicroseconds() const; // Duplicate: the microsecond clock
+
+    // Painting.
+    // Draws objectList(index), or a print copy made from it, with obji and targi set to index.
+    void drawObjectAt(Graphics& g, std::int32_t index, shapeClass* printCopy = nullptr);
+    void candraw(Graphics& g);
+    void redraw();
+    void refreshpolygons();
+    void drawprintingmargins(Graphics& g);
+    void addwatermark(Graphics& g);
+    QString applytext(const QString& kind) const;
+
+private:
+    void clearReferences(unsigned which);
+
+    PlainCanvasHost plainHost_;
+    CanvasHost* host_ = &plainHost_;
+};
+
+// The installed canvas, or null; never creates one (painting and hit tests use this).
+drawCanvasClass* currentCanvas() noexcept;
+// The one canvas of the program, created on first use.
+drawCanvasClass& theCanvas();
+
+// Installs a canvas for its own lifetime and restores the previous one afterwards (tests).
+class ScopedCanvas {
+public:
+    ScopedCanvas();
+    ~ScopedCanvas();
+    ScopedCanvas(const ScopedCanvas&) = delete;
+    ScopedCanvas& operator=(const ScopedCanvas&) = delete;
+    drawCanvasClass& operator*() const { return *canvas_; }
+    drawCanvasClass* operator->() const { return canvas_.get(); }
+    drawCanvasClass& get() const { return *canvas_; }
+
+private:
+    std::shared_ptr<drawCanvasClass> canvas_;
+    std::shared_ptr<drawCanvasClass> previous_;
+};
+
+} // namespace dy

@@ -1,0 +1,35 @@
+#pragma once
+// Movement lines: footprint trails, shot lines and dribble lines. Their painting is not
+// built yet: the handlers in MovementLines.cpp are empty.
+#include "platform/Picture.h"
+#include "shapes/shapeClass.h"
+
+namespace dy {
+
+class footprintclass : public shapeClass {
+public:
+    std::int32_t kindCode() const override { return ObjectKind::footprint; }
+
+protected:
+    void Event_paint(Graphics& g) override;
+    PicturePtr lfoot; // the two footprint pictures in use
+    PicturePtr rfoot;
+};
+
+class shotClass : public shapeClass {
+public:
+    std::int32_t kindCode() const override { return ObjectKind::shot; }
+
+protected:
+    void Event_paint(Graphics& g) override;
+};
+
+class dribbleClass : public shapeClass {
+public:
+    std::int32_t kindCode() const override { return ObjectKind::dribble; }
+
+protected:
+    void Event_paint(Graphics& g) override;
+};
+
+} // namespace dy
