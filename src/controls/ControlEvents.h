@@ -35,6 +35,10 @@ public:
     bool raiseEvent(const QString& event, EventArgs& args);
     bool raiseEvent(const QString& event);
 
+    // The control's Open, run once by its window when the window opens; the default
+    // raises "Open".
+    virtual void openControl() { raiseEvent(QStringLiteral("Open")); }
+
 private:
     QHash<QString, Handler> handlers_;
 };

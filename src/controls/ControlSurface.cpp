@@ -26,7 +26,7 @@ Graphics& ControlSurface::graphics() {
 
 void ControlSurface::setBackdrop(PicturePtr picture) {
     backdrop_ = std::move(picture);
-    refreshSurface();
+    if (opened_) refreshSurface();
 }
 
 void ControlSurface::setAcceptFocus(bool on) {

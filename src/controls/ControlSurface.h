@@ -31,7 +31,7 @@ public:
     const QImage& image() const { return image_; }
 
     PicturePtr backdrop() const { return backdrop_; }
-    // Shows a new backdrop at once (refreshes the surface).
+    // Sets the backdrop; an open control shows it at once (refreshes the surface).
     void setBackdrop(PicturePtr picture);
 
     bool eraseBackground() const { return eraseBackground_; }
@@ -41,6 +41,7 @@ public:
     // Runs the Open event once; later calls do nothing. Showing the control opens it.
     void open();
     bool isOpen() const { return opened_; }
+    void openControl() override { open(); }
 
     // Erases, draws the backdrop and runs the Paint event into the backing image.
     void refreshSurface();
