@@ -10,10 +10,10 @@
 namespace dy {
 
 struct Markerthreadclass {
-    double name = 0;   // identifier; never set, not stored
-    Color dotcolor;    // fill colour of the list's markers
-    Color textcolor;   // colour of their numbers
-    QString givenname; // the list's name; its markers carry it in markerlistname
+    double name = 0;        // identifier; never set, not stored
+    Color dotcolor;         // fill colour of the list's markers
+    Color textcolor;        // colour of their numbers
+    QString givenname;      // the list's name; its markers carry it in markerlistname
     std::int32_t count = 0; // markers numbered so far; the next shows count + 1
 };
 

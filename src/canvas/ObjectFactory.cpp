@@ -15,19 +15,19 @@ namespace dy {
 
 namespace {
 
-template <typename T> ShapePtr make() { return std::make_shared<T>(); }
+template <typename T> ShapePtr make() {
+    return std::make_shared<T>();
+}
 
 // Indexed by kind code.
 using Maker = ShapePtr (*)();
 constexpr Maker kMakers[] = {
-    make<circleClass>,      make<rectClass>,        make<straightarrowClass>,
-    make<polygonClass>,     make<defendClass>,      make<textClass>,
-    make<DOTarrowclass>,    make<Attackclass>,      make<ballclass>,
-    make<lineclass>,        make<CIRCLEarrowclass>, make<footprintclass>,
-    make<Goalieclass>,      make<Coneclass>,        make<Flagclass>,
-    make<rectarrowclass>,   make<curvedarrowclass>, make<Markerclass>,
-    make<CurvedLineClass>,  make<neutralClass>,     make<shotClass>,
-    make<dribbleClass>,     make<PressureLineClass>,
+    make<circleClass>,      make<rectClass>,    make<straightarrowClass>, make<polygonClass>,
+    make<defendClass>,      make<textClass>,    make<DOTarrowclass>,      make<Attackclass>,
+    make<ballclass>,        make<lineclass>,    make<CIRCLEarrowclass>,   make<footprintclass>,
+    make<Goalieclass>,      make<Coneclass>,    make<Flagclass>,          make<rectarrowclass>,
+    make<curvedarrowclass>, make<Markerclass>,  make<CurvedLineClass>,    make<neutralClass>,
+    make<shotClass>,        make<dribbleClass>, make<PressureLineClass>,
 };
 static_assert(sizeof(kMakers) / sizeof(kMakers[0]) == ObjectKind::last + 1);
 

@@ -11,7 +11,7 @@ namespace dy {
 inline constexpr int kMarginNear = 30;
 inline constexpr int kMarginRight = 582;
 inline constexpr int kMarginBottom = 762;
-inline constexpr int kCanvasTopInWindow = 18;  // the canvas's top within the main window
+inline constexpr int kCanvasTopInWindow = 18;    // the canvas's top within the main window
 inline constexpr int kBottomEdgeMinHeight = 800; // shorter windows show no bottom edge
 
 // The watermark.

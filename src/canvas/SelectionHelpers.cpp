@@ -6,8 +6,10 @@
 namespace dy {
 
 void drawCanvasClass::editSelectAll() {
-    for (int i = 1; i <= objectCount(); ++i) checkNotNil(objectList[i])->selected = true;
-    for (int i = 1; i <= grouplist.ubound(); ++i) checkNotNil(grouplist[i])->selected = true;
+    for (int i = 1; i <= objectCount(); ++i)
+        checkNotNil(objectList[i])->selected = true;
+    for (int i = 1; i <= grouplist.ubound(); ++i)
+        checkNotNil(grouplist[i])->selected = true;
     host().requestRepaint();
 }
 
@@ -18,7 +20,8 @@ void drawCanvasClass::DeselectAll() {
             o.selected = false;
             o.targeted = false;
         }
-        for (int i = grouplist.ubound(); i >= 1; --i) checkNotNil(grouplist[i])->selected = false;
+        for (int i = grouplist.ubound(); i >= 1; --i)
+            checkNotNil(grouplist[i])->selected = false;
     } catch (const std::exception&) {
         host().showMessage(QStringLiteral("deselectall"));
     }

@@ -16,7 +16,9 @@ std::shared_ptr<drawCanvasClass>& canvasSlot() {
 drawCanvasClass::drawCanvasClass() = default;
 drawCanvasClass::~drawCanvasClass() = default;
 
-void drawCanvasClass::setHost(CanvasHost* host) noexcept { host_ = host ? host : &plainHost_; }
+void drawCanvasClass::setHost(CanvasHost* host) noexcept {
+    host_ = host ? host : &plainHost_;
+}
 
 void drawCanvasClass::clearReferences(unsigned which) {
     if (which & kObjectListBit) {
@@ -80,7 +82,9 @@ double drawCanvasClass::groupIdFromMicroseconds() const {
     return uniqueGroupId(std::floor(tickClock().microseconds()));
 }
 
-drawCanvasClass* currentCanvas() noexcept { return canvasSlot().get(); }
+drawCanvasClass* currentCanvas() noexcept {
+    return canvasSlot().get();
+}
 
 drawCanvasClass& theCanvas() {
     auto& slot = canvasSlot();
@@ -93,6 +97,8 @@ ScopedCanvas::ScopedCanvas()
     canvasSlot() = canvas_;
 }
 
-ScopedCanvas::~ScopedCanvas() { canvasSlot() = previous_; }
+ScopedCanvas::~ScopedCanvas() {
+    canvasSlot() = previous_;
+}
 
 } // namespace dy

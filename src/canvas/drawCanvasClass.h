@@ -47,17 +47,17 @@ public:
     ShapePtr currentObject;        // the object last hit, created or edited
     std::int32_t xStart = 0;       // mouse-down point, origin of a drag
     std::int32_t yStart = 0;
-    double startClick = 0;         // ticks of the last click (double-click test)
-    QString theDocument;           // path of the open drawing's file; empty while untitled
-    std::int32_t firstx = 0;       // previous drag point (rotation, rubber band)
+    double startClick = 0;   // ticks of the last click (double-click test)
+    QString theDocument;     // path of the open drawing's file; empty while untitled
+    std::int32_t firstx = 0; // previous drag point (rotation, rubber band)
     std::int32_t firsty = 0;
-    std::int32_t obji = 0;         // index of the object being painted or hit
-    std::int32_t firstdownx = 0;   // first click of a two-click tool; copied to x1
+    std::int32_t obji = 0;       // index of the object being painted or hit
+    std::int32_t firstdownx = 0; // first click of a two-click tool; copied to x1
     std::int32_t firstdowny = 0;
-    std::int32_t secdownx = 0;     // second click; copied to x2
+    std::int32_t secdownx = 0; // second click; copied to x2
     std::int32_t secdowny = 0;
-    bool shiftkey = false;         // an aspect-keeping resize is under way
-    std::int32_t aligntop = 0;     // scratch of alignment and distribution
+    bool shiftkey = false;     // an aspect-keeping resize is under way
+    std::int32_t aligntop = 0; // scratch of alignment and distribution
     std::int32_t alignleft = 0;
     std::int32_t alignright = 0;
     std::int32_t alignbottom = 0;
@@ -77,9 +77,9 @@ public:
     std::int32_t origheight = 0;
     std::int32_t dragvert = 0; // 1 while a Shift-drag is locked vertically
     std::int32_t draghorz = 0;
-    bool inedit = false;                   // the formations editor uses the canvas
-    SlotList<MarkerListPtr> markerlist;    // marker lists
-    std::int32_t currentmarkerlist = 0;    // index in markerlist of the list in use
+    bool inedit = false;                // the formations editor uses the canvas
+    SlotList<MarkerListPtr> markerlist; // marker lists
+    std::int32_t currentmarkerlist = 0; // index in markerlist of the list in use
     bool actuallydragged = false;
     std::int32_t fieldtype = 0;   // pitch type 0..8
     std::int32_t fieldscheme = 0; // 0 white, 1 green, 2 striped (the window's canvas: 2)

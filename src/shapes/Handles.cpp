@@ -31,7 +31,9 @@ const Groupclass* outermostGroup(const drawCanvasClass& canvas, const shapeClass
     return nullptr;
 }
 
-bool fits(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+bool fits(std::int64_t v) {
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
 
 // A square or disc by its top-left corner; skipped when that lies beyond 32 bits.
 void square(Graphics& g, std::int64_t x, std::int64_t y) {
@@ -49,7 +51,9 @@ void fillCorners(Graphics& g, std::int64_t l, std::int64_t t, std::int64_t w, st
     sq(l - 4, t + h);
 }
 
-bool inRange(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
+bool inRange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
+    return v >= lo && v <= hi;
+}
 
 } // namespace
 
@@ -108,8 +112,8 @@ bool shapeClass::withinHandle(std::int32_t x, std::int32_t y) {
     const std::int64_t L = left, T = top, R = L + width, B = T + height;
     struct Corner {
         std::int32_t code;
-        std::int64_t px, py;     // the corner point
-        std::int64_t hx, hy;     // top-left of its hit area (4 by 4, inclusive)
+        std::int64_t px, py; // the corner point
+        std::int64_t hx, hy; // top-left of its hit area (4 by 4, inclusive)
     };
     const Corner corners[] = {
         {Handle::topLeft, L, T, L - 4, T - 4},

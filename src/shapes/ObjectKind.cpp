@@ -41,7 +41,9 @@ const KindInfo* kindInfo(std::int32_t code) noexcept {
     return &kKinds[code];
 }
 
-bool isKnownKind(std::int32_t code) noexcept { return kindInfo(code) != nullptr; }
+bool isKnownKind(std::int32_t code) noexcept {
+    return kindInfo(code) != nullptr;
+}
 
 bool isPathKind(std::int32_t code) noexcept {
     const KindInfo* k = kindInfo(code);

@@ -6,28 +6,28 @@
 namespace dy {
 
 namespace ObjectKind {
-inline constexpr std::int32_t circle = 0;       // circleClass
-inline constexpr std::int32_t rect = 1;         // rectClass
+inline constexpr std::int32_t circle = 0;        // circleClass
+inline constexpr std::int32_t rect = 1;          // rectClass
 inline constexpr std::int32_t straightArrow = 2; // straightarrowClass
-inline constexpr std::int32_t polygon = 3;      // polygonClass
-inline constexpr std::int32_t defender = 4;     // defendClass
-inline constexpr std::int32_t text = 5;         // textClass
-inline constexpr std::int32_t dotArrow = 6;     // DOTarrowclass
-inline constexpr std::int32_t attacker = 7;     // Attackclass
-inline constexpr std::int32_t ball = 8;         // ballclass
-inline constexpr std::int32_t line = 9;         // lineclass
-inline constexpr std::int32_t circleArrow = 10; // CIRCLEarrowclass
-inline constexpr std::int32_t footprint = 11;   // footprintclass
-inline constexpr std::int32_t goalie = 12;      // Goalieclass
-inline constexpr std::int32_t cone = 13;        // Coneclass
-inline constexpr std::int32_t flag = 14;        // Flagclass
-inline constexpr std::int32_t rectArrow = 15;   // rectarrowclass
-inline constexpr std::int32_t curvedArrow = 16; // curvedarrowclass
-inline constexpr std::int32_t marker = 17;      // Markerclass
-inline constexpr std::int32_t curvedLine = 18;  // CurvedLineClass
-inline constexpr std::int32_t neutral = 19;     // neutralClass
-inline constexpr std::int32_t shot = 20;        // shotClass
-inline constexpr std::int32_t dribble = 21;     // dribbleClass
+inline constexpr std::int32_t polygon = 3;       // polygonClass
+inline constexpr std::int32_t defender = 4;      // defendClass
+inline constexpr std::int32_t text = 5;          // textClass
+inline constexpr std::int32_t dotArrow = 6;      // DOTarrowclass
+inline constexpr std::int32_t attacker = 7;      // Attackclass
+inline constexpr std::int32_t ball = 8;          // ballclass
+inline constexpr std::int32_t line = 9;          // lineclass
+inline constexpr std::int32_t circleArrow = 10;  // CIRCLEarrowclass
+inline constexpr std::int32_t footprint = 11;    // footprintclass
+inline constexpr std::int32_t goalie = 12;       // Goalieclass
+inline constexpr std::int32_t cone = 13;         // Coneclass
+inline constexpr std::int32_t flag = 14;         // Flagclass
+inline constexpr std::int32_t rectArrow = 15;    // rectarrowclass
+inline constexpr std::int32_t curvedArrow = 16;  // curvedarrowclass
+inline constexpr std::int32_t marker = 17;       // Markerclass
+inline constexpr std::int32_t curvedLine = 18;   // CurvedLineClass
+inline constexpr std::int32_t neutral = 19;      // neutralClass
+inline constexpr std::int32_t shot = 20;         // shotClass
+inline constexpr std::int32_t dribble = 21;      // dribbleClass
 inline constexpr std::int32_t pressureLine = 22; // PressureLineClass
 
 inline constexpr std::int32_t first = 0;
@@ -48,7 +48,7 @@ enum KindDefaults : unsigned {
 struct KindInfo {
     std::int32_t code;
     const char* className;
-    unsigned defaults;  // KindDefaults
+    unsigned defaults;   // KindDefaults
     bool wholeBoxTarget; // hit anywhere in its box (figures and text boxes)
 };
 

@@ -16,7 +16,9 @@ struct Pt {
     double x = 0, y = 0;
 };
 
-double distance(Pt a, Pt b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+double distance(Pt a, Pt b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
 
 // B(t) = (1-t)^3 P1 + 3t(1-t)^2 C0 + 3t^2(1-t) C1 + t^3 P2
 Pt bezier(double t, Pt p1, Pt c0, Pt c1, Pt p2) {
@@ -26,8 +28,8 @@ Pt bezier(double t, Pt p1, Pt c0, Pt c1, Pt p2) {
 }
 
 // Samples along an axis-parallel straight path from `to` towards `from`, `interval` apart.
-void straightWalk(SlotList<std::int32_t>& along, SlotList<std::int32_t>& across,
-                  std::int32_t from, std::int32_t to, std::int32_t fixed, std::int32_t interval) {
+void straightWalk(SlotList<std::int32_t>& along, SlotList<std::int32_t>& across, std::int32_t from,
+                  std::int32_t to, std::int32_t fixed, std::int32_t interval) {
     const std::int64_t n = std::llabs(std::int64_t(from) - to);
     const int s = from < to ? -1 : 1;
     const double last = double(n) / interval;

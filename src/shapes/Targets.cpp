@@ -15,8 +15,12 @@ const TargetMeasures& measuresOf(const shapeClass& o) {
     return (o.width > 30 && o.height > 30) ? kBigTarget : kSmallTarget;
 }
 
-double centreX(const shapeClass& o) { return double(o.left) + double(o.width) / 2.0; }
-double centreY(const shapeClass& o) { return double(o.top) + double(o.height) / 2.0; }
+double centreX(const shapeClass& o) {
+    return double(o.left) + double(o.width) / 2.0;
+}
+double centreY(const shapeClass& o) {
+    return double(o.top) + double(o.height) / 2.0;
+}
 
 double squaredDistance(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by) {
     const double dx = double(ax - bx), dy = double(ay - by);

@@ -19,17 +19,25 @@ bool shapeClass::withinMe(std::int32_t x, std::int32_t y) {
            std::int64_t(y) <= std::int64_t(top) + height;
 }
 
-void shapeClass::toggleSelection() { selected = !selected; }
+void shapeClass::toggleSelection() {
+    selected = !selected;
+}
 
-void shapeClass::doubleClicked() { Event_doubleClick(); }
+void shapeClass::doubleClicked() {
+    Event_doubleClick();
+}
 
 void shapeClass::setLineSize(std::int32_t n) {
     if (n >= 1 && n <= 24) lineSize = n;
 }
 
-std::int32_t shapeClass::getLineSize() const { return lineSize; }
+std::int32_t shapeClass::getLineSize() const {
+    return lineSize;
+}
 
-void shapeClass::init() { lineSize = 1; }
+void shapeClass::init() {
+    lineSize = 1;
+}
 
 void shapeClass::drawarrowhandles1(Graphics& g) {
     g.setForeColor(locked ? kHandleLockedColor : kHandleColor);

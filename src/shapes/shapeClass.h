@@ -77,11 +77,11 @@ public:
     bool pictureobject = false; // figure or text box: no target ring
     bool polyobject = false;    // circle, rectangle or line
     bool ghost = false;
-    std::int32_t picref = 0;         // 1: bunch of balls; 1..4: goalkeeper picture
-    SlotList<std::int32_t> countx;   // sampled path points; only slot 0 = not sampled yet
+    std::int32_t picref = 0;       // 1: bunch of balls; 1..4: goalkeeper picture
+    SlotList<std::int32_t> countx; // sampled path points; only slot 0 = not sampled yet
     SlotList<std::int32_t> county;
-    std::int32_t endgap = 0;   // length left free at the start when sampling
-    std::int32_t interval = 0; // spacing of the samples
+    std::int32_t endgap = 0;    // length left free at the start when sampling
+    std::int32_t interval = 0;  // spacing of the samples
     bool isprintobject = false; // a print copy in page pixels; not stored
     QString markerlistname;
     std::int32_t alignment = 0; // text alignment: <=1 left, 2 centred, 3 right
@@ -101,8 +101,8 @@ public:
     virtual void drawarrowhandles1(Graphics& g) final;
     virtual void drawarrowhandles2(Graphics& g) final;
     virtual bool withinTarget(std::int32_t x, std::int32_t y) final; // Targets.cpp
-    virtual void drawtarget(Graphics& g) final;                       // Targets.cpp
-    virtual void drawrotatecenter(Graphics& g) final;                 // Targets.cpp
+    virtual void drawtarget(Graphics& g) final;                      // Targets.cpp
+    virtual void drawrotatecenter(Graphics& g) final;                // Targets.cpp
     // Samples the Bezier path into countx/county and sets cot, cotx, coty (PathSampling.cpp).
     virtual void generatepoints(std::int32_t px1, std::int32_t py1, std::int32_t px2,
                                 std::int32_t py2, std::int32_t pc0x, std::int32_t pc0y,
