@@ -40,6 +40,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::changed() {
     if (picture_) picture_->touch();
+    if (onChange_) onChange_();
 }
 
 void Graphics::withPainter(const std::function<void(QPainter&)>& f) {

@@ -93,6 +93,10 @@ public:
     // Runs f with a painter set up for this surface (antialiasing off, opacity applied).
     void withPainter(const std::function<void(QPainter&)>& f);
 
+    // Called after each change of the pixels of a picture or an image (a control's backing
+    // uses it to schedule a repaint).
+    void setChangeListener(std::function<void()> listener) { onChange_ = std::move(listener); }
+
 private:
     void changed();
     QStringList wrapLines(const QString& text, int wrapWidth) const;
@@ -112,6 +116,7 @@ private:
     bool italic_ = false;
     bool underline_ = false;
     double opacity_ = 1.0;
+    std::function<void()> onChange_;
 };
 
 // Maps the program's font names onto installed families ("Arial" and "system" to

@@ -1,0 +1,176 @@
+#include "app/AboutDrillyard.h"
+
+#include "app/App.h"
+#include "app/ShellPictures.h"
+#include "mainwindow/Window1.h"
+#include "platform/EventGuard.h"
+#include "platform/Graphics.h"
+#include "platform/Placement.h"
+#include "platform/UiServices.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+
+namespace dy {
+namespace {
+
+QPointer<AboutDrillyard>& slot() {
+    static QPointer<AboutDrillyard> s;
+    return s;
+}
+
+enum Style { Plain = 0, Bold = 1, Underline = 2 };
+
+struct LabelRow {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+    int size;
+    int style;
+    Qt::Alignment align;
+    QRgb color;
+    bool oneLine;
+    const char* link; // a web address, or null
+};
+
+// The labels, by their top edge. The version label's text is set when it opens.
+const LabelRow kLabels[] = {
+    {"StaticText7", 41, 15, 235, 21, "Zurare Drillyard", 16, Bold, Qt::AlignHCenter, 0x000000,
+     false, nullptr},
+    {"StaticText8", 101, 38, 98, 14, "...", 11, Bold, Qt::AlignHCenter, 0x000000, false, nullptr},
+    {"StaticText2", 10, 129, 87, 14, "Developer", 11, Bold, Qt::AlignLeft, 0x000000, false,
+     nullptr},
+    {"StaticText1", 15, 146, 87, 14, "Ada Whitcombe", 11, Plain, Qt::AlignLeft, 0x000000, false,
+     nullptr},
+    {"StaticText4", 10, 172, 118, 14, "Destructive Testing", 11, Bold, Qt::AlignLeft, 0x000000,
+     false, nullptr},
+    {"StaticText14", 101, 189, 200, 20, "Head coach, under-12s", 11, Plain, Qt::AlignLeft, 0x000000,
+     true, nullptr},
+    {"StaticText3", 15, 191, 77, 16, "Rui Calado", 11, Plain, Qt::AlignLeft, 0x000000, false,
+     nullptr},
+    {"StaticText11", 15, 207, 77, 20, "Lena Hartig", 11, Plain, Qt::AlignLeft, 0x000000, true,
+     nullptr},
+    {"StaticText13", 101, 207, 78, 20, "Developer:", 11, Plain, Qt::AlignLeft, 0x000000, true,
+     nullptr},
+    {"StaticText12", 176, 210, 81, 14, "Fieldworks", 11, Underline, Qt::AlignHCenter, 0x1523B1,
+     false, AboutDrillyard::kFirmUrl},
+    {"StaticText6", 10, 232, 87, 14, "Inspiration", 11, Bold, Qt::AlignLeft, 0x000000, false,
+     nullptr},
+    {"StaticText15", 101, 246, 184, 20, "Assistant coach, first team", 11, Plain, Qt::AlignLeft,
+     0x000000, true, nullptr},
+    {"StaticText5", 15, 249, 87, 14, "Tom Brannagh", 11, Plain, Qt::AlignLeft, 0x000000, false,
+     nullptr},
+    {"StaticText9", 58, 278, 199, 14, "www.drillyard.example", 11, Underline, Qt::AlignHCenter,
+     0x1523B1, false, AboutDrillyard::kMakerUrl},
+};
+
+} // namespace
+
+QString versionText(int major, int minor, int bug) {
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(bug);
+}
+
+LinkLabel::LinkLabel(const QString& text, QUrl url, QWidget* parent)
+    : QLabel(text, parent), url_(std::move(url)) {}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    event->accept();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (!pressed_) return;
+    pressed_ = false;
+    guarded("About link", [this] { ui().openUrl(url_); });
+}
+
+AboutDrillyard& AboutDrillyard::instance() {
+    if (!slot()) {
+        slot() = new AboutDrillyard();
+        slot()->show();
+    }
+    return *slot();
+}
+
+AboutDrillyard* AboutDrillyard::existing() {
+    return slot().data();
+}
+
+void AboutDrillyard::destroy() {
+    delete slot().data();
+}
+
+AboutDrillyard::AboutDrillyard()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("AboutDrillyard"));
+    setFixedSize(kWidth, kHeight);
+    backdrop_ = shellPicture(QStringLiteral("marbleschessboard.png"));
+    CreateControls();
+    guarded("AboutDrillyard.Open", [this] { Event_Open(); });
+}
+
+void AboutDrillyard::CreateControls() {
+    for (const LabelRow& row : kLabels) {
+        const QString text = QString::fromUtf8(row.text);
+        QLabel* label = row.link ? new LinkLabel(text, QUrl(QString::fromLatin1(row.link)), this)
+                                 : new QLabel(text, this);
+        label->setObjectName(QString::fromLatin1(row.name));
+        label->setGeometry(row.left, row.top, row.width, row.height);
+        label->setFont(makeFont(QStringLiteral("system"), row.size, row.style & Bold, false,
+                                row.style & Underline));
+        label->setAlignment(row.align | Qt::AlignTop);
+        label->setWordWrap(!row.oneLine);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, QColor::fromRgb(row.color));
+        label->setPalette(pal);
+        if (row.link) label->setCursor(Qt::PointingHandCursor);
+    }
+    // The version label takes its text when it opens.
+    if (auto* version = findChild<QLabel*>(QStringLiteral("StaticText8")))
+        version->setText(versionText(App::MajorVersion(), App::MinorVersion(), App::BugVersion()));
+
+    // Canvas1: the icon with its mask, over the backdrop; no painting of its own.
+    auto* canvas = new QLabel(this);
+    canvas->setObjectName(QStringLiteral("Canvas1"));
+    canvas->setGeometry(148, 56, 128, 128);
+    canvas->setFocusPolicy(Qt::NoFocus);
+    canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QImage icon =
+        shellPicture(QStringLiteral("modalicon.png"), QStringLiteral("modaliconmask.png"));
+    if (!icon.isNull()) canvas->setPixmap(QPixmap::fromImage(icon));
+    canvas->lower();
+}
+
+QWidget* AboutDrillyard::control(const QString& name) const {
+    return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void AboutDrillyard::Event_Open() {
+    // Centred over the main window's position and size at this moment.
+    Window1* main = Window1::existing();
+    if (!main) return;
+    setGeometry(QRect(centredOver(main->frameworkGeometry(), size()), size()));
+}
+
+void AboutDrillyard::mousePressEvent(QMouseEvent* event) {
+    // A press on the window's own surface (or a plain label) closes it.
+    event->ignore();
+    close();
+}
+
+void AboutDrillyard::paintEvent(QPaintEvent*) {
+    guarded("AboutDrillyard.Paint", [this] {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!backdrop_.isNull()) p.drawImage(0, 0, backdrop_);
+    });
+}
+
+} // namespace dy

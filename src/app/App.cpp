@@ -1,0 +1,239 @@
+#include "app/App.h"
+
+#include "app/AboutDrillyard.h"
+#include "app/BarberPole.h"
+#include "app/DocumentHooks.h"
+#include "app/FileTypes.h"
+#include "app/MenuTable.h"
+#include "app/Module1.h"
+#include "app/Splash.h"
+#include "mainwindow/Window1.h"
+#include "platform/EventGuard.h"
+#include "platform/Failures.h"
+#include "platform/UiServices.h"
+#include "platform/ui/FloatingWindows.h"
+#include "shapes/PreferencesModule.h"
+#include "windows/HelpAndFeedback.h"
+#include "windows/PreferencesStorage.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace dy {
+namespace {
+
+App*& appSlot() {
+    static App* app = nullptr;
+    return app;
+}
+
+MenuItem& menuItemNamed(const char* name) {
+    MenuItem* item = Menu::instance().find(QString::fromLatin1(name));
+    if (!item) throw NilObjectException("no such menu item");
+    return *item;
+}
+
+} // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    appSlot() = this;
+    MenuBar& bar = Menu::instance();
+
+    // The application's handlers, by item name.
+    const struct {
+        const char* name;
+        bool (App::*handler)();
+    } handlers[] = {
+        {"FileNew", &App::_FileNew_Action},
+        {"ObjectNudgeup", &App::_ObjectNudgeup_Action},
+        {"HelpOpenHelp", &App::_HelpOpenHelp_Action},
+        {"SubmitBugReport", &App::_SubmitBugReport_Action},
+        {"HelpSubmitFeatureRequest", &App::_HelpSubmitFeatureRequest_Action},
+        {"AppleAboutDrillyard", &App::_AppleAboutDrillyard_Action},
+    };
+    for (const auto& h : handlers) {
+        auto method = h.handler;
+        bar.addMenuHandler(MenuBar::Scope::Application, QString::fromLatin1(h.name),
+                           [this, method] { return (this->*method)(); });
+    }
+    enablerId_ = bar.addEnabler([this] { Event_EnableMenuItems(); });
+
+    // Quit with no handler taking it asks the main window to close, which ends the run.
+    bar.setDefaultAction(MenuItem::Kind::Quit, [] {
+        QTimer::singleShot(0, qApp, [] {
+            if (Window1* w = Window1::existing())
+                w->close();
+            else
+                QCoreApplication::quit();
+        });
+    });
+
+    for (const QString& path : options_.documents)
+        held_.append(path);
+}
+
+App::~App() {
+    finalize();
+    if (Menu::exists()) {
+        Menu::instance().removeEnabler(enablerId_);
+        Menu::instance().clearMenuHandlers(MenuBar::Scope::Application);
+    }
+    if (appSlot() == this) appSlot() = nullptr;
+}
+
+App& App::instance() {
+    App* app = appSlot();
+    if (!app) throw NilObjectException("no application object");
+    return *app;
+}
+
+App* App::existing() {
+    return appSlot();
+}
+
+int App::MajorVersion() {
+    return DRILLYARD_VERSION_MAJOR;
+}
+int App::MinorVersion() {
+    return DRILLYARD_VERSION_MINOR;
+}
+int App::BugVersion() {
+    return DRILLYARD_VERSION_BUG;
+}
+
+int App::run() {
+    if (checkforfiles() == StartupOutcome::MustQuit) {
+        finalize();
+        return 1;
+    }
+    const auto closing = connect(qApp, &QCoreApplication::aboutToQuit, this,
+                                 [this] { guarded("App.Close", [this] { Event_Close(); }); });
+    QTimer::singleShot(0, this, [this] { guarded("App.Open", [this] { Event_Open(); }); });
+    const int status = QApplication::exec();
+    disconnect(closing);
+    finalize();
+    return status;
+}
+
+void App::Event_Open() {
+    loadpreferences();
+    timer1 = std::make_unique<ReleaseSplashTimer>();
+    if (options_.splashMilliseconds >= 0) {
+        Splash& splash = Splash::instance();
+        splash.Timer1().setPeriod(options_.splashMilliseconds);
+        splash.exec(); // returns when the splash has closed itself
+    }
+    Window1& w = Window1::instance();
+    w.show();
+}
+
+void App::Event_Close() {
+    Module1().Closing = true;
+}
+
+void App::Event_EnableMenuItems() {
+    FileNew().setEnabled(true);
+}
+
+void App::Event_OpenDocument(const QString& path) {
+    Window1* w = Window1::existing();
+    if (!w1hasopened || !w) {
+        held_.append(path);
+        return;
+    }
+    if (w->isMinimized()) w->showNormal(); // a collapsed main window is expanded
+
+    DocumentHooks& hooks = documentHooks();
+    if (hooks.drawingHasObjects()) {
+        const ModalAnswer answer = ui().runModal(hooks.saveChangesDialog());
+        Module1().savedocmodalresult = answer.code;
+        if (answer.code == 1) {
+            if (!hooks.saveDrawing()) return; // go on only after the save succeeded
+        } else if (answer.code != 3) {
+            return; // cancelled
+        }
+    }
+    // The reader swaps the document in only when it read it whole; a failure leaves the
+    // drawing, its document, its title and its undo history as they were.
+    if (!hooks.readDocument(path)) return;
+    w->undos.clear();
+    w->undocurrentposition = 1;
+}
+
+void App::mainWindowOpened() {
+    if (held_.isEmpty()) return;
+    QTimer::singleShot(0, this, [this] {
+        const QStringList paths = std::exchange(held_, {});
+        for (const QString& path : paths)
+            guarded("App.OpenDocument", [&] { Event_OpenDocument(path); });
+    });
+}
+
+bool App::_FileNew_Action() {
+    Module1().Closing = false;
+    Window1& w = Window1::instance();
+    if (!w.isVisible()) w.show();
+    if (w.isMinimized()) w.showNormal();
+    documentHooks().startNewDrawing();
+    return false;
+}
+
+bool App::_ObjectNudgeup_Action() {
+    return false;
+}
+
+bool App::_HelpOpenHelp_Action() {
+    showHelpWindow();
+    return false;
+}
+
+bool App::_SubmitBugReport_Action() {
+    HideAllFloatingWindows();
+    showBugReportForm();
+    return false;
+}
+
+bool App::_HelpSubmitFeatureRequest_Action() {
+    HideAllFloatingWindows();
+    showFeatureRequestForm();
+    return false;
+}
+
+bool App::_AppleAboutDrillyard_Action() {
+    AboutDrillyard& about = AboutDrillyard::instance();
+    about.show();
+    about.raise();
+    about.activateWindow();
+    return false;
+}
+
+StartupOutcome App::checkforfiles() {
+    return dy::checkforfiles();
+}
+
+bool App::createthedatabase(Database& db) {
+    return dy::createthedatabase(db);
+}
+
+void App::finalize() {
+    if (finalized_) return;
+    finalized_ = true;
+    AboutDrillyard::destroy();
+    BarberPole::destroy();
+    Splash::destroy();
+    Window1::destroy();
+    timer1.reset();
+    FileTypes::release();
+    Menu::release();
+    resetModule1();
+    PreferencesModule().prefFont.clear();
+}
+
+MenuItem& FileNew() {
+    return menuItemNamed("FileNew");
+}
+MenuItem& ViewTargets() {
+    return menuItemNamed("ViewTargets");
+}
+
+} // namespace dy

@@ -1,0 +1,88 @@
+#pragma once
+// The application object: start-up, the application-level menu handlers, documents from
+// the desktop, and the end of the run. One instance, reached through App::instance().
+#include "app/DataFolder.h"
+#include "platform/Timer.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+namespace dy {
+
+class Database;
+class MenuItem;
+
+// A timer with no action of its own; the main window's open gives it its period.
+class ReleaseSplashTimer : public Timer {};
+
+struct AppOptions {
+    // How long the splash stays up; below 0 no splash is shown (tests).
+    int splashMilliseconds = 2000;
+    // Documents handed over on the command line, opened once the main window is open.
+    QStringList documents;
+};
+
+class App : public QObject {
+public:
+    // Builds the menu bar and binds the application's menu handlers. The file types and
+    // the preference defaults come first (see main.cpp).
+    explicit App(AppOptions options = {});
+    ~App() override;
+
+    // The application object; throws NilObjectException when there is none.
+    static App& instance();
+    static App* existing();
+
+    bool quitting = false;
+    bool w1hasopened = false;
+    std::unique_ptr<ReleaseSplashTimer> timer1;
+
+    static int MajorVersion();
+    static int MinorVersion();
+    static int BugVersion();
+
+    // Runs the program and returns its exit status. The data folder and the database are
+    // made sure of before the event loop; when the program cannot run it ends here with
+    // status 1. Then the event loop runs Event_Open; finalisation follows the loop.
+    int run();
+
+    // The Open event: preferences, the splash (modal), the main window.
+    void Event_Open();
+    void Event_Close();
+    // A document from the desktop. Held until the main window is open.
+    void Event_OpenDocument(const QString& path);
+    void Event_EnableMenuItems();
+
+    bool _FileNew_Action();
+    bool _ObjectNudgeup_Action();
+    bool _HelpOpenHelp_Action();
+    bool _SubmitBugReport_Action();
+    bool _HelpSubmitFeatureRequest_Action();
+    bool _AppleAboutDrillyard_Action();
+
+    StartupOutcome checkforfiles();
+    bool createthedatabase(Database& db);
+
+    // Called by the main window at the end of its Open: opens the held documents.
+    void mainWindowOpened();
+
+    const AppOptions& options() const { return options_; }
+    const QStringList& heldDocuments() const { return held_; }
+
+    // Releases the program's global objects (windows, file types, menu bar, Module1).
+    void finalize();
+
+private:
+    AppOptions options_;
+    QStringList held_;
+    bool finalized_ = false;
+    int enablerId_ = 0;
+};
+
+// The menu items the application reaches by name (any depth of the menu bar); each
+// throws NilObjectException when the bar has no such item.
+MenuItem& FileNew();
+MenuItem& ViewTargets();
+
+} // namespace dy

@@ -1,0 +1,34 @@
+#pragma once
+// The application database's schema and seed rows, as data.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace dy {
+
+// The nine CREATE TABLE statements, in creation order.
+const QStringList& appSchemaStatements();
+
+// The names of the nine tables, in creation order.
+const QStringList& appSchemaTables();
+
+// One table's seed rows: every value as text (SQLite's column types store numbers as numbers).
+struct SeedTable {
+    QString table;
+    QStringList columns;           // serial first
+    std::vector<QStringList> rows; // one value per column
+};
+
+// The seed rows, table by table in insert order.
+const std::vector<SeedTable>& appSeedTables();
+
+// "INSERT INTO coaches(serial,item) VALUES(?,?)".
+QString seedInsertStatement(const SeedTable& table);
+
+// Formation names and the pieces they are made of.
+const QStringList& formationPitchPrefixes(); // "fullfield" ... "whitebg"
+const QStringList& formationSystems();       // "442", "433", "451", "343", "352"
+// Serial of a formation from its indices (side 0 attack, 1 defend).
+int formationSerial(int prefixIndex, int systemIndex, int side);
+
+} // namespace dy

@@ -1,0 +1,43 @@
+#pragma once
+// The data folder and the application database, made sure of at every start.
+#include <QDate>
+#include <QString>
+
+namespace dy {
+
+class Database;
+
+enum class StartupOutcome { Ready, MustQuit };
+
+// Makes sure of the data folder, opens the application database into
+// Module1().myrealdb (creating it, or rebuilding a damaged one after keeping it as a
+// backup) and creates the document folders. Tells the user of every failure; MustQuit
+// when the program cannot run (no data folder, no usable database).
+StartupOutcome checkforfiles();
+
+// Creates the nine tables and the seed rows on a connected, empty database, in one
+// transaction; on any failure rolls back and returns false.
+bool createthedatabase(Database& db);
+
+// Where a damaged database is kept: "<file>.bak-<yyyymmdd>", with "-2", "-3", ... when
+// that name is taken.
+QString damagedDatabaseBackupPath(const QString& databasePath, const QDate& today);
+
+// The texts start-up shows.
+namespace StartupMessages {
+extern const char* const NoDataFolderItem;
+extern const char* const CannotCreateDataFolder;
+extern const char* const NoDatabaseItem;
+extern const char* const CannotConnect;
+extern const char* const CannotCreateDatabaseFile;
+extern const char* const MyDrawings;
+extern const char* const Attacking;
+extern const char* const Defending;
+extern const char* const Restarts;
+extern const char* const MyTemplates;
+extern const char* const Undo;
+// The notice of a damaged database; %1 is the backup's file name.
+extern const char* const DamagedDatabaseKept;
+} // namespace StartupMessages
+
+} // namespace dy

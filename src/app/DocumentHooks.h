@@ -1,0 +1,31 @@
+#pragma once
+// What the application shell needs of the canvas and the document commands. Until those
+// are built these are placeholders (see docs/architecture.md, "Not yet built"); the
+// later work installs the real ones, and tests install fakes.
+#include "platform/UiServices.h"
+
+#include <QString>
+#include <functional>
+
+namespace dy {
+
+struct DocumentHooks {
+    // The canvas holds at least one object.
+    std::function<bool()> drawingHasObjects;
+    // The save-changes dialog (answers: 1 save, 2 cancel, 3 don't save).
+    std::function<ModalDialog()> saveChangesDialog;
+    // Saves the drawing (to its document, else through the save dialog); true on success.
+    std::function<bool()> saveDrawing;
+    // Reads a document into the canvas. On success the canvas, its document and the
+    // window title are the file's; on failure (reported by the reader) nothing changed.
+    std::function<bool(const QString& path)> readDocument;
+    // The rest of File > New once the main window is up (offer to save, clear).
+    std::function<void()> startNewDrawing;
+};
+
+// The hooks in use; at first the placeholders.
+DocumentHooks& documentHooks();
+// Back to the placeholders.
+void resetDocumentHooks();
+
+} // namespace dy

@@ -1,0 +1,60 @@
+#pragma once
+// Program-wide state: the application database, the answers modal dialogs hand back to
+// the code that showed them, the print scale, the drag state, and yieldtime. Plain values
+// read and written on the event loop's thread only.
+#include "platform/Color.h"
+#include "platform/Database.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace dy {
+
+struct Module1Globals {
+    // The application database for the whole run; null when start-up found no data folder.
+    std::unique_ptr<Database> myrealdb;
+    QString solutionfolder; // the data folder found at start-up
+
+    bool Closing = false;
+
+    // Dialog answers: each dialog writes its global before it closes; callers read it
+    // when the modal show returns.
+    std::int32_t savedocmodalresult = 0; // 1 save, 2 cancel, 3 don't save; 0 none yet
+    bool modalresult = false;
+    QString modaltext;
+    bool modalresponse = false;
+    QString dialoguetext;
+    QString pendingstring;
+    std::int32_t pendingmarkernext = 0;
+
+    // Printing and the 300 dpi export.
+    bool printison = false;
+    double printmultx = 0.0;
+    double printmulty = 0.0;
+    bool errordrawingfield = false;
+
+    // Drags.
+    std::int32_t dragon = 0;
+    Color dragswatch;
+    bool dragison = false;
+    bool c1dragison = false;
+    bool draggingplayer = false;
+    std::int32_t dragplayerdeltax = 0;
+    std::int32_t dragplayerdeltay = 0;
+    std::int32_t windowborder = 0;
+
+    std::int32_t lastupdate = 0; // ticks at the end of the last pause of yieldtime
+
+    // Pauses `ms` milliseconds when more than `interval` ticks have passed since the end of
+    // the last pause; otherwise returns at once. Reads the tick clock provider.
+    void yieldtime(std::int32_t interval, std::int32_t ms);
+};
+
+// The one set of globals.
+Module1Globals& Module1();
+
+// Releases everything and returns every global to its zero value (program end, tests).
+void resetModule1();
+
+} // namespace dy

@@ -1,0 +1,32 @@
+#pragma once
+// Folders the program uses, as paths. Names inside them are matched ignoring case.
+#include <QString>
+
+namespace dy {
+
+// The per-user application data folder ($XDG_DATA_HOME, by default ~/.local/share);
+// empty when the platform names none.
+QString applicationDataFolder();
+
+// The program's data folder: the child "Drillyard" of the application data folder
+// (matched ignoring case); empty when there is no application data folder.
+QString dataFolder();
+
+// The Resources folder (pictures, sound, help text, cursors), in this order:
+// $DRILLYARD_RESOURCES when set; <folder of the executable>/Resources when it exists;
+// else the installed <prefix>/share/drillyard/Resources.
+QString resourcesFolder();
+
+// The item `name` inside `folder`: an existing entry whose name matches ignoring case
+// (an exact match first), else folder/name, which need not exist. Empty when folder is
+// empty or name is empty or holds a path separator.
+QString childIgnoringCase(const QString& folder, const QString& name);
+
+bool folderExists(const QString& path);
+bool fileExists(const QString& path);
+
+// Creates a folder when it does not exist (its parent must exist, unless withParents);
+// true when it exists as a folder afterwards.
+bool createFolder(const QString& path, bool withParents = false);
+
+} // namespace dy

@@ -1,0 +1,55 @@
+#include "platform/ScriptedUiServices.h"
+
+namespace dy {
+
+void ScriptedUiServices::queueModal(const QString& dialogName, ModalAnswer answer) {
+    modals_.push_back({dialogName, std::move(answer)});
+}
+
+void ScriptedUiServices::messageBox(const QString& text) {
+    messages.append(text);
+    if (onMessage) onMessage(text);
+}
+
+ModalAnswer ScriptedUiServices::runModal(const ModalDialog& dialog) {
+    modalsShown.append(dialog.name);
+    ModalAnswer answer = dialog.cancel; // reset before it is shown
+    for (auto it = modals_.begin(); it != modals_.end(); ++it) {
+        if (it->dialog.compare(dialog.name, Qt::CaseInsensitive) == 0) {
+            answer = it->answer;
+            modals_.erase(it);
+            break;
+        }
+    }
+    return answer;
+}
+
+QString ScriptedUiServices::openFile(const FileDialogRequest& request) {
+    openRequests.append(request);
+    if (openPaths_.empty()) return {};
+    QString p = openPaths_.front();
+    openPaths_.pop_front();
+    return p;
+}
+
+QString ScriptedUiServices::saveFile(const FileDialogRequest& request) {
+    saveRequests.append(request);
+    if (savePaths_.empty()) return {};
+    QString p = savePaths_.front();
+    savePaths_.pop_front();
+    return p;
+}
+
+bool ScriptedUiServices::selectColor(Color& color, const QString& prompt) {
+    colorPrompts.append(prompt);
+    if (colors_.empty()) return false;
+    color = colors_.front();
+    colors_.pop_front();
+    return true;
+}
+
+bool ScriptedUiServices::allAnswersUsed() const {
+    return modals_.empty() && openPaths_.empty() && savePaths_.empty() && colors_.empty();
+}
+
+} // namespace dy

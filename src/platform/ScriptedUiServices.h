@@ -1,0 +1,56 @@
+#pragma once
+// A test double of UiServices: records what the program told the user and answers its
+// questions from queues filled by the test. Nothing blocks.
+#include "platform/UiServices.h"
+
+#include <QList>
+#include <deque>
+#include <optional>
+
+namespace dy {
+
+class ScriptedUiServices : public UiServices {
+public:
+    // What happened.
+    QStringList messages; // message box texts, in order
+    int beeps = 0;
+    QStringList modalsShown; // dialog names, in order
+    QList<FileDialogRequest> openRequests;
+    QList<FileDialogRequest> saveRequests;
+    QStringList colorPrompts;
+    QList<QUrl> urlsOpened;
+
+    // Queued answers, taken front first. A modal dialog with no queued answer is closed
+    // without a button (its cancel answer); a file dialog with no queued path is cancelled;
+    // a colour picker with no queued colour is cancelled.
+    void queueModal(const QString& dialogName, ModalAnswer answer);
+    void queueOpenFile(const QString& path) { openPaths_.push_back(path); }
+    void queueSaveFile(const QString& path) { savePaths_.push_back(path); }
+    void queueColor(Color c) { colors_.push_back(c); }
+
+    // Called for each message box, after it is recorded (for tests that act meanwhile).
+    std::function<void(const QString&)> onMessage;
+
+    void messageBox(const QString& text) override;
+    void beep() override { ++beeps; }
+    ModalAnswer runModal(const ModalDialog& dialog) override;
+    QString openFile(const FileDialogRequest& request) override;
+    QString saveFile(const FileDialogRequest& request) override;
+    bool selectColor(Color& color, const QString& prompt) override;
+    void openUrl(const QUrl& url) override { urlsOpened.append(url); }
+
+    // True when every queued answer was used.
+    bool allAnswersUsed() const;
+
+private:
+    struct Queued {
+        QString dialog;
+        ModalAnswer answer;
+    };
+    std::deque<Queued> modals_;
+    std::deque<QString> openPaths_;
+    std::deque<QString> savePaths_;
+    std::deque<Color> colors_;
+};
+
+} // namespace dy

@@ -1,0 +1,36 @@
+#include "platform/UiServices.h"
+
+#include <QtGlobal>
+
+namespace dy {
+namespace {
+
+class FallbackUiServices : public UiServices {
+public:
+    void messageBox(const QString& text) override { qWarning("%s", qPrintable(text)); }
+    void beep() override {}
+    ModalAnswer runModal(const ModalDialog& dialog) override { return dialog.cancel; }
+    QString openFile(const FileDialogRequest&) override { return {}; }
+    QString saveFile(const FileDialogRequest&) override { return {}; }
+    bool selectColor(Color&, const QString&) override { return false; }
+    void openUrl(const QUrl&) override {}
+};
+
+std::shared_ptr<UiServices>& slot() {
+    static std::shared_ptr<UiServices> s = std::make_shared<FallbackUiServices>();
+    return s;
+}
+
+} // namespace
+
+UiServices& ui() {
+    return *slot();
+}
+
+std::shared_ptr<UiServices> installUiServices(std::shared_ptr<UiServices> services) {
+    auto old = slot();
+    slot() = services ? std::move(services) : std::make_shared<FallbackUiServices>();
+    return old;
+}
+
+} // namespace dy

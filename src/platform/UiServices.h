@@ -1,0 +1,66 @@
+#pragma once
+// Everything that asks or tells the user something goes through this interface: message
+// boxes, the beep, modal dialogs and their answers, file dialogs, the colour picker and
+// opening a web address. The program installs the Qt implementation; tests install
+// ScriptedUiServices, so no test ever blocks on a real dialog.
+#include "platform/Color.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace dy {
+
+// What a modal dialog hands back: a code and an optional text.
+struct ModalAnswer {
+    int code = 0;
+    QString text;
+    bool operator==(const ModalAnswer&) const = default;
+};
+
+// A modal dialog of the program. Its buttons write the answer; the answer is set to
+// `cancel` before the dialog is shown, so closing it without a button gives cancel and
+// never an earlier answer.
+struct ModalDialog {
+    QString name;       // which dialog ("SaveChanges", ...)
+    ModalAnswer cancel; // the answer when the dialog is closed without a button
+    // Shows the dialog modally and returns when it is closed; the buttons write `answer`.
+    std::function<void(ModalAnswer& answer)> show;
+};
+
+struct FileDialogRequest {
+    QString title;
+    QString prompt;          // the dialog's label, where the platform shows one
+    QString folder;          // where the dialog starts; empty for the platform's choice
+    QString suggestedName;   // save dialogs
+    QStringList nameFilters; // "Drillyard (*.dy *.dyx)"
+};
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // A modal message box with an OK button.
+    virtual void messageBox(const QString& text) = 0;
+    virtual void beep() = 0;
+    // Shows a modal dialog and returns its answer.
+    virtual ModalAnswer runModal(const ModalDialog& dialog) = 0;
+    // The chosen file's path; empty when the user cancelled.
+    virtual QString openFile(const FileDialogRequest& request) = 0;
+    virtual QString saveFile(const FileDialogRequest& request) = 0;
+    // True with the chosen colour in `color` when the user confirmed; false leaves it.
+    virtual bool selectColor(Color& color, const QString& prompt) = 0;
+    // Hands a web address to the user's browser.
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+// The services in use. Until one is installed, a silent fallback answers: messages go
+// to stderr, dialogs are cancelled.
+UiServices& ui();
+
+// Installs the services (null restores the fallback). Returns the previous ones.
+std::shared_ptr<UiServices> installUiServices(std::shared_ptr<UiServices> services);
+
+} // namespace dy

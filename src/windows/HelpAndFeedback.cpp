@@ -1,0 +1,10 @@
+#include "windows/HelpAndFeedback.h"
+
+namespace dy {
+
+// Placeholders.
+void showHelpWindow() {}
+void showBugReportForm() {}
+void showFeatureRequestForm() {}
+
+} // namespace dy
