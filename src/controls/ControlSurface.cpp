@@ -1,32 +1,21 @@
 #include "controls/ControlSurface.h"
 
-#include "controls/EventGuard.h"
-#include "platform/Numbers.h"
+#include "platform/EventGuard.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace dy {
 
-ControlSurface::ControlSurface(QWidget* parent) : QWidget(parent) {
-    image_ = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image_.fill(Qt::transparent);
-    graphics_ = std::make_unique<Graphics>(&image_);
-    setMouseTracking(true);
+ControlSurface::ControlSurface(QWidget* parent) : CanvasControl(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
 ControlSurface::~ControlSurface() = default;
 
-Graphics& ControlSurface::graphics() {
-    update();
-    return *graphics_;
-}
-
 void ControlSurface::setBackdrop(PicturePtr picture) {
     backdrop_ = std::move(picture);
-    if (opened_) refreshSurface();
+    if (opened_) refresh();
 }
 
 void ControlSurface::setAcceptFocus(bool on) {
@@ -36,30 +25,19 @@ void ControlSurface::setAcceptFocus(bool on) {
 void ControlSurface::open() {
     if (opened_) return;
     opened_ = true;
-    resizeImage();
-    refreshSurface();
+    refresh();
     Event_Open();
 }
 
-void ControlSurface::resizeImage() {
-    const QSize s = size().expandedTo(QSize(1, 1));
-    if (image_.size() == s) return;
-    QImage next(s, QImage::Format_ARGB32_Premultiplied);
-    next.fill(Qt::transparent);
-    image_ = next; // the Graphics keeps pointing at image_
-    // Let the Graphics learn the new size (it reads it from its target when it paints).
-    graphics_->withPainter([](QPainter&) {});
-}
-
-void ControlSurface::refreshSurface() {
-    resizeImage();
-    if (eraseBackground_) image_.fill(Qt::transparent);
-    if (backdrop_) graphics_->drawPicture(backdrop_.get(), 0, 0);
-    Event_Paint(*graphics_);
-    update();
+void ControlSurface::paintContent(Graphics& g) {
+    // The Graphics learns the backing's current size when it next paints; let it now.
+    g.withPainter([](QPainter&) {});
+    if (backdrop_) g.drawPicture(backdrop_.get(), 0, 0);
+    Event_Paint(g);
 }
 
 bool ControlSurface::pressAt(int x, int y) {
+    claimed_ = false;
     claimed_ = Event_MouseDown(x, y);
     return claimed_;
 }
@@ -88,31 +66,32 @@ void ControlSurface::Event_Paint(Graphics& g) {
     raiseEvent(QStringLiteral("Paint"), a);
 }
 
-bool ControlSurface::Event_MouseDown(int x, int y) {
+namespace {
+EventArgs at(int x, int y) {
     EventArgs a;
     a.x = x;
     a.y = y;
+    return a;
+}
+} // namespace
+
+bool ControlSurface::Event_MouseDown(int x, int y) {
+    EventArgs a = at(x, y);
     return raiseEvent(QStringLiteral("MouseDown"), a);
 }
 
 void ControlSurface::Event_MouseDrag(int x, int y) {
-    EventArgs a;
-    a.x = x;
-    a.y = y;
+    EventArgs a = at(x, y);
     raiseEvent(QStringLiteral("MouseDrag"), a);
 }
 
 void ControlSurface::Event_MouseUp(int x, int y) {
-    EventArgs a;
-    a.x = x;
-    a.y = y;
+    EventArgs a = at(x, y);
     raiseEvent(QStringLiteral("MouseUp"), a);
 }
 
 void ControlSurface::Event_MouseMove(int x, int y) {
-    EventArgs a;
-    a.x = x;
-    a.y = y;
+    EventArgs a = at(x, y);
     raiseEvent(QStringLiteral("MouseMove"), a);
 }
 
@@ -122,65 +101,31 @@ bool ControlSurface::Event_KeyDown(const QString& key) {
     return raiseEvent(QStringLiteral("KeyDown"), a);
 }
 
-void ControlSurface::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, image_);
+void ControlSurface::mouseEnter() {
+    raiseEvent(QStringLiteral("MouseEnter"));
+}
+void ControlSurface::mouseExit() {
+    raiseEvent(QStringLiteral("MouseExit"));
 }
 
-void ControlSurface::resizeEvent(QResizeEvent*) {
-    if (opened_) guardEvent("Canvas.Resize", [this] { refreshSurface(); });
+bool ControlSurface::keyDown(QKeyEvent& e) {
+    const QString key = keyCodeString(e);
+    return !key.isEmpty() && Event_KeyDown(key);
 }
 
-void ControlSurface::showEvent(QShowEvent*) {
-    guardEvent("Canvas.Open", [this] { open(); });
-}
-
-static int px(double v) {
-    return toInt32(v);
-}
-
-void ControlSurface::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    const QPointF p = e->position();
-    guardEvent("Canvas.MouseDown", [&] { return pressAt(px(p.x()), px(p.y())); });
-}
-
-void ControlSurface::mouseMoveEvent(QMouseEvent* e) {
-    const QPointF p = e->position();
-    if (e->buttons() & Qt::LeftButton)
-        guardEvent("Canvas.MouseDrag", [&] { dragAt(px(p.x()), px(p.y())); });
-    else
-        guardEvent("Canvas.MouseMove", [&] { moveAt(px(p.x()), px(p.y())); });
-}
-
-void ControlSurface::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    const QPointF p = e->position();
-    guardEvent("Canvas.MouseUp", [&] { releaseAt(px(p.x()), px(p.y())); });
-}
-
-void ControlSurface::enterEvent(QEnterEvent*) {
-    guardEvent("Canvas.MouseEnter", [this] { raiseEvent(QStringLiteral("MouseEnter")); });
-}
-
-void ControlSurface::leaveEvent(QEvent*) {
-    guardEvent("Canvas.MouseExit", [this] { raiseEvent(QStringLiteral("MouseExit")); });
-}
-
-void ControlSurface::keyPressEvent(QKeyEvent* e) {
-    const QString key = keyCodeString(*e);
-    if (key.isEmpty() || !guardEvent("Canvas.KeyDown", [&] { return Event_KeyDown(key); }))
-        QWidget::keyPressEvent(e);
+void ControlSurface::showEvent(QShowEvent* e) {
+    CanvasControl::showEvent(e);
+    guarded("Canvas.Open", [this] { open(); });
 }
 
 void ControlSurface::focusInEvent(QFocusEvent* e) {
-    QWidget::focusInEvent(e);
-    guardEvent("Canvas.GotFocus", [this] { raiseEvent(QStringLiteral("GotFocus")); });
+    CanvasControl::focusInEvent(e);
+    guarded("Canvas.GotFocus", [this] { raiseEvent(QStringLiteral("GotFocus")); });
 }
 
 void ControlSurface::focusOutEvent(QFocusEvent* e) {
-    QWidget::focusOutEvent(e);
-    guardEvent("Canvas.LostFocus", [this] { raiseEvent(QStringLiteral("LostFocus")); });
+    CanvasControl::focusOutEvent(e);
+    guarded("Canvas.LostFocus", [this] { raiseEvent(QStringLiteral("LostFocus")); });
 }
 
 } // namespace dy

@@ -1,34 +1,30 @@
 #pragma once
-// The canvas of the framework for the self-drawn controls: a widget with a backing
-// image and a persistent Graphics on it. Drawing on the control draws into the image and
-// schedules a repaint; paintEvent only copies the image.
+// The framework's canvas for the self-drawn controls, on the platform's canvas-control
+// base (backing image, persistent Graphics; paintEvent only copies the backing).
 //
-// A refresh of the surface erases it (when EraseBackground is on), draws the Backdrop
-// picture and runs the control's Paint (Event_Paint, which by default raises "Paint").
-// The mouse: a press answers whether the control claims it; only a claimed press is
-// followed by drag and release notifications. Events the class does not handle itself
-// reach the holder through EventSource: "Open", "Paint", "MouseDown", "MouseDrag",
-// "MouseUp", "MouseMove", "MouseEnter", "MouseExit", "KeyDown", "GotFocus", "LostFocus".
+// A refresh of the surface clears it to the back colour, draws the Backdrop picture and
+// runs the control's Paint (Event_Paint, which by default raises "Paint"). The mouse: a
+// press answers whether the control claims it; only a claimed press is followed by drag
+// and release notifications. Events the class does not handle itself reach the holder
+// through EventSource: "Open", "Paint", "MouseDown", "MouseDrag", "MouseUp", "MouseMove",
+// "MouseEnter", "MouseExit", "KeyDown", "GotFocus", "LostFocus".
 #include "controls/ControlEvents.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
-
-#include <QImage>
-#include <QWidget>
-#include <memory>
+#include "platform/ui/CanvasControl.h"
 
 namespace dy {
 
-class ControlSurface : public QWidget, public EventSource {
+class ControlSurface : public CanvasControl, public EventSource {
     Q_OBJECT
 public:
     explicit ControlSurface(QWidget* parent = nullptr);
     ~ControlSurface() override;
 
     // The control's own graphics, the same object for the life of the control, keeping
-    // its state. Every access schedules a repaint, so what is drawn shows.
-    Graphics& graphics();
-    const QImage& image() const { return image_; }
+    // its state; what is drawn through it shows.
+    using CanvasControl::graphics;
+    const QImage& image() { return backing(); }
 
     PicturePtr backdrop() const { return backdrop_; }
     // Sets the backdrop; an open control shows it at once (refreshes the surface).
@@ -43,10 +39,10 @@ public:
     bool isOpen() const { return opened_; }
     void openControl() override { open(); }
 
-    // Erases, draws the backdrop and runs the Paint event into the backing image.
-    void refreshSurface();
+    // Clears, draws the backdrop and runs the Paint event into the backing image.
+    void refreshSurface() { refresh(); }
 
-    // Mouse and key entry points, in control coordinates; the Qt events come here.
+    // Mouse entry points in control coordinates, as the Qt events deliver them.
     bool pressAt(int x, int y);
     void dragAt(int x, int y);
     void releaseAt(int x, int y);
@@ -63,23 +59,21 @@ protected:
     virtual void Event_MouseMove(int x, int y);
     virtual bool Event_KeyDown(const QString& key);
 
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
+    // CanvasControl hooks.
+    void paintContent(Graphics& g) override;
+    bool mouseDown(int x, int y) override { return pressAt(x, y); }
+    void mouseDrag(int x, int y) override { dragAt(x, y); }
+    void mouseUp(int x, int y) override { releaseAt(x, y); }
+    void mouseMove(int x, int y) override { moveAt(x, y); }
+    void mouseEnter() override;
+    void mouseExit() override;
+    bool keyDown(QKeyEvent& e) override;
+
     void showEvent(QShowEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    void resizeImage();
-
-    QImage image_;
-    std::unique_ptr<Graphics> graphics_;
     PicturePtr backdrop_;
     bool eraseBackground_ = true;
     bool opened_ = false;

@@ -1,13 +1,12 @@
 #pragma once
-// Keeps exceptions from crossing Qt's event dispatch: runs a handler body and, when it
-// throws, logs the failure and answers the fallback.
-#include <QtGlobal>
-#include <exception>
-#include <utility>
+// Keeps exceptions from crossing Qt's event dispatch for handlers that answer a value:
+// runs the body and, when it throws, reports the failure as the platform's guarded() does
+// and answers the fallback.
+#include "platform/EventGuard.h"
+
+#include <type_traits>
 
 namespace dy {
-
-void reportUncaughtFailure(const char* where, const std::exception* e);
 
 template <typename F> bool guardEvent(const char* where, F&& body, bool fallback = false) {
     try {
@@ -17,10 +16,8 @@ template <typename F> bool guardEvent(const char* where, F&& body, bool fallback
         } else {
             return body();
         }
-    } catch (const std::exception& e) {
-        reportUncaughtFailure(where, &e);
     } catch (...) {
-        reportUncaughtFailure(where, nullptr);
+        reportUncaught(where, std::current_exception());
     }
     return fallback;
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/DrawingCanvas.h"
 
 #include "canvas/drawCanvasClass.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/Window1.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #include "mainwindow/LayoutBuilder.h"
 
 #include "canvas/drawCanvasClass.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/Window1.h"
 
 #include <QTextOption>
 

@@ -1,6 +1,6 @@
 // The main window's own handlers (canvas enter and exit, the modifier-key poll), and the
 // placeholders of the handlers and methods that later parts of the program provide.
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/Window1.h"
 
 #include "platform/Input.h"
 

@@ -1,11 +1,10 @@
 #pragma once
-// A timer member of a window: Mode 0 off, 1 single, 2 repeating, with a period in
-// milliseconds and an Enabled switch. Each firing raises "Action" (guarded).
+// A timer member of a window, on the platform's Timer: Mode 0 off, 1 single, 2 repeating,
+// a period in milliseconds and an Enabled switch. Each firing raises "Action" (guarded).
 #include "controls/ControlEvents.h"
+#include "platform/Timer.h"
 
 #include <QObject>
-
-class QTimer;
 
 namespace dy {
 
@@ -16,14 +15,14 @@ public:
 
     int mode() const { return mode_; }
     void setMode(int mode);
-    int period() const { return period_; }
-    void setPeriod(int ms);
+    int period() const { return timer_.period(); }
+    void setPeriod(int ms) { timer_.setPeriod(ms); }
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    bool isRunning() const;
+    bool isRunning() const { return timer_.isRunning(); }
 
     // Fires now, as the event loop would.
-    void fire();
+    void fire() { timer_.fire(); }
 
     // Timers have no Open of their own.
     void openControl() override {}
@@ -33,11 +32,10 @@ protected:
     virtual void action();
 
 private:
-    void restart();
+    void apply();
 
-    QTimer* timer_;
+    Timer timer_;
     int mode_ = 2;
-    int period_ = 1000;
     bool enabled_ = true;
 };
 

@@ -44,7 +44,7 @@ TEST(ControlCanvas, PaintBeforeOpenDrawsNothing) {
     c.resize(40, 40);
     c.refreshSurface();
     EXPECT_FALSE(c.bufferpic);
-    EXPECT_EQ(qAlpha(c.image().pixel(20, 20)), 0);
+    EXPECT_EQ(pixelOf(c.image(), 20, 20), Color(0xFFFFFFu)); // the back colour only
 }
 
 TEST(ControlCanvas, PanelWithoutButtons) {

@@ -32,7 +32,7 @@ struct Slider {
         s.open();
     }
     // The left edge of the thumb as painted (the first thumb-coloured column on row 13).
-    int paintedThumbLeft() const {
+    int paintedThumbLeft() {
         for (int x = 0; x < W; ++x)
             if (pixelOf(s.image(), x, 13) == kThumb) return x;
         return -1;

@@ -155,7 +155,7 @@ TEST(Splitter, GripStaysTwoPixelsAboveAndLeftOfTheCentre) {
     splitterClass s(&window);
     s.setGeometry(0, 0, 7, 352);
     s.open();
-    auto inked = [&](int x, int y) { return qAlpha(s.image().pixel(x, y)) != 0; };
+    auto inked = [&](int x, int y) { return s.image().pixel(x, y) != qRgb(255, 255, 255); };
     EXPECT_TRUE(inked(1, 174)); // int(3.5 - 2), int(176 - 2)
     EXPECT_FALSE(inked(0, 174));
     EXPECT_FALSE(inked(1, 173));

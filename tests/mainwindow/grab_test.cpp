@@ -1,5 +1,5 @@
 // Renders the main window offscreen; with DRILLYARD_GRAB set, saves it there as a PNG.
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/Window1.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // every member with its class, parent, rectangle, caption and tooltip, then the window's
 // sizes, the hidden readouts, the initial values and the event bindings.
 #include "canvas/drawCanvasClass.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/Window1.h"
 
 #include <QGroupBox>
 #include <gtest/gtest.h>

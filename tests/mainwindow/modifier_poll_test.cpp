@@ -1,6 +1,6 @@
 // The modifier-key poll and the canvas's enter and exit handlers.
 #include "canvas/drawCanvasClass.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/Window1.h"
 #include "platform/Input.h"
 
 #include <QApplication>
