@@ -42,6 +42,8 @@ public:
     virtual void canvasSurfaceChanged() = 0;
     // Repaint the whole canvas through its paint event (the framework's Refresh).
     virtual void requestRepaint() = 0;
+    // Refresh the bottom `rows` pixels of the main window across its width, erasing them.
+    virtual void refreshWindowBottom(int rows) { (void)rows; }
 
     // A message box, outside painting.
     virtual void showMessage(const QString& text) = 0;
@@ -73,6 +75,7 @@ public:
 
     int surfaceChanges = 0;
     int repaintRequests = 0;
+    QList<int> bottomRefreshes; // rows of each refreshWindowBottom
     QStringList messages;
     QStringList paintFailures;
     int edits = 0;
@@ -91,6 +94,7 @@ public:
     Graphics* canvasSurface() override { return surface; }
     void canvasSurfaceChanged() override { ++surfaceChanges; }
     void requestRepaint() override { ++repaintRequests; }
+    void refreshWindowBottom(int rows) override { bottomRefreshes << rows; }
     void showMessage(const QString& text) override { messages << text; }
     void reportPaintFailure(const QString& text) override { paintFailures << text; }
     bool eraseExistingDrawing() override { return keepDrawingOnErase; }

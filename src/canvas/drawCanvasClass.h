@@ -8,6 +8,7 @@
 // find it through currentCanvas() while they paint and hit-test.
 #include "canvas/CanvasHost.h"
 #include "canvas/Markerthreadclass.h"
+#include "canvas/PaintReport.h"
 #include "platform/SlotList.h"
 #include "shapes/Boxes.h"
 #include "shapes/Groupclass.h"
@@ -132,8 +133,26 @@ public:
     void addwatermark(Graphics& g);
     QString applytext(const QString& kind) const;
 
+    // The painting pipeline (CanvasPipeline.cpp).
+    // Pitch markings of a type at a scale around the centre of g; always returns normally.
+    void drawfield(Graphics* g, std::int32_t type, double scale);
+    // Repaints a rectangle of g with the grass bands while the window's canvas is striped.
+    void drawstripescheme(Graphics& g, std::int32_t x, std::int32_t y, std::int32_t w,
+                          std::int32_t h, double scale);
+    // The rubber band from (firstx, firsty) to (x, y), into the canvas's own surface.
+    void drawselectionregion(std::int32_t x, std::int32_t y);
+    void drawthependingpolygon(Graphics& g);
+    // Centre targets of the objects in the band or under the mouse (mouse handling).
+    void drawtargets(std::int32_t x, std::int32_t y);
+    // Failures of the painting passes, reported once after the pass.
+    PaintReport& paintReport() noexcept { return paintReport_; }
+
 private:
     void clearReferences(unsigned which);
+    void paintObjects(Graphics& g);
+    void paintKeyHint(Graphics& g);
+
+    PaintReport paintReport_;
 
     PlainCanvasHost plainHost_;
     CanvasHost* host_ = &plainHost_;

@@ -1,0 +1,10 @@
+#include "canvas/PrintState.h"
+
+namespace dy {
+
+PrintState& printState() {
+    static PrintState state;
+    return state;
+}
+
+} // namespace dy

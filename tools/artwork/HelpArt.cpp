@@ -1,0 +1,161 @@
+// The help text: topics and subtopics, each with its detail, in the help file's line format
+// ("MAIN TOPIC: ", "SUBTOPIC: ", "DETAIL: "; a vertical bar is a line break in a detail).
+#include "Groups.h"
+
+#include <QFile>
+
+namespace art {
+
+namespace {
+
+struct Topic {
+    bool sub;
+    const char* name;
+    const char* detail;
+};
+
+const Topic kTopics[] = {
+    {false, "Welcome to Drillyard",
+     "Drillyard lets you draw practice drills and tactical diagrams on a football pitch.||"
+     "The drawing canvas is in the middle of the main window. On its left are the drawing palette "
+     "and the Formatting, Color, Text and field position panels; on its right the Markers, label "
+     "list and roster panels.||Choose a topic from the list to read about it."},
+    {true, "The drawing palette",
+     "The sixteen buttons of the palette add figures and start the drawing tools:|"
+     "- attacker, defender, neutral player and goalkeeper|"
+     "- ball, cone and flag|"
+     "- curved arrow, dotted arrow, dribble, shot and pressure line|"
+     "- square, circle and free polygon (hold the button down to choose)|"
+     "- straight line and curved line (hold the button down to choose)|"
+     "- text box||"
+     "The selection arrow puts every button back to rest."},
+    {false, "Players and equipment",
+     "Click a figure button in the palette to put an attacker, defender, neutral player, "
+     "goalkeeper, ball, cone or flag on the pitch. The new figure is selected, so you can drag it "
+     "straight to its place."},
+    {true, "Ghost figures",
+     "Hold Shift while you add a figure to get its ghost: a see-through figure that shows where a "
+     "player was or is going to be. While Shift is held a reminder shows in the lower left corner "
+     "of the pitch."},
+    {true, "A bunch of balls",
+     "Hold Ctrl (or Alt) while you add a ball to put down a bunch of balls instead of a single "
+     "one."},
+    {true, "Neutral players",
+     "A neutral player wears a bib in the current fill colour. Choose another fill colour before "
+     "you add the player to give the bib that colour."},
+    {true, "Player themes",
+     "In Preferences you can draw the field players as little men or as checkers: a red pentagon "
+     "for an attacker and a blue disc for a defender, each carrying its label."},
+    {false, "Arrows and lines",
+     "Arrow and line tools stay armed until you have drawn with them. Click the tool, then drag on "
+     "the pitch from the start point to the end point. Drag the round handles of a selected line "
+     "to bend it."},
+    {true, "Kinds of movement",
+     "Curved arrow: the run of a player.|"
+     "Dotted arrow: often used for a pass.|"
+     "Dribble: a zig-zag line for a run with the ball.|"
+     "Shot: a trail of balls flying to the target.|"
+     "Pressure line: a line ending in a bar, for directed pressure.|"
+     "Straight and curved lines have no head."},
+    {true, "Polygons",
+     "Hold the shape button down and choose the free polygon. Click on the pitch at each corner, "
+     "then click on the first corner again to close the polygon. The cursor changes when you are "
+     "close enough to close it."},
+    {false, "Text and labels",
+     "The text button adds a text box. Double-click a text box to edit its text. The Text panel "
+     "sets the font, size, colour, style (bold, italic, underline) and alignment of the selected "
+     "text."},
+    {true, "Rosters and label lists",
+     "Drillyard keeps your teams with their players, and lists such as coaches, drills and "
+     "positions. Choose an entry in the roster or label list panel to place it on the pitch as a "
+     "text label. Edit the teams with Edit > Teams and the lists with Edit > Label Lists."},
+    {true, "Marker lists",
+     "Markers are numbered badges. Each marker list numbers its own markers, with its own dot and "
+     "text colours. Add and rename marker lists in the Markers panel."},
+    {false, "Selecting and editing",
+     "Click an object to select it; Shift-click adds it to the selection or takes it out. Drag "
+     "across empty pitch to select everything inside the band.||"
+     "Drag the selection to move it; hold Shift to keep the move straight across or straight up "
+     "and down. The arrow keys nudge the selection and the Delete key removes it."},
+    {true, "Resizing and rotating",
+     "Drag a handle of a selected object to resize it. Object > Rotate turns rotation on: drag "
+     "around the object to turn it, and click on its centre when you are done."},
+    {true, "Duplicating and selecting",
+     "Object > Duplicate (Ctrl+D) copies the selection. Edit > Select All (Ctrl+A) selects "
+     "everything, and the Edit menu also selects all defenders, attackers, cones or flags at once. "
+     "Edit > Clear Drillyard empties the drawing."},
+    {false, "Colour and opacity",
+     "The Color panel holds the border and fill colour wells with their opacity sliders, ten "
+     "colour swatches and black and white. Drag a swatch onto a well to use its colour; new "
+     "objects take the colours of the wells. Lower an opacity slider to make borders or fills "
+     "see-through."},
+    {false, "Arranging",
+     "The Formatting panel lines objects up, spaces them evenly, changes their stacking order and "
+     "locks them in place."},
+    {true, "Aligning and spacing",
+     "Select two or more objects. The upper strip aligns their left edges, their centres or their "
+     "right edges, or spaces them evenly from left to right. The lower strip aligns their tops, "
+     "middles or bottoms, or spaces them evenly from top to bottom."},
+    {true, "Stacking order",
+     "Objects added later lie on top. Use the stacking strip or the Object menu to move the "
+     "selection forward, to the front, backward or to the back."},
+    {true, "Grouping and locking",
+     "Object > Group (Ctrl+G) joins the selection into a group that moves as one; Object > "
+     "Ungroup takes it apart again. Tactical > Group All Attackers and Group All Defenders group a "
+     "whole side at once.||"
+     "Lock Selected keeps objects where they are until you unlock them; Lock All and Unlock All "
+     "work on the whole drawing."},
+    {false, "Pitch backgrounds",
+     "View > Background chooses the pitch: Full Field, Half Field, Penalty Area, Penalty Area "
+     "(vert), one of the four quadrants, or None. The pitch colour (white, green or striped) is "
+     "set in Preferences. The dotted outline shows the part of the canvas that is printed."},
+    {false, "Formations",
+     "Tactical > Insert Formation puts a whole team on the pitch in a 4-4-2, 4-3-3, 3-4-3, 3-5-2 "
+     "or 4-5-1, offensive or defensive, laid out for the current background.||"
+     "Edit > Formations opens the formations editor, where you can move the players of a stored "
+     "formation and save it."},
+    {true, "Marking attackers",
+     "Tactical > Mark Selected Attackers or Mark All Attackers places a defender beside each "
+     "attacker: above, below or to the left."},
+    {false, "Saving and opening",
+     "File > Save (Ctrl+S) saves the drawing in My Drawings. Save as saves it under a new name, "
+     "and "
+     "Save as Template keeps it in My Templates as a starting point for new drawings.||"
+     "File > Open (Ctrl+O) opens a drawing; Open Drawing and Open Template browse the two "
+     "libraries, which the View menu opens too. Drillyard offers to save your changes before a "
+     "drawing is closed."},
+    {true, "Library folders",
+     "My Drawings starts with the folders Attacking, Defending and Restarts. Edit > New Drawings "
+     "Subfolder and New Templates Subfolder add folders of your own."},
+    {false, "Undo and redo",
+     "Edit > Undo (Ctrl+Z) steps back through the last 30 changes to the drawing, and Edit > Redo "
+     "steps forward again."},
+    {false, "Printing and pictures",
+     "File > Print (Ctrl+P) prints the drawing on one page.||"
+     "File > Export as JPEG saves a picture of the drawing: Print Resolution (300 dpi) for "
+     "handouts and documents, Screen Resolution (72 dpi) for e-mail and web pages."},
+    {false, "Preferences",
+     "Edit > Preferences sets the player theme, the pitch colour, the targets that show under the "
+     "mouse, and the starting text size, colours and font. View > Targets turns the targets on "
+     "and off."},
+    {false, "Feedback",
+     "Found a bug or missing a feature? Drillyard has a form for each: describe what happened or "
+     "what you would like, and send it to the Drillyard team."},
+};
+
+} // namespace
+
+bool writeHelp(const QString& file) {
+    QByteArray text;
+    for (const Topic& t : kTopics) {
+        if (!text.isEmpty()) text.append('\n');
+        text.append(t.sub ? "SUBTOPIC: " : "MAIN TOPIC: ");
+        text.append(t.name);
+        text.append("\nDETAIL: ");
+        text.append(t.detail);
+    }
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(text) == text.size();
+}
+
+} // namespace art
