@@ -1,22 +1,32 @@
 #include "controls/ControlPictures.h"
 
+#include "assets/Cursors.h"
+#include "assets/Pictures.h"
+
 namespace dy::controlPictures {
 
-// Until the asset catalogue is in, no pictures: the controls draw their stand-ins.
 PicturePtr sliderbg() {
-    return nullptr;
+    return x_sliderbg();
 }
 PicturePtr SliderThumb() {
-    return nullptr;
+    return x_SliderThumb();
 }
 PicturePtr dimple() {
-    return nullptr;
+    return x_dimple();
 }
+
+namespace {
+std::optional<QCursor> cursorOf(const CursorPtr& c) {
+    if (!c) return std::nullopt;
+    return c->cursor();
+}
+} // namespace
+
 std::optional<QCursor> resizerhor() {
-    return std::nullopt;
+    return cursorOf(dy::resizerhor());
 }
 std::optional<QCursor> resizervert() {
-    return std::nullopt;
+    return cursorOf(dy::resizervert());
 }
 
 } // namespace dy::controlPictures

@@ -1,46 +1,47 @@
 #include "mainwindow/PanelPictures.h"
 
+#include "assets/Pictures.h"
+
 namespace dy::panelPictures {
 
-// Until the asset catalogue is in, the controls are created without backdrops.
 PicturePtr x_rectsm20() {
-    return nullptr;
+    return dy::x_rectsm20();
 }
 PicturePtr x_rectbg32() {
-    return nullptr;
+    return dy::x_rectbg32();
 }
 PicturePtr x_sliderpic() {
-    return nullptr;
+    return dy::x_sliderpic();
 }
 PicturePtr x_AlignUpper() {
-    return nullptr;
+    return dy::x_AlignUpper();
 }
 PicturePtr x_AlignLower() {
-    return nullptr;
+    return dy::x_AlignLower();
 }
 PicturePtr x_LockedButton() {
-    return nullptr;
+    return dy::x_LockedButton();
 }
 PicturePtr x_UnlockButton() {
-    return nullptr;
+    return dy::x_UnlockButton();
 }
 PicturePtr x_ForwardBackward() {
-    return nullptr;
+    return dy::x_ForwardBackward();
 }
 PicturePtr x_BoldButton() {
-    return nullptr;
+    return dy::x_BoldButton();
 }
 PicturePtr x_ItalicButton() {
-    return nullptr;
+    return dy::x_ItalicButton();
 }
 PicturePtr x_UnderlineButton() {
-    return nullptr;
+    return dy::x_UnderlineButton();
 }
 PicturePtr x_textalignnone() {
-    return nullptr;
+    return dy::x_textalignnone();
 }
 PicturePtr x_markersheader() {
-    return nullptr;
+    return dy::x_markersheader();
 }
 
 } // namespace dy::panelPictures

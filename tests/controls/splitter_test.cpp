@@ -1,4 +1,5 @@
 // The splitter: bounds in both directions, following the grab point, and the grip.
+#include "assets/Cursors.h"
 #include "controls/splitterClass.h"
 
 #include <QWidget>
@@ -146,8 +147,18 @@ TEST(Splitter, CursorAndOpenEvent) {
     h.open();
     v.open();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(h.cursor().shape(), Qt::SplitHCursor);
-    EXPECT_EQ(v.cursor().shape(), Qt::SplitVCursor);
+    // The program's resize cursors; the standard split cursors where those are missing.
+    const auto expectCursor = [](const QCursor& shown, const CursorPtr& own, Qt::CursorShape std) {
+        if (own) {
+            EXPECT_EQ(shown.shape(), Qt::BitmapCursor);
+            EXPECT_EQ(shown.hotSpot(), own->hotSpot());
+        } else {
+            EXPECT_EQ(shown.shape(), std);
+        }
+    };
+    expectCursor(h.cursor(), resizerhor(), Qt::SplitHCursor);
+    expectCursor(v.cursor(), resizervert(), Qt::SplitVCursor);
+    EXPECT_NE(resizerhor(), nullptr); // the build's Resources hold them
 }
 
 TEST(Splitter, GripStaysTwoPixelsAboveAndLeftOfTheCentre) {

@@ -1,6 +1,7 @@
 // Renders the main window offscreen; with DRILLYARD_GRAB set, saves it there as a PNG.
 #include "mainwindow/Window1.h"
 
+#include <QApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@ using namespace dy;
 
 TEST(MainWindowGrab, RendersTheWholeWindow) {
     Window1& w = Window1::instance();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.hasOpened());
     const QImage img = w.grab().toImage();
     EXPECT_GE(img.width(), 1001);
     EXPECT_GE(img.height(), 824);
