@@ -1,7 +1,8 @@
 #include "app/AboutDrillyard.h"
 
 #include "app/App.h"
-#include "app/ShellPictures.h"
+#include "assets/Cursors.h"
+#include "assets/Pictures.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Graphics.h"
@@ -110,7 +111,7 @@ AboutDrillyard::AboutDrillyard()
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("AboutDrillyard"));
     setFixedSize(kWidth, kHeight);
-    backdrop_ = shellPicture(QStringLiteral("marbleschessboard.png"));
+    if (PicturePtr pic = x_marbleschessboard()) backdrop_ = pic->composed();
     CreateControls();
     guarded("AboutDrillyard.Open", [this] { Event_Open(); });
 }
@@ -130,7 +131,10 @@ void AboutDrillyard::CreateControls() {
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, QColor::fromRgb(row.color));
         label->setPalette(pal);
-        if (row.link) label->setCursor(Qt::PointingHandCursor);
+        if (row.link) {
+            const CursorPtr hand = handpointer();
+            label->setCursor(hand ? hand->cursor() : QCursor(Qt::PointingHandCursor));
+        }
     }
     // The version label takes its text when it opens.
     if (auto* version = findChild<QLabel*>(QStringLiteral("StaticText8")))
@@ -142,9 +146,7 @@ void AboutDrillyard::CreateControls() {
     canvas->setGeometry(148, 56, 128, 128);
     canvas->setFocusPolicy(Qt::NoFocus);
     canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QImage icon =
-        shellPicture(QStringLiteral("modalicon.png"), QStringLiteral("modaliconmask.png"));
-    if (!icon.isNull()) canvas->setPixmap(QPixmap::fromImage(icon));
+    if (PicturePtr icon = x_modalicon()) canvas->setPixmap(QPixmap::fromImage(icon->composed()));
     canvas->lower();
 }
 

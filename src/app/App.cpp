@@ -7,6 +7,7 @@
 #include "app/MenuTable.h"
 #include "app/Module1.h"
 #include "app/Splash.h"
+#include "assets/Cursors.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Failures.h"
@@ -223,6 +224,7 @@ void App::finalize() {
     Splash::destroy();
     Window1::destroy();
     timer1.reset();
+    releaseAssetCaches(); // the sound, the help text, the cursors (pictures stay)
     FileTypes::release();
     Menu::release();
     resetModule1();

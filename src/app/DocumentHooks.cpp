@@ -1,5 +1,7 @@
 #include "app/DocumentHooks.h"
 
+#include "canvas/drawCanvasClass.h"
+
 #include <QtGlobal>
 
 namespace dy {
@@ -7,10 +9,13 @@ namespace {
 
 DocumentHooks placeholders() {
     DocumentHooks h;
-    h.drawingHasObjects = [] { return false; };
+    h.drawingHasObjects = [] {
+        const drawCanvasClass* canvas = currentCanvas();
+        return canvas && canvas->objectCount() >= 1;
+    };
     h.saveChangesDialog = [] {
         // The dialog itself comes with the document commands; closing it is Cancel (2).
-        return ModalDialog{QStringLiteral("SaveChanges"), ModalAnswer{2, {}}, {}};
+        return ModalDialog{QStringLiteral("SaveDoc"), ModalAnswer{2, {}}, {}};
     };
     h.saveDrawing = [] { return false; };
     h.readDocument = [](const QString& path) {

@@ -1,6 +1,6 @@
 #pragma once
 // Program-wide state: the application database, the answers modal dialogs hand back to
-// the code that showed them, the print scale, the drag state, and yieldtime. Plain values
+// the code that showed them, the drag state, and yieldtime. Plain values
 // read and written on the event loop's thread only.
 #include "platform/Color.h"
 #include "platform/Database.h"
@@ -28,11 +28,8 @@ struct Module1Globals {
     QString pendingstring;
     std::int32_t pendingmarkernext = 0;
 
-    // Printing and the 300 dpi export.
-    bool printison = false;
-    double printmultx = 0.0;
-    double printmulty = 0.0;
-    bool errordrawingfield = false;
+    // The print fields (printison, printmultx, printmulty, errordrawingfield) are the
+    // painters' print state: dy::printState() (canvas/PrintState.h).
 
     // Drags.
     std::int32_t dragon = 0;

@@ -1,11 +1,12 @@
 #include "app/Splash.h"
 
-#include "app/ShellPictures.h"
+#include "assets/Pictures.h"
 #include "platform/EventGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Placement.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -20,7 +21,8 @@ QPointer<Splash>& slot() {
 } // namespace
 
 const char* const Splash::kCredits =
-    "Drillyard\nDrills and tactics for football coaches\nDraw it, print it, coach it";
+    "Made for coaches by the Drillyard team\nPitch and player artwork drawn in-house\nThanks to "
+    "every club that tried it first";
 
 Splash& Splash::instance() {
     if (!slot()) slot() = new Splash();
@@ -42,7 +44,7 @@ Splash::Splash() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setModal(true);
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(false);
-    backdrop_ = shellPicture(QStringLiteral("splash2.png"));
+    if (PicturePtr pic = x_splash2()) backdrop_ = pic->composed();
 
     staticText1_ = new QLabel(QString::fromUtf8(kCredits), this);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
@@ -76,6 +78,11 @@ void Splash::Event_Open() {
 
 void Splash::Timer1_Action() {
     close();
+}
+
+void Splash::keyPressEvent(QKeyEvent* event) {
+    // No key closes the splash (a dialog would close on Escape); only its timer does.
+    event->accept();
 }
 
 void Splash::paintEvent(QPaintEvent*) {

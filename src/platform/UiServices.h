@@ -24,7 +24,7 @@ struct ModalAnswer {
 // `cancel` before the dialog is shown, so closing it without a button gives cancel and
 // never an earlier answer.
 struct ModalDialog {
-    QString name;       // which dialog ("SaveChanges", ...)
+    QString name;       // which dialog ("SaveDoc", ...)
     ModalAnswer cancel; // the answer when the dialog is closed without a button
     // Shows the dialog modally and returns when it is closed; the buttons write `answer`.
     std::function<void(ModalAnswer& answer)> show;

@@ -1,10 +1,10 @@
 // The data folder and the application database at start-up: a fresh folder, restarts
 // over intact and damaged databases, folders that cannot be made.
 #include "ShellFixture.h"
-#include "support/QtPrinters.h"
 #include "app/AppDatabaseSchema.h"
 #include "app/DataFolder.h"
 #include "platform/Database.h"
+#include "support/QtPrinters.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,7 +16,7 @@ using dy::testing::ShellTest;
 
 namespace {
 
-const QStringList kTables = {"coaches", "colors",  "drills",     "formations", "lists",
+const QStringList kTables = {"coaches", "colors",    "drills",   "formations", "lists",
                              "players", "positions", "settings", "teams"};
 
 // Every row of a table, ordered by serial, each value as text.
@@ -28,7 +28,8 @@ QList<QStringList> rowsOf(const QString& dbPath, const QString& table) {
     if (!rs) return rows;
     for (const auto& r : rs->rows) {
         QStringList values;
-        for (const QVariant& v : r) values << v.toString();
+        for (const QVariant& v : r)
+            values << v.toString();
         rows << values;
     }
     return rows;
@@ -45,7 +46,9 @@ void makeDatabaseWithTables(const QString& path, int count) {
     Database db(path);
     ASSERT_TRUE(db.createDatabaseFile());
     for (int i = 0; i < count; ++i)
-        ASSERT_TRUE(db.execute(QStringLiteral("CREATE TABLE t%1 (serial integer PRIMARY KEY AUTOINCREMENT,item Text)").arg(i)));
+        ASSERT_TRUE(db.execute(
+            QStringLiteral("CREATE TABLE t%1 (serial integer PRIMARY KEY AUTOINCREMENT,item Text)")
+                .arg(i)));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -70,8 +73,8 @@ protected:
         return present;
     }
     static QStringList fullTree() {
-        return {"My Drawings", "My Drawings/Attacking", "My Drawings/Defending",
-                "My Drawings/Restarts", "My Templates", "undo"};
+        return {"My Drawings",          "My Drawings/Attacking", "My Drawings/Defending",
+                "My Drawings/Restarts", "My Templates",          "undo"};
     }
 };
 
@@ -88,23 +91,39 @@ TEST_F(DataFolderTest, AFreshDataFolderGetsTheDatabaseWithEverySeedRowAndTheFold
     const QString db = databasePath();
     EXPECT_EQ(tablesOf(db), kTables);
     using Rows = QList<QStringList>;
-    EXPECT_EQ(rowsOf(db, "coaches"), (Rows{{"2", "Coach 1"}, {"3", "Coach 2"}, {"4", "Coach 3"}, {"5", "Coach 4"}}));
+    EXPECT_EQ(rowsOf(db, "coaches"),
+              (Rows{{"2", "Coach 1"}, {"3", "Coach 2"}, {"4", "Coach 3"}, {"5", "Coach 4"}}));
     EXPECT_EQ(rowsOf(db, "drills"), (Rows{{"1", "Drill 1"}}));
-    EXPECT_EQ(rowsOf(db, "lists"), (Rows{{"1000", "Coaches"}, {"1001", "Drills"}, {"1002", "Positions"}}));
+    EXPECT_EQ(rowsOf(db, "lists"),
+              (Rows{{"1000", "Coaches"}, {"1001", "Drills"}, {"1002", "Positions"}}));
     EXPECT_EQ(rowsOf(db, "players"), (Rows{{"1", "Milo Fenwick", "Team 1"},
-                                            {"2", "Otto Brandvik", "Team 1"},
-                                            {"3", "Jasper Quillon", "Team 1"}}));
-    EXPECT_EQ(rowsOf(db, "positions"), (Rows{{"1", "RB"}, {"2", "CB"}, {"3", "LB"}, {"4", "RM"}, {"5", "AM"},
-                                              {"6", "DM"}, {"7", "LM"}, {"8", "RF"}, {"9", "LF"}}));
+                                           {"2", "Otto Brandvik", "Team 1"},
+                                           {"3", "Jasper Quillon", "Team 1"}}));
+    EXPECT_EQ(rowsOf(db, "positions"), (Rows{{"1", "RB"},
+                                             {"2", "CB"},
+                                             {"3", "LB"},
+                                             {"4", "RM"},
+                                             {"5", "AM"},
+                                             {"6", "DM"},
+                                             {"7", "LM"},
+                                             {"8", "RF"},
+                                             {"9", "LF"}}));
     EXPECT_EQ(rowsOf(db, "teams"), (Rows{{"1", "Team 1"}}));
     // The settings row reads back as background "0|1|1|0", Arial, 12, targets on.
     EXPECT_EQ(rowsOf(db, "settings"), (Rows{{"1000", "0|1|1|0", "Arial", "12", "1"}}));
-    EXPECT_EQ(rowsOf(db, "colors"),
-              (Rows{{"1", "255", "102", "102"}, {"2", "0", "0", "0"},     {"3", "68", "78", "236"},
-                    {"4", "221", "239", "248"}, {"5", "200", "24", "14"},   {"6", "68", "78", "236"},
-                    {"7", "237", "205", "135"}, {"8", "102", "102", "102"}, {"9", "18", "128", "41"},
-                    {"10", "30", "31", "154"},  {"11", "145", "71", "219"}, {"12", "219", "96", "30"},
-                    {"13", "219", "218", "106"}}));
+    EXPECT_EQ(rowsOf(db, "colors"), (Rows{{"1", "255", "102", "102"},
+                                          {"2", "0", "0", "0"},
+                                          {"3", "68", "78", "236"},
+                                          {"4", "221", "239", "248"},
+                                          {"5", "200", "24", "14"},
+                                          {"6", "68", "78", "236"},
+                                          {"7", "237", "205", "135"},
+                                          {"8", "102", "102", "102"},
+                                          {"9", "18", "128", "41"},
+                                          {"10", "30", "31", "154"},
+                                          {"11", "145", "71", "219"},
+                                          {"12", "219", "96", "30"},
+                                          {"13", "219", "218", "106"}}));
 
     // Ninety formations, named pitch + system + side in serial order.
     const Rows formations = rowsOf(db, "formations");
@@ -119,7 +138,8 @@ TEST_F(DataFolderTest, AFreshDataFolderGetsTheDatabaseWithEverySeedRowAndTheFold
                 const QStringList& row = formations[serial];
                 ++serial;
                 EXPECT_EQ(row[0], QString::number(serial));
-                EXPECT_EQ(row[1], QString::fromLatin1(p) + QString::fromLatin1(s) + QString::fromLatin1(side));
+                EXPECT_EQ(row[1], QString::fromLatin1(p) + QString::fromLatin1(s) +
+                                      QString::fromLatin1(side));
                 ASSERT_EQ(row.size(), 22);
             }
     // Spot checks across the coordinate sets, as (left01..left10, top01..top10).
@@ -137,14 +157,15 @@ TEST_F(DataFolderTest, AFreshDataFolderGetsTheDatabaseWithEverySeedRowAndTheFold
         {90, "227 210 296 210 365 210 173 288 238 310 294 288 354 310 415 288 238 374 374 355"},
     };
     for (const auto& spot : spots)
-        EXPECT_EQ(formations[spot.serial - 1].mid(2).join(QLatin1Char(' ')), QString::fromLatin1(spot.values))
+        EXPECT_EQ(formations[spot.serial - 1].mid(2).join(QLatin1Char(' ')),
+                  QString::fromLatin1(spot.values))
             << "serial " << spot.serial;
 
     // Numbers are stored as numbers, names as text.
     Database check(db);
     ASSERT_TRUE(check.connect());
-    auto types = check.query(QStringLiteral(
-        "SELECT DISTINCT typeof(serial), typeof(left01), typeof(top10), typeof(name) FROM formations"));
+    auto types = check.query(QStringLiteral("SELECT DISTINCT typeof(serial), typeof(left01), "
+                                            "typeof(top10), typeof(name) FROM formations"));
     ASSERT_TRUE(types);
     ASSERT_EQ(types->count(), 1);
     EXPECT_EQ(types->rows[0], (QVariantList{"integer", "integer", "integer", "text"}));
@@ -152,9 +173,11 @@ TEST_F(DataFolderTest, AFreshDataFolderGetsTheDatabaseWithEverySeedRowAndTheFold
 
 TEST_F(DataFolderTest, ASecondStartChangesNothing) {
     ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
-    ASSERT_TRUE(Module1().myrealdb->execute(QStringLiteral("INSERT INTO teams(name) VALUES(?)"), {QStringLiteral("Reds")}));
-    ASSERT_TRUE(Module1().myrealdb->execute(QStringLiteral("UPDATE settings SET preffont = ? WHERE serial = 1000"),
-                                            {QStringLiteral("geneva")}));
+    ASSERT_TRUE(Module1().myrealdb->execute(QStringLiteral("INSERT INTO teams(name) VALUES(?)"),
+                                            {QStringLiteral("Reds")}));
+    ASSERT_TRUE(Module1().myrealdb->execute(
+        QStringLiteral("UPDATE settings SET preffont = ? WHERE serial = 1000"),
+        {QStringLiteral("geneva")}));
     resetModule1(); // end of the first run
     const QByteArray before = readFile(databasePath());
 
@@ -162,7 +185,8 @@ TEST_F(DataFolderTest, ASecondStartChangesNothing) {
     EXPECT_TRUE(user->messages.isEmpty());
     resetModule1();
     EXPECT_EQ(readFile(databasePath()), before);
-    EXPECT_EQ(rowsOf(databasePath(), "teams"), (QList<QStringList>{{"1", "Team 1"}, {"2", "Reds"}}));
+    EXPECT_EQ(rowsOf(databasePath(), "teams"),
+              (QList<QStringList>{{"1", "Team 1"}, {"2", "Reds"}}));
     EXPECT_EQ(rowsOf(databasePath(), "settings")[0][2], QStringLiteral("geneva"));
     EXPECT_EQ(rowsOf(databasePath(), "formations").size(), 90);
 }
@@ -194,49 +218,74 @@ TEST_F(DataFolderTest, RestartCases) {
              ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
              resetModule1();
          },
-         StartupOutcome::Ready, {}, kTables, false},
+         StartupOutcome::Ready,
+         {},
+         kTables,
+         false},
         {"damaged: four tables",
          [](const Place& p) {
              QDir().mkpath(p.folder);
              makeDatabaseWithTables(p.db, 4);
          },
-         StartupOutcome::Ready, {damagedNotice}, kTables, true},
+         StartupOutcome::Ready,
+         {damagedNotice},
+         kTables,
+         true},
         {"zero-byte file",
          [](const Place& p) {
              QDir().mkpath(p.folder);
              writeFile(p.db, {});
          },
-         StartupOutcome::Ready, {damagedNotice}, kTables, true},
+         StartupOutcome::Ready,
+         {damagedNotice},
+         kTables,
+         true},
         {"not an SQLite file",
          [](const Place& p) {
              QDir().mkpath(p.folder);
              writeFile(p.db, QByteArray(5000, 'x'));
          },
-         StartupOutcome::Ready, {damagedNotice}, kTables, true},
+         StartupOutcome::Ready,
+         {damagedNotice},
+         kTables,
+         true},
         {"more than nine tables",
          [](const Place& p) {
              QDir().mkpath(p.folder);
              ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
              for (const char* t : {"mylist", "zlist"})
                  Module1().myrealdb->execute(
-                     QStringLiteral("CREATE TABLE %1 (serial integer PRIMARY KEY AUTOINCREMENT,item Text)")
+                     QStringLiteral(
+                         "CREATE TABLE %1 (serial integer PRIMARY KEY AUTOINCREMENT,item Text)")
                          .arg(QString::fromLatin1(t)));
              resetModule1();
          },
-         StartupOutcome::Ready, {}, userTables, false},
+         StartupOutcome::Ready,
+         {},
+         userTables,
+         false},
         {"data folder that cannot be written",
          // Not even root may create a file in /proc.
          [](const Place& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self"), p.folder)); },
-         StartupOutcome::MustQuit, {CannotCreateDatabaseFile}, {}, false},
+         StartupOutcome::MustQuit,
+         {CannotCreateDatabaseFile},
+         {},
+         false},
         {"data folder that cannot be made",
          [](const Place& p) {
              writeFile(p.home + QStringLiteral("/blocker"), "x");
              qputenv("XDG_DATA_HOME", (p.home + QStringLiteral("/blocker/share")).toUtf8());
          },
-         StartupOutcome::MustQuit, {CannotCreateDataFolder}, {}, false},
+         StartupOutcome::MustQuit,
+         {CannotCreateDataFolder},
+         {},
+         false},
         {"database that cannot be connected",
          [](const Place& p) { QDir().mkpath(p.db); }, // a folder where the file should be
-         StartupOutcome::MustQuit, {CannotConnect}, {}, false},
+         StartupOutcome::MustQuit,
+         {CannotConnect},
+         {},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +306,7 @@ TEST_F(DataFolderTest, RestartCases) {
         const QString backup = place.db + backupSuffix;
         EXPECT_EQ(QFileInfo::exists(backup), c.backupKept);
         if (c.backupKept) {
-            EXPECT_EQ(readFile(backup), oldBytes); // the user's old file, untouched
+            EXPECT_EQ(readFile(backup), oldBytes);                // the user's old file, untouched
             EXPECT_EQ(rowsOf(place.db, "formations").size(), 90); // exactly the seed rows
             EXPECT_EQ(rowsOf(place.db, "teams"), (QList<QStringList>{{"1", "Team 1"}}));
         }
@@ -269,10 +318,12 @@ TEST_F(DataFolderTest, ExistingFoldersAreLeftAloneAndMissingSubfoldersAdded) {
     writeFile(dataFolder() + QStringLiteral("/my drawings/Attacking/drill.dyx"), "mine");
     ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
     EXPECT_TRUE(user->messages.isEmpty());
-    EXPECT_EQ(readFile(dataFolder() + QStringLiteral("/my drawings/Attacking/drill.dyx")), QByteArray("mine"));
+    EXPECT_EQ(readFile(dataFolder() + QStringLiteral("/my drawings/Attacking/drill.dyx")),
+              QByteArray("mine"));
     EXPECT_TRUE(QFileInfo(dataFolder() + QStringLiteral("/my drawings/Defending")).isDir());
     EXPECT_TRUE(QFileInfo(dataFolder() + QStringLiteral("/my drawings/Restarts")).isDir());
-    EXPECT_FALSE(QFileInfo::exists(dataFolder() + QStringLiteral("/My Drawings"))); // one spelling on disk
+    EXPECT_FALSE(
+        QFileInfo::exists(dataFolder() + QStringLiteral("/My Drawings"))); // one spelling on disk
 }
 
 TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndTheOthersAreStillTried) {
@@ -283,11 +334,16 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndTheOthersAreStillTried) {
         QStringList present;
     } cases[] = {
         {"My Drawings", {MyDrawings}, {"My Templates", "undo"}},
-        {"My Templates", {MyTemplates},
-         {"My Drawings", "My Drawings/Attacking", "My Drawings/Defending", "My Drawings/Restarts", "undo"}},
-        {"undo", {Undo},
-         {"My Drawings", "My Drawings/Attacking", "My Drawings/Defending", "My Drawings/Restarts", "My Templates"}},
-        {"My Drawings/Defending", {Defending},
+        {"My Templates",
+         {MyTemplates},
+         {"My Drawings", "My Drawings/Attacking", "My Drawings/Defending", "My Drawings/Restarts",
+          "undo"}},
+        {"undo",
+         {Undo},
+         {"My Drawings", "My Drawings/Attacking", "My Drawings/Defending", "My Drawings/Restarts",
+          "My Templates"}},
+        {"My Drawings/Defending",
+         {Defending},
          {"My Drawings", "My Drawings/Attacking", "My Drawings/Restarts", "My Templates", "undo"}},
     };
     for (const Case& c : cases) {
@@ -296,7 +352,8 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndTheOthersAreStillTried) {
         qputenv("XDG_DATA_HOME", caseHome.path().toUtf8());
         const QString folder = caseHome.filePath(QStringLiteral("Drillyard"));
         QDir().mkpath(folder + QStringLiteral("/My Drawings"));
-        if (QString::fromLatin1(c.blocked) == QStringLiteral("My Drawings")) QDir(folder).rmdir(QStringLiteral("My Drawings"));
+        if (QString::fromLatin1(c.blocked) == QStringLiteral("My Drawings"))
+            QDir(folder).rmdir(QStringLiteral("My Drawings"));
         writeFile(folder + QLatin1Char('/') + QString::fromLatin1(c.blocked), "a file in the way");
         user->messages.clear();
         EXPECT_EQ(checkforfiles(), StartupOutcome::Ready);
@@ -305,7 +362,8 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndTheOthersAreStillTried) {
         QStringList present;
         for (const char* p : {"My Drawings", "My Drawings/Attacking", "My Drawings/Defending",
                               "My Drawings/Restarts", "My Templates", "undo"})
-            if (QFileInfo(folder + QLatin1Char('/') + QString::fromLatin1(p)).isDir()) present << QString::fromLatin1(p);
+            if (QFileInfo(folder + QLatin1Char('/') + QString::fromLatin1(p)).isDir())
+                present << QString::fromLatin1(p);
         EXPECT_EQ(present, c.present);
     }
 }
@@ -328,8 +386,10 @@ TEST_F(DataFolderTest, CreatingTheDatabaseIsAllOrNothing) {
 TEST_F(DataFolderTest, TheBackupNameAvoidsOlderBackups) {
     QDir().mkpath(dataFolder());
     const QDate day(2024, 2, 9);
-    EXPECT_EQ(damagedDatabaseBackupPath(databasePath(), day), databasePath() + QStringLiteral(".bak-20240209"));
+    EXPECT_EQ(damagedDatabaseBackupPath(databasePath(), day),
+              databasePath() + QStringLiteral(".bak-20240209"));
     writeFile(databasePath() + QStringLiteral(".bak-20240209"), "older");
     writeFile(databasePath() + QStringLiteral(".bak-20240209-2"), "older still");
-    EXPECT_EQ(damagedDatabaseBackupPath(databasePath(), day), databasePath() + QStringLiteral(".bak-20240209-3"));
+    EXPECT_EQ(damagedDatabaseBackupPath(databasePath(), day),
+              databasePath() + QStringLiteral(".bak-20240209-3"));
 }

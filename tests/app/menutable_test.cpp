@@ -129,7 +129,8 @@ QString describe(const MenuItem& item) {
     QStringList f;
     f << item.name() << item.text()
       << (item.parent() && item.parent()->parent() ? item.parent()->name() : QString())
-      << item.keyboardShortcut() << (item.autoEnable() ? QStringLiteral("on") : QStringLiteral("off"));
+      << item.keyboardShortcut()
+      << (item.autoEnable() ? QStringLiteral("on") : QStringLiteral("off"));
     return f.join(QLatin1Char('|'));
 }
 
@@ -140,7 +141,8 @@ TEST(MenuTable, EveryItemWithItsNameCaptionParentShortcutAndAutoEnable) {
     QStringList built;
     bar->forEach([&](MenuItem& item) { built << describe(item); });
     QStringList expected;
-    for (const QString& line : QString::fromLatin1(kExpected).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& line :
+         QString::fromLatin1(kExpected).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         expected << line.section(QLatin1Char('|'), 0, 4);
     EXPECT_EQ(built, expected);
 }
@@ -148,7 +150,8 @@ TEST(MenuTable, EveryItemWithItsNameCaptionParentShortcutAndAutoEnable) {
 TEST(MenuTable, SevenMenusLeftToRight) {
     auto bar = buildMenuBar();
     QStringList titles;
-    for (int i = 0; i < bar->count(); ++i) titles << bar->item(i).text();
+    for (int i = 0; i < bar->count(); ++i)
+        titles << bar->item(i).text();
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Object", "View", "Tactical", " ", "Help"}));
     EXPECT_EQ(bar->item(5).count(), 0); // the blank menu holds nothing
 }
@@ -167,7 +170,8 @@ TEST(MenuTable, NamesAreUniqueAndFoundAtAnyDepth) {
     EXPECT_EQ(items, 103);
     EXPECT_EQ(separators, 17);
     EXPECT_EQ(submenus, 10);
-    EXPECT_EQ(bar->find(QStringLiteral("BackgroundNone"))->parent()->name(), QStringLiteral("ViewBackground"));
+    EXPECT_EQ(bar->find(QStringLiteral("BackgroundNone"))->parent()->name(),
+              QStringLiteral("ViewBackground"));
     const MenuItem* set443 = bar->find(QStringLiteral("Set443"));
     ASSERT_EQ(set443->count(), 2);
     EXPECT_EQ(set443->item(0).name(), QStringLiteral("Offensive433"));
@@ -177,7 +181,9 @@ TEST(MenuTable, NamesAreUniqueAndFoundAtAnyDepth) {
 
 TEST(MenuTable, ShortcutsAsWrittenAndAsKeys) {
     auto bar = buildMenuBar();
-    auto written = [&](const char* name) { return bar->find(QString::fromLatin1(name))->keyboardShortcut(); };
+    auto written = [&](const char* name) {
+        return bar->find(QString::fromLatin1(name))->keyboardShortcut();
+    };
     EXPECT_EQ(written("EditCut"), QStringLiteral("Cmd+X"));
     EXPECT_EQ(written("ObjectDelete"), QStringLiteral("Cmd+X"));
     EXPECT_EQ(written("EditRedo"), QStringLiteral("Cmd+Option+Z"));
@@ -200,7 +206,8 @@ TEST(MenuTable, ShortcutsAsWrittenAndAsKeys) {
         {"FileQuit2", QKeySequence(QStringLiteral("Ctrl+Q"))},
     };
     for (const auto& k : keys)
-        EXPECT_EQ(MenuBinder::keySequenceFor(*bar->find(QString::fromLatin1(k.item))), k.keys) << k.item;
+        EXPECT_EQ(MenuBinder::keySequenceFor(*bar->find(QString::fromLatin1(k.item))), k.keys)
+            << k.item;
 
     // No two items with one key sequence.
     QHash<QString, QString> owner;
@@ -208,8 +215,9 @@ TEST(MenuTable, ShortcutsAsWrittenAndAsKeys) {
         const QKeySequence seq = MenuBinder::keySequenceFor(item);
         if (seq.isEmpty()) return;
         const QString text = seq.toString(QKeySequence::PortableText);
-        EXPECT_FALSE(owner.contains(text)) << text.toStdString() << ": " << owner.value(text).toStdString()
-                                           << " and " << item.name().toStdString();
+        EXPECT_FALSE(owner.contains(text))
+            << text.toStdString() << ": " << owner.value(text).toStdString() << " and "
+            << item.name().toStdString();
         owner.insert(text, item.name());
     });
     EXPECT_EQ(owner.size(), 18); // every item with a shortcut keeps one
@@ -220,7 +228,8 @@ TEST(MenuTable, SpecialItemsAndNoCheckMarksAfterBuilding) {
     EXPECT_EQ(bar->find(QStringLiteral("FileQuit2"))->kind(), MenuItem::Kind::Quit);
     EXPECT_EQ(bar->find(QStringLiteral("EditPreferences"))->kind(), MenuItem::Kind::Preferences);
     EXPECT_EQ(bar->find(QStringLiteral("AppleAboutDrillyard"))->kind(), MenuItem::Kind::About);
-    EXPECT_EQ(bar->find(QStringLiteral("AppleAboutDrillyard"))->parent()->name(), QStringLiteral("HelpMenu"));
+    EXPECT_EQ(bar->find(QStringLiteral("AppleAboutDrillyard"))->parent()->name(),
+              QStringLiteral("HelpMenu"));
     int checked = 0, special = 0;
     bar->forEach([&](MenuItem& item) {
         checked += item.checked();

@@ -11,15 +11,14 @@ using namespace dy;
 
 TEST(Module1, YieldtimePausesAtMostOnceInEveryIntervalPlusOneTicks) {
     struct Step {
-        std::int32_t now;   // ticks when yieldtime(10, 20) is called
+        std::int32_t now; // ticks when yieldtime(10, 20) is called
         bool pauses;
     } steps[] = {
         {0, false},  // 0 + 10 < 0 is false: no pause at tick 0
         {11, true},  // the first call after ten ticks pauses; 20 ms is one tick
         {12, false}, // within ten ticks of the end of that pause
         {22, false}, // lastupdate 12 + 10 is not less than 22
-        {23, true},
-        {23, false},
+        {23, true},  {23, false},
     };
     auto clock = std::make_shared<ManualInput>();
     auto previous = setTickClock(clock);
@@ -61,5 +60,6 @@ TEST(DateModule, DatetowordDate) {
         {QDate(2009, 12, 31), "20091231"},
         {QDate(999, 7, 4), "9990704"}, // fewer digits before the year 1000
     };
-    for (const auto& c : cases) EXPECT_EQ(datetoworddate(c.date), QString::fromLatin1(c.digits));
+    for (const auto& c : cases)
+        EXPECT_EQ(datetoworddate(c.date), QString::fromLatin1(c.digits));
 }

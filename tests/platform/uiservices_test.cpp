@@ -11,7 +11,7 @@ using namespace dy;
 
 namespace {
 ModalDialog saveChanges(std::function<void(ModalAnswer&)> show = {}) {
-    return {QStringLiteral("SaveChanges"), ModalAnswer{2, {}}, std::move(show)};
+    return {QStringLiteral("SaveDoc"), ModalAnswer{2, {}}, std::move(show)};
 }
 } // namespace
 
@@ -30,7 +30,7 @@ TEST(QtUiServices, ADialogClosedWithoutAButtonAnswersCancelNotAnEarlierAnswer) {
 TEST(ScriptedUiServices, AnswersFromItsQueuesAndRecordsWhatWasShown) {
     ScriptedUiServices s;
     s.queueModal(QStringLiteral("NewTeam"), ModalAnswer{1, QStringLiteral("Reds")});
-    s.queueModal(QStringLiteral("SaveChanges"), ModalAnswer{3, {}});
+    s.queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}});
     s.queueSaveFile(QStringLiteral("/tmp/a.dyx"));
     s.queueColor(Color(0x123456));
 
@@ -59,7 +59,7 @@ TEST(ScriptedUiServices, AnswersFromItsQueuesAndRecordsWhatWasShown) {
     EXPECT_EQ(s.messages, QStringList{QStringLiteral("Hello")});
     EXPECT_EQ(s.beeps, 1);
     EXPECT_EQ(s.modalsShown,
-              (QStringList{QStringLiteral("SaveChanges"), QStringLiteral("SaveChanges"),
+              (QStringList{QStringLiteral("SaveDoc"), QStringLiteral("SaveDoc"),
                            QStringLiteral("NewTeam")}));
     EXPECT_TRUE(s.allAnswersUsed());
 }
