@@ -250,16 +250,17 @@ bool Window1::callHandler(const QString& name, QObject* control, EventArgs& args
 }
 
 void Window1::openWindow() {
-    if (opened_) return;
+    if (openStarted_) return; // once, even when an Open handler failed
+    openStarted_ = true;
     for (const QString& name : memberOrder_)
         if (auto* source = dynamic_cast<EventSource*>(members_.value(name)))
             guardEvent("Window1.member Open", [&] { source->openControl(); });
     guardEvent("Window1.Open", [this] { Event_Open(); });
 }
 
-void Window1::showEvent(QShowEvent* e) {
-    QMainWindow::showEvent(e);
-    openWindow();
+void Window1::setVisible(bool visible) {
+    if (visible) openWindow();
+    QMainWindow::setVisible(visible);
 }
 
 // The parts of the window's Open that are built: the font chooser timer waits for its

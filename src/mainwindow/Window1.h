@@ -145,7 +145,9 @@ public:
     void Timer2_Action(WindowTimer* timer);
 
     // Opens the window: runs the members' Open events in creation order, then Event_Open.
+    // Showing the window for the first time opens it before anything is shown.
     void openWindow();
+    void setVisible(bool visible) override;
     bool hasOpened() const {
         return opened_;
     }
@@ -171,7 +173,6 @@ public:
     void applyEdgeLocks();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -190,6 +191,7 @@ private:
     QHash<QString, Handler> handlers_;
     QStringList boundHandlers_;
     QSet<QString> placeholders_;
+    bool openStarted_ = false;
     bool opened_ = false;
 };
 

@@ -12,6 +12,7 @@ TEST(MainWindowGrab, RendersTheWholeWindow) {
     w.show();
     QApplication::processEvents();
     EXPECT_TRUE(w.hasOpened());
+    EXPECT_EQ(&Window1::instance(), &w); // one main window
     const QImage img = w.grab().toImage();
     EXPECT_GE(img.width(), 1001);
     EXPECT_GE(img.height(), 824);

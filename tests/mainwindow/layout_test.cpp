@@ -329,6 +329,26 @@ TEST_F(WindowFixture, OpeningDisablesTheFontChooserTimerAndCreatesNoSecondUndoTi
     EXPECT_TRUE(w->DrawingElementCanvas()->bufferpic);
 }
 
+TEST_F(WindowFixture, MembersOpenInCreationOrderBeforeTheWindowShows) {
+    const QStringList opens = {"Colorwellclass12_Open", "colorcanvas1_Open", "PopupMenu1_Open",
+                               "Canvas34_Open",         "PopupMenu5_Open",   "PopupMenu4_Open",
+                               "DrawingElementCanvas_Open"};
+    QStringList order;
+    for (const QString& h : opens)
+        w->setHandler(h, [&, h](QObject*, EventArgs&) {
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_FALSE(w->hasOpened()); // the window's own Open comes after
+            order << h;
+            return false;
+        });
+    w->show();
+    EXPECT_EQ(order, opens);
+    EXPECT_TRUE(w->hasOpened());
+    w->hide();
+    w->show(); // opened once only
+    EXPECT_EQ(order.size(), opens.size());
+}
+
 // Every handler the window's design binds, in binding order.
 const char* const kBoundHandlers[] = {
     "Canvas1_MouseEnter",
