@@ -330,9 +330,9 @@ TEST_F(WindowFixture, OpeningDisablesTheFontChooserTimerAndCreatesNoSecondUndoTi
 }
 
 TEST_F(WindowFixture, MembersOpenInCreationOrderBeforeTheWindowShows) {
-    const QStringList opens = {"Colorwellclass12_Open", "colorcanvas1_Open", "PopupMenu1_Open",
-                               "Canvas34_Open",         "PopupMenu5_Open",   "PopupMenu4_Open",
-                               "DrawingElementCanvas_Open"};
+    const QStringList opens = {
+        "Colorwellclass12_Open", "colorcanvas1_Open", "PopupMenu1_Open",          "Canvas34_Open",
+        "PopupMenu5_Open",       "PopupMenu4_Open",   "DrawingElementCanvas_Open"};
     QStringList order;
     for (const QString& h : opens)
         w->setHandler(h, [&, h](QObject*, EventArgs&) {
