@@ -1,6 +1,7 @@
 // The main window's layout checked against the layout as the window's design gives it:
 // every member with its class, parent, rectangle, caption and tooltip, then the window's
 // sizes, the hidden readouts, the initial values and the event bindings.
+#include "assets/Pictures.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
 
@@ -207,6 +208,33 @@ TEST_F(WindowFixture, EveryMemberAsTheLayoutGivesIt) {
     checkAccessors(*w);
 }
 
+TEST_F(WindowFixture, BackdropsAreTheCataloguePictures) {
+    const std::pair<const char*, PicturePtr (*)()> cases[] = {
+        {"Colorwellclass12", x_rectsm20},
+        {"Colorwellclass1", x_rectsm20},
+        {"colorcanvas1", x_rectbg32},
+        {"Colorcanvas2", x_rectbg32},
+        {"Slider2", x_sliderpic},
+        {"Canvas18", x_AlignUpper},
+        {"Canvas19", x_AlignLower},
+        {"Canvas20", x_LockedButton},
+        {"Canvas22", x_UnlockButton},
+        {"Canvas24", x_ForwardBackward},
+        {"BoldButtonCanvas", x_BoldButton},
+        {"ItalicButtonCanvas", x_ItalicButton},
+        {"UnderlineButtonCanvas", x_UnderlineButton},
+        {"Colorcanvas3", x_rectsm20},
+        {"textAlignCanvas", x_textalignnone},
+        {"Canvas33", x_markersheader}};
+    for (auto [name, accessor] : cases) {
+        auto* c = w->member<ControlSurface>(name);
+        EXPECT_TRUE(c->backdrop()) << name;
+        EXPECT_EQ(c->backdrop(), accessor()) << name; // the same object: state tests rely on it
+    }
+    EXPECT_FALSE(w->Canvas1()->backdrop());
+    EXPECT_FALSE(w->Canvas34()->backdrop());
+}
+
 TEST_F(WindowFixture, AccessorsCheckTheirClass) {
     EXPECT_THROW(w->member<Label>(QStringLiteral("Canvas1")), TypeMismatchException);
     EXPECT_THROW(w->member<Label>(QStringLiteral("NoSuchMember")), NilObjectException);
@@ -305,6 +333,19 @@ TEST_F(WindowFixture, InitialValues) {
     }
     EXPECT_EQ(w->Timer4()->period(), 100);
     EXPECT_EQ(w->Undo1()->Priority, 5);
+    // Text sizes are pixel sizes.
+    const std::pair<QWidget*, int> sizes[] = {
+        {w->StaticText17(), 12}, {w->StaticText18(), 10}, {w->EditField11(), 9},
+        {w->GroupBox1(), 10},    {w->PopupMenu2(), 12},   {w->ListBox1(), 11},
+        {w->BevelButton1(), 11}, {w->StaticText26(), 12}, {w->offscreenTextAlignTextfield(), 12}};
+    for (auto [widget, px] : sizes)
+        EXPECT_EQ(widget->font().pixelSize(), px) << widget->objectName().toStdString();
+    EXPECT_TRUE(w->offscreenTextAlignTextfield()->font().bold());
+    EXPECT_EQ(w->StaticText21()->textAlign(), 0);
+    EXPECT_EQ(w->StaticText25()->textAlign(), 2);
+    EXPECT_EQ(w->StaticText17()->textAlign(), 1);
+    EXPECT_FALSE(w->StaticText26()->transparent());
+    EXPECT_TRUE(w->StaticText27()->transparent());
 }
 
 TEST_F(WindowFixture, WindowPropertiesAtCreation) {

@@ -85,13 +85,6 @@ TEST_F(PollFixture, TheCanvasReadsTheStatusWhenItPaints) {
     EXPECT_EQ(&canvas->host(), static_cast<CanvasHost*>(w->Canvas1()));
 }
 
-TEST_F(PollFixture, TheTimerRepeatsEvery200Milliseconds) {
-    Window1 fresh;
-    EXPECT_TRUE(fresh.Timer2()->isRunning());
-    EXPECT_EQ(fresh.Timer2()->period(), 200);
-    EXPECT_EQ(fresh.Timer2()->mode(), 2);
-}
-
 TEST_F(PollFixture, CanvasEnterTakesTheFocusUnlessTheFontSizeDialogIsUp) {
     w->show();
     w->activateWindow();
