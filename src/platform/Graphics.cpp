@@ -5,8 +5,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace dy {
 
@@ -129,29 +131,66 @@ void Graphics::drawOval(int x, int y, int w, int h) {
 void Graphics::drawLine(int x1, int y1, int x2, int y2) {
     const int pw = qMax(1, penWidth_), ph = qMax(1, penHeight_);
     const QColor c = fore_.toQColor();
-    withPainter([&](QPainter& p) {
-        // Bresenham over the path; the pen's top-left corner follows every point.
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
-        const long dx = std::labs(long(x2) - x1), dy = -std::labs(long(y2) - y1);
-        const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-        long err = dx + dy;
-        long x = x1, y = y1;
-        const bool thin = pw == 1 && ph == 1;
-        // Guard against absurd coordinates: stop after the longest possible walk.
-        long steps = std::max(dx, -dy) + 1;
-        if (steps > 1000000) steps = 1000000;
-        for (long i = 0; i < steps; ++i) {
-            if (thin)
-                p.fillRect(QRect(int(x), int(y), 1, 1), c);
-            else
-                path.addRect(QRectF(x, y, pw, ph));
-            if (x == x2 && y == y2) break;
-            const long e2 = 2 * err;
-            if (e2 >= dy) { err += dy; x += sx; }
-            if (e2 <= dx) { err += dx; y += sy; }
+    // Bresenham over the path; the pen's top-left corner follows every point. The points of
+    // one row of the path form a run, and rows follow one another, so the pen's union is one
+    // span per row of pixels: fill those, joining rows of equal span into one rectangle.
+    const long dx = std::labs(long(x2) - x1), dy = -std::labs(long(y2) - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    const long top = std::min(y1, y2);
+    // Guard against absurd coordinates: stop after the longest possible walk.
+    const long steps = std::min(std::max(dx, -dy) + 1, 1000000L);
+    const long pathRows = std::min(-dy + 1, steps);
+    std::vector<long> rowMin(std::size_t(pathRows), LONG_MAX),
+        rowMax(std::size_t(pathRows), LONG_MIN);
+    long err = dx + dy;
+    long x = x1, y = y1;
+    for (long i = 0; i < steps; ++i) {
+        const long r = y - top;
+        if (r >= 0 && r < pathRows) {
+            rowMin[std::size_t(r)] = std::min(rowMin[std::size_t(r)], x);
+            rowMax[std::size_t(r)] = std::max(rowMax[std::size_t(r)], x);
         }
-        if (!thin) p.fillPath(path, c);
+        if (x == x2 && y == y2) break;
+        const long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    withPainter([&](QPainter& p) {
+        // Pixel row top + r is covered by the pen at the path rows r - ph + 1 .. r; along a
+        // line the row spans move one way, so the window's extremes lie at its two ends.
+        long spanFrom = 0, spanTo = -1, startRow = 0;
+        const auto flush = [&](long endRow) {
+            if (spanTo >= spanFrom)
+                p.fillRect(QRect(int(spanFrom), int(top + startRow), int(spanTo - spanFrom + 1),
+                                 int(endRow - startRow)),
+                           c);
+        };
+        for (long r = 0; r < pathRows + ph - 1; ++r) {
+            const long a = std::max(0L, r - ph + 1), b = std::min(pathRows - 1, r);
+            long from = LONG_MAX, to = LONG_MIN;
+            for (long k : {a, b}) {
+                if (rowMin[std::size_t(k)] == LONG_MAX) continue;
+                from = std::min(from, rowMin[std::size_t(k)]);
+                to = std::max(to, rowMax[std::size_t(k)] + pw - 1);
+            }
+            if (from == LONG_MAX) {
+                from = 0;
+                to = -1;
+            }
+            if (from != spanFrom || to != spanTo) {
+                flush(r);
+                spanFrom = from;
+                spanTo = to;
+                startRow = r;
+            }
+        }
+        flush(pathRows + ph - 1);
     });
 }
 
@@ -213,17 +252,41 @@ void Graphics::drawImage(const QImage& img, const QRect& dest, const QRect& sour
     });
 }
 
+namespace {
+
+void paintObject(QPainter& p, const Object2D& shape, double x, double y) {
+    p.save();
+    p.translate(x + shape.x, y + shape.y);
+    p.rotate(shape.rotation * 180.0 / std::numbers::pi); // clockwise on the screen
+    p.scale(shape.scale, shape.scale);
+    shape.paint(p);
+    p.restore();
+}
+
+} // namespace
+
 void Graphics::drawObject(const Object2D& shape, double x, double y) {
     withPainter([&](QPainter& p) {
-        p.translate(x, y);
-        shape.paint(p);
+        // Vector shapes are smoothed; the primitives above are not.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        paintObject(p, shape, x, y);
+    });
+}
+
+void Graphics::drawObjects(const std::vector<PlacedObject>& objects) {
+    if (objects.empty()) return;
+    withPainter([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (const PlacedObject& o : objects)
+            if (o.shape) paintObject(p, *o.shape, o.x, o.y);
     });
 }
 
 QStringList Graphics::wrapLines(const QString& text, int wrapWidth) const {
     const QFontMetrics fm(currentFont());
     QStringList out;
-    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+    const QStringList paragraphs = QString(text)
+                                       .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                                        .replace(QLatin1Char('\r'), QLatin1Char('\n'))
                                        .split(QLatin1Char('\n'));
     for (const QString& para : paragraphs) {
@@ -271,9 +334,13 @@ int Graphics::stringHeight(const QString& text, int wrapWidth) const {
     return int(wrapLines(text, wrapWidth).size()) * textHeight();
 }
 
-int Graphics::textHeight() const { return QFontMetrics(currentFont()).height(); }
+int Graphics::textHeight() const {
+    return QFontMetrics(currentFont()).height();
+}
 
-int Graphics::textAscent() const { return QFontMetrics(currentFont()).ascent(); }
+int Graphics::textAscent() const {
+    return QFontMetrics(currentFont()).ascent();
+}
 
 Color Graphics::pixel(int x, int y) const {
     if (picture_) return picture_->pixel(x, y);

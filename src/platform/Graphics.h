@@ -14,6 +14,7 @@
 #include <QPolygon>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -23,8 +24,8 @@ class Object2D;
 
 class Graphics {
 public:
-    explicit Graphics(Picture* picture);        // draws into a picture
-    explicit Graphics(QImage* image);           // draws into an image (a control's backing)
+    explicit Graphics(Picture* picture);                // draws into a picture
+    explicit Graphics(QImage* image);                   // draws into an image (a control's backing)
     Graphics(QPainter* painter, int width, int height); // draws through a painter it does not own
     ~Graphics();
     Graphics(const Graphics&) = delete;
@@ -73,8 +74,16 @@ public:
                      int sw = -1, int sh = -1);
     void drawImage(const QImage& img, const QRect& dest, const QRect& source = QRect());
 
-    // Vector shapes, with their origin placed at (x, y).
+    // Vector shapes: the shape's origin lands on (x + shape.x, y + shape.y), where the
+    // shape is turned and scaled about it (VectorShapes.h).
     void drawObject(const Object2D& shape, double x, double y);
+    // Several shapes in one pass, each as drawObject would draw it, in order.
+    struct PlacedObject {
+        const Object2D* shape;
+        double x;
+        double y;
+    };
+    void drawObjects(const std::vector<PlacedObject>& objects);
 
     // Text. y is the baseline; a wrap width > 0 breaks at word boundaries.
     void drawString(const QString& text, double x, double y, int wrapWidth = 0);

@@ -1,6 +1,8 @@
 #pragma once
 // Base of the two-dimensional vector shapes (oval, rectangle, curve, figure, picture
-// shapes). A shape is drawn by Graphics::drawObject with its origin at a given point.
+// shapes, VectorShapes.h). A shape is drawn by Graphics::drawObject(shape, x, y): its origin
+// lands on (x + this->x, y + this->y), and it is scaled and turned about that origin, a
+// positive rotation turning clockwise on the screen (y grows downwards).
 #include "platform/Color.h"
 
 class QPainter;
@@ -11,17 +13,20 @@ class Object2D {
 public:
     virtual ~Object2D() = default;
 
-    double x = 0;        // offset of the shape's origin
+    double x = 0; // offset of the shape's origin
     double y = 0;
-    double rotation = 0; // radians, about the origin
-    Color borderColor;
-    Color fillColor;
-    double border = 100; // border opacity, percent
-    double fill = 100;   // fill opacity, percent
+    double rotation = 0; // radians, about the origin, clockwise on the screen
+    double scale = 1;    // factor, about the origin
+    Color borderColor;   // black
+    Color fillColor;     // black
+    double border = 100; // border opacity, percent (0 draws no outline)
+    double fill = 100;   // fill opacity, percent (0 leaves the inside empty)
     double borderWidth = 1;
 
-    // Paints the shape with the painter's origin already at the shape's origin.
-    virtual void paint(QPainter& painter) const = 0;
+    // Paints the shape in its own coordinates: the painter's origin already sits on the
+    // shape's origin, turned and scaled. Shapes that have no look of their own (drawing
+    // objects that only share the base) paint nothing.
+    virtual void paint(QPainter& painter) const { (void)painter; }
 };
 
 } // namespace dy

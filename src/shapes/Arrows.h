@@ -1,7 +1,6 @@
 #pragma once
 // Arrows and curved lines: straight, dotted, circle-dotted, bar and curved arrows, the
-// curved line and the pressure line. Their painting is not built yet: the handlers in
-// Arrows.cpp are empty.
+// curved line and the pressure line. Their paint handlers are in shapes/arrows/.
 #include "shapes/shapeClass.h"
 
 namespace dy {

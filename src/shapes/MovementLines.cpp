@@ -1,10 +1,2 @@
-// Movement-line painting is not built yet; each handler is an empty hook.
+// The paint handlers of the movement lines live in shapes/arrows/.
 #include "shapes/MovementLines.h"
-
-namespace dy {
-
-void footprintclass::Event_paint(Graphics&) {}
-void shotClass::Event_paint(Graphics&) {}
-void dribbleClass::Event_paint(Graphics&) {}
-
-} // namespace dy

@@ -1,6 +1,6 @@
 #pragma once
-// Movement lines: footprint trails, shot lines and dribble lines. Their painting is not
-// built yet: the handlers in MovementLines.cpp are empty.
+// Movement lines: footprint trails, shot lines and dribble lines. Their paint handlers are
+// in shapes/arrows/.
 #include "platform/Picture.h"
 #include "shapes/shapeClass.h"
 
@@ -9,6 +9,8 @@ namespace dy {
 class footprintclass : public shapeClass {
 public:
     std::int32_t kindCode() const override { return ObjectKind::footprint; }
+    void setfeet();               // both feet: the picture of the opacity step
+    std::int32_t dimness() const; // opacity step of fillop: 10 .. 100, 0 above 100
 
 protected:
     void Event_paint(Graphics& g) override;

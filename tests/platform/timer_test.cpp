@@ -76,6 +76,5 @@ TEST(Timer, ATimerWithoutActionFiresHarmlessly) {
     Timer t;
     t.setPeriod(1);
     t.setMode(Timer::Mode::Single);
-    QTest::qWait(20);
-    EXPECT_EQ(t.mode(), Timer::Mode::Off);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.mode() == Timer::Mode::Off; }, 2000));
 }

@@ -1,0 +1,149 @@
+#include "platform/VectorShapes.h"
+
+#include "platform/Numbers.h"
+
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <cmath>
+
+namespace dy {
+
+namespace {
+
+double percent(double v) {
+    return std::clamp(std::isnan(v) ? 0.0 : v, 0.0, 100.0) / 100.0;
+}
+
+QColor withOpacity(Color c, double opacity) {
+    QColor q = c.toQColor();
+    q.setAlphaF(float(percent(opacity)));
+    return q;
+}
+
+// The width on the device of a pen of width w under the painter's transform.
+double deviceWidth(const QPainter& p, double w) {
+    const QTransform& t = p.transform();
+    return w * std::sqrt(std::abs(t.determinant()));
+}
+
+// Moves the drawing by half a device pixel when an outline of odd device width is drawn,
+// so that thin lines along whole coordinates stay sharp.
+void alignOddStroke(QPainter& p, double width) {
+    const std::int32_t w = Round(deviceWidth(p, width));
+    if (w % 2 == 1) p.setTransform(p.transform() * QTransform::fromTranslate(0.5, 0.5));
+}
+
+bool drawsOutline(const Object2D& s) {
+    return s.borderWidth > 0 && percent(s.border) > 0;
+}
+
+// Draws the outline of a path: the stroke's area is filled with non-zero winding, so
+// where the stroke overlaps itself (at corners) it is covered once and fully.
+void strokeOutline(QPainter& p, const QPainterPath& path, const Object2D& s, Qt::PenCapStyle cap) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(s.borderWidth);
+    stroker.setCapStyle(cap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    QPainterPath area = stroker.createStroke(path);
+    area.setFillRule(Qt::WindingFill);
+    p.fillPath(area, withOpacity(s.borderColor, s.border));
+}
+
+} // namespace
+
+QPainterPath RectShape::outline(double w, double h) const {
+    QPainterPath path;
+    path.addRect(QRectF(-w / 2, -h / 2, w, h));
+    return path;
+}
+
+QPainterPath OvalShape::outline(double w, double h) const {
+    QPainterPath path;
+    path.addEllipse(QRectF(-w / 2, -h / 2, w, h));
+    return path;
+}
+
+void RectShape::paint(QPainter& p) const {
+    const double w = std::abs(width), h = std::abs(height);
+    if (!(w > 0) || !(h > 0)) return;
+    const QPainterPath box = outline(w, h);
+    if (percent(fill) > 0) p.fillPath(box, withOpacity(fillColor, fill));
+    if (!drawsOutline(*this)) return;
+    const double bw = borderWidth;
+    if (2 * bw >= std::min(w, h)) {
+        // The outline covers the whole inside.
+        p.fillPath(box, withOpacity(borderColor, border));
+        return;
+    }
+    // The outline lies inside the box: stroke the box shrunk by half the width.
+    strokeOutline(p, outline(w - bw, h - bw), *this, Qt::SquareCap);
+}
+
+void FigureShape::addLine(float x1, float y1, float x2, float y2) {
+    const QPointF from(x1, y1), to(x2, y2);
+    if (path_.elementCount() == 0 || path_.currentPosition() != from) {
+        if (path_.elementCount() > 0) path_.closeSubpath();
+        path_.moveTo(from);
+    }
+    path_.lineTo(to);
+}
+
+void FigureShape::paint(QPainter& p) const {
+    if (path_.elementCount() == 0) return;
+    QPainterPath closed = path_;
+    closed.closeSubpath();
+    closed.setFillRule(Qt::WindingFill);
+    const bool stroke = drawsOutline(*this);
+    if (stroke) alignOddStroke(p, borderWidth);
+    if (percent(fill) > 0) p.fillPath(closed, withOpacity(fillColor, fill));
+    if (stroke) strokeOutline(p, closed, *this, Qt::FlatCap);
+}
+
+QPainterPath CurveShape::path() const {
+    QPainterPath path(QPointF(0, 0));
+    const QPointF end(x2, y2), c0(controlX[0], controlY[0]), c1(controlX[1], controlY[1]);
+    if (order == 2)
+        path.cubicTo(c0, c1, end);
+    else if (order == 1)
+        path.quadTo(c0, end);
+    else
+        path.lineTo(end);
+    return path;
+}
+
+void CurveShape::paint(QPainter& p) const {
+    if (!drawsOutline(*this)) return;
+    alignOddStroke(p, borderWidth);
+    strokeOutline(p, path(), *this, Qt::FlatCap);
+}
+
+void PixmapShape::paint(QPainter& p) const {
+    if (!picture_ || picture_->width() <= 0 || picture_->height() <= 0) return;
+    const QImage& img = picture_->composed();
+    const QTransform placed =
+        QTransform::fromTranslate(-img.width() / 2.0, -img.height() / 2.0) * p.transform();
+    if (placed.type() <= QTransform::TxTranslate) {
+        p.drawImage(QPointF(-img.width() / 2.0, -img.height() / 2.0), img);
+        return;
+    }
+    // Turned or scaled: turn the picture into a small image of its own box first, then place
+    // that box untransformed (drawing a turned image straight onto a large page costs time
+    // in proportion to the page).
+    const QRect box = placed.mapRect(QRectF(0, 0, img.width(), img.height())).toAlignedRect();
+    if (box.isEmpty()) return;
+    QImage turned(box.size(), QImage::Format_ARGB32_Premultiplied);
+    turned.fill(Qt::transparent);
+    {
+        QPainter q(&turned);
+        q.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        q.setTransform(placed * QTransform::fromTranslate(-box.x(), -box.y()));
+        q.drawImage(0, 0, img);
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(box.topLeft(), turned);
+    p.restore();
+}
+
+} // namespace dy

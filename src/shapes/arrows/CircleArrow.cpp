@@ -1,0 +1,127 @@
+// The circle-dotted arrow: a ring on P1, a trail of dots walked from P2 back towards P1,
+// two white dots at the head end and a head on P2.
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+#include "shapes/Arrows.h"
+#include "shapes/arrows/ArrowHeads.h"
+#include "shapes/arrows/PathPainters.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dy {
+
+namespace {
+
+constexpr double kDotSpacing = 5; // least distance between two dots (screen pixels)
+constexpr double kEndGap = 9;     // the walk stops at the first dot this near P1
+constexpr double kDotSize = 4;    // ring, dots and white dots
+// Backstop: no walk evaluates the curve more often than this.
+constexpr std::int64_t kMaxWalkSteps = std::int64_t(1) << 22;
+
+struct Pt {
+    double x = 0, y = 0;
+};
+
+// Squared straight-line distance: the walk only compares distances.
+double dist2(Pt a, Pt b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+struct Cubic {
+    Pt p1, c0, c1, p2;
+    Pt at(double t) const {
+        const double u = 1 - t;
+        const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
+        return {a * p1.x + b * c0.x + c * c1.x + d * p2.x,
+                a * p1.y + b * c0.y + c * c1.y + d * p2.y};
+    }
+    // True when no point of the stretch B((0, t]) reaches r from q: its control points (by
+    // de Casteljau) lie in the closed disc, all but P1 strictly inside, and the stretch lies
+    // in their convex hull.
+    bool restWithin(double t, Pt q, double r) const {
+        const double r2 = r * r;
+        if (dist2(p1, q) > r2) return false;
+        const Pt a{p1.x + t * (c0.x - p1.x), p1.y + t * (c0.y - p1.y)};
+        const Pt b{p1.x + 2 * t * (c0.x - p1.x) + t * t * (c1.x - 2 * c0.x + p1.x),
+                   p1.y + 2 * t * (c0.y - p1.y) + t * t * (c1.y - 2 * c0.y + p1.y)};
+        return dist2(a, q) < r2 && dist2(b, q) < r2 && dist2(at(t), q) < r2;
+    }
+};
+
+} // namespace
+
+std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale) {
+    const double spacing = kDotSpacing * scale, endGap = kEndGap * scale;
+    const Cubic curve{{double(o.x1), double(o.y1)},
+                      {double(o.c0x), double(o.c0y)},
+                      {double(o.c1x), double(o.c1y)},
+                      {double(o.x2), double(o.y2)}};
+    std::vector<QPoint> dots;
+    double L = 1.0;
+    Pt current{0, 0};
+    Pt reference = curve.p2;
+    std::int64_t steps = 0;
+    while (dist2(current, curve.p1) > endGap * endGap) {
+        while (dist2(reference, current) < spacing * spacing) {
+            // The rest of the curve can no longer reach the spacing: the walk is over.
+            if (++steps > kMaxWalkSteps || curve.restWithin(1 / L, reference, spacing)) return dots;
+            current = curve.at(1 / L);
+            L += L <= 2 ? 0.01 : 0.02;
+        }
+        reference = current;
+        const QPoint dot(toInt32(current.x), toInt32(current.y));
+        if (current.x != 0 && current.y != 0) dots.push_back(dot);
+    }
+    return dots;
+}
+
+void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
+    GraphicsStateGuard keep(g);
+    // A print copy is drawn at the page scale, like every other kind, so the paper shows
+    // what the screen shows.
+    const double scale = ctx.printCopy(o) ? ctx.printmultx : 1.0;
+    const double size = kDotSize * scale;
+    OvalShape ring(size, size);
+    ring.borderColor = o.borderclr;
+    ring.borderWidth = scale;
+    ring.border = o.borderop;
+    ring.fillColor = o.fillclr;
+    ring.fill = 0;
+    g.drawObject(ring, o.x1, o.y1);
+
+    const std::vector<QPoint> dots = circleArrowDots(o, scale);
+    OvalShape dot(size, size);
+    dot.borderColor = o.borderclr;
+    dot.borderWidth = 0;
+    dot.border = 0;
+    dot.fillColor = o.fillclr;
+    dot.fill = o.fillop;
+    std::vector<Graphics::PlacedObject> placed;
+    placed.reserve(dots.size());
+    for (const QPoint& p : dots)
+        placed.push_back({&dot, double(p.x()), double(p.y())});
+    g.drawObjects(placed);
+
+    // The hover target is the middle dot (P2 when there is none).
+    o.cot = std::min(Round(dots.size() / 2.0), std::int32_t(dots.size()));
+    const QPoint middle = o.cot >= 1 ? dots[std::size_t(o.cot - 1)] : QPoint(o.x2, o.y2);
+    o.cotx = middle.x();
+    o.coty = middle.y();
+
+    OvalShape white(size, size);
+    white.fill = 100;
+    white.fillColor = Color(255, 255, 255);
+    white.borderColor = Color(255, 255, 255);
+    g.drawObject(white, o.x2, o.y2);
+    if (dots.size() >= 2) g.drawObject(white, dots[1].x(), dots[1].y());
+
+    double angle = 0;
+    drawArrowHead(g, HeadKind::circleDotted, o, o.fillclr, o.fillop, ctx, angle);
+}
+
+void CIRCLEarrowclass::Event_paint(Graphics& g) {
+    paintCircleArrow(*this, g, PathPaintContext::current());
+}
+
+} // namespace dy

@@ -1,0 +1,71 @@
+// The curved arrow and the curved line: one cubic Bezier stroke, the arrow with a head.
+#include "platform/Graphics.h"
+#include "shapes/Arrows.h"
+#include "shapes/arrows/ArrowHeads.h"
+#include "shapes/arrows/CurveStroke.h"
+#include "shapes/arrows/PathPainters.h"
+
+namespace dy {
+
+void sampleCurveOnce(shapeClass& o) {
+    if (o.countx.ubound() == 0)
+        o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, 5, 5,
+                         currentPaintIndex());
+}
+
+double curveStrokeWidth(const shapeClass& o, const PathPaintContext& ctx, double width) {
+    return ctx.printCopy(o) ? width * ctx.printmultx : width;
+}
+
+void drawCurveStroke(shapeClass& o, Graphics& g, double strokeWidth) {
+    CurveShape curve;
+    curve.order = 2;
+    curve.x2 = double(std::int64_t(o.x2) - o.x1);
+    curve.y2 = double(std::int64_t(o.y2) - o.y1);
+    curve.controlX = {double(std::int64_t(o.c0x) - o.x1), double(std::int64_t(o.c1x) - o.x1)};
+    curve.controlY = {double(std::int64_t(o.c0y) - o.y1), double(std::int64_t(o.c1y) - o.y1)};
+    curve.fill = 0;
+    curve.fillColor = o.fillclr;
+    curve.borderColor = o.fillclr;
+    curve.borderWidth = strokeWidth;
+    curve.border = o.fillop;
+    g.drawObject(curve, o.x1, o.y1);
+}
+
+namespace {
+
+void paintCurve(shapeClass& o, Graphics& g, const PathPaintContext& ctx, bool head) {
+    GraphicsStateGuard keep(g);
+    try {
+        sampleCurveOnce(o);
+        if (head) {
+            double angle = 0;
+            drawArrowHead(g, HeadKind::curved, o, o.fillclr, o.fillop, ctx, angle);
+        }
+        drawCurveStroke(o, g, curveStrokeWidth(o, ctx, 1));
+    } catch (const Failure& f) {
+        reportPathPaintFailure(QStringLiteral("paintcurvedline"), f.kind(), true);
+    } catch (const std::exception&) {
+        // Other failures end the paint without a message.
+    }
+}
+
+} // namespace
+
+void paintCurvedArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
+    paintCurve(o, g, ctx, true);
+}
+
+void paintCurvedLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
+    paintCurve(o, g, ctx, false);
+}
+
+void curvedarrowclass::Event_paint(Graphics& g) {
+    paintCurvedArrow(*this, g, PathPaintContext::current());
+}
+
+void CurvedLineClass::Event_paint(Graphics& g) {
+    paintCurvedLine(*this, g, PathPaintContext::current());
+}
+
+} // namespace dy
