@@ -2,20 +2,24 @@
 
 #include "app/App.h"
 #include "app/MenuTable.h"
-#include "platform/EventGuard.h"
-#include "platform/Failures.h"
+#include "app/Module1.h"
+#include "canvas/drawCanvasClass.h"
+#include "controls/EventGuard.h"
+#include "mainwindow/LayoutBuilder.h"
 #include "platform/Placement.h"
+#include "platform/UiServices.h"
 #include "platform/ui/MenuBinder.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <vector>
 
 namespace dy {
+
 namespace {
 
 QPointer<Window1>& slot() {
@@ -23,16 +27,47 @@ QPointer<Window1>& slot() {
     return w;
 }
 
-// Stands in for a handler of the main window that is not built yet: does nothing and
-// leaves the command unhandled.
-bool placeholderHandler() {
-    return false;
+// The area of the window that the layout's coordinates refer to.
+class WindowContent : public QWidget {
+public:
+    WindowContent(Window1* window) : QWidget(window), window_(window) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        guardEvent("Window1.Resized", [this] { window_->applyEdgeLocks(); });
+    }
+
+private:
+    Window1* window_;
+};
+
+// Every row of the layout in creation order.
+const std::vector<const LayoutRow*>& allRows() {
+    static const std::vector<const LayoutRow*> rows = [] {
+        std::vector<const LayoutRow*> out;
+        for (const LayoutPanel& p : window1Layout())
+            for (const LayoutRow& r : p.rows)
+                out.push_back(&r);
+        return out;
+    }();
+    return rows;
+}
+
+bool isWidgetRow(const LayoutRow& r) {
+    return r.cls != MemberClass::Undo && r.cls != MemberClass::Timer &&
+           r.cls != MemberClass::UndoTimer;
 }
 
 } // namespace
 
+// Stands in for a menu command of the main window that is not built yet: does nothing and
+// leaves the command unhandled.
+bool placeholderMenuHandler() {
+    return false;
+}
+
 Window1& Window1::instance() {
-    if (!slot()) slot() = new Window1();
+    if (!slot()) new Window1();
     return *slot();
 }
 
@@ -45,23 +80,18 @@ void Window1::destroy() {
 }
 
 Window1::Window1() {
+    if (!slot()) slot() = this;
+    setMainWindowServicesProvider([]() -> MainWindowServices* { return &Window1::instance(); });
     setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("Untitled"));
-
-    MenuBar& bar = Menu::instance();
-    binder_ = new MenuBinder(bar, this);
-    setMenuBar(binder_->createMenuBar(this));
+    content_ = new WindowContent(this);
+    content_->setObjectName(QStringLiteral("Window1Content"));
+    setCentralWidget(content_);
+    installOwnHandlers();
+    Layout();
+    CreateControls();
     AddMenuHandlers();
-    enablerId_ = bar.addEnabler([this] { Event_EnableMenuItems(); });
-
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("CentralArea"));
-    central->setFixedWidth(kWidth);
-    central->setMinimumHeight(kMinHeight);
-    central->setMaximumHeight(kHeight);
-    central->resize(kWidth, kHeight);
-    setCentralWidget(central);
-    resize(kWidth, kHeight + menuBar()->sizeHint().height());
+    enablerId_ = Menu::instance().addEnabler([this] { Event_EnableMenuItems(); });
+    applyEdgeLocks();
 }
 
 Window1::~Window1() {
@@ -71,46 +101,190 @@ Window1::~Window1() {
     }
 }
 
+void Window1::Layout() {
+    binder_ = new MenuBinder(Menu::instance(), this);
+    setMenuBar(binder_->createMenuBar(this));
+    const WindowSettings& s = kWindow1Settings;
+    setWindowTitle(QString::fromUtf8(s.title));
+    content_->setAutoFillBackground(true);
+    QPalette pal = content_->palette();
+    pal.setColor(QPalette::Window, Color(s.backColor).toQColor());
+    content_->setPalette(pal);
+    content_->setMinimumSize(s.minWidth, s.minHeight);
+    content_->setMaximumSize(s.maxWidth, s.maxHeight);
+    content_->resize(s.width, s.height);
+    resize(s.width, s.height + menuBar()->sizeHint().height());
+}
+
 void Window1::AddMenuHandlers() {
     MenuBar& bar = Menu::instance();
     for (const MenuRow& row : menuTable())
         if (row.handler == MenuHandlerOwner::MainWindow)
             bar.addMenuHandler(MenuBar::Scope::Window, QString::fromLatin1(row.name),
-                               placeholderHandler);
+                               placeholderMenuHandler);
     for (const char* name : unreachableHandlerNames(MenuHandlerOwner::MainWindow))
-        bar.addMenuHandler(MenuBar::Scope::Window, QString::fromLatin1(name), placeholderHandler);
+        bar.addMenuHandler(MenuBar::Scope::Window, QString::fromLatin1(name),
+                           placeholderMenuHandler);
 }
 
 void Window1::Event_EnableMenuItems() {}
 
 QRect Window1::frameworkGeometry() const {
-    const QWidget* area = centralWidget();
-    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size());
 }
 
-void Window1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (opened_) return;
-    opened_ = true;
-    guarded("Window1.Open", [this] { Event_Open(); });
+void Window1::CreateControls() {
+    CreateControls0();
+    CreateControls1();
+    CreateControls2();
+    CreateControls3();
 }
 
-void Window1::Event_Open() {
-    centralWidget()->resize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize whole = frameGeometry().size();
-        move(centredOver(screen->availableGeometry(), whole));
+void Window1::CreateControls0() {
+    createMembers(nullptr, kCreationStepEnds[0]);
+}
+void Window1::CreateControls1() {
+    createMembers(kCreationStepEnds[0], kCreationStepEnds[1]);
+}
+void Window1::CreateControls2() {
+    createMembers(kCreationStepEnds[1], kCreationStepEnds[2]);
+}
+void Window1::CreateControls3() {
+    createMembers(kCreationStepEnds[2], kCreationStepEnds[3]);
+}
+
+// Creates the rows after `afterName` (from the first row when null) up to `lastName`.
+void Window1::createMembers(const char* afterName, const char* lastName) {
+    bool started = afterName == nullptr;
+    for (const LayoutRow* row : allRows()) {
+        if (!started) {
+            started = qstrcmp(row->name, afterName) == 0;
+            continue;
+        }
+        createMember(*row);
+        if (qstrcmp(row->name, lastName) == 0) return;
     }
+}
+
+void Window1::createMember(const LayoutRow& row) {
+    const QString name = QString::fromUtf8(row.name);
+    QWidget* parent = content_;
+    if (*row.parent) parent = checkedCast<QWidget>(_ControlByName(QString::fromUtf8(row.parent)));
+    QObject* m = layout::makeMember(row.cls, *this, isWidgetRow(row) ? parent : nullptr);
+    m->setObjectName(name);
+    members_.insert(name, m);
+    memberOrder_.append(name);
+    rows_.insert(name, &row);
+    if (auto* w = qobject_cast<QWidget*>(m)) {
+        const QRect pr = parent == content_ ? QRect() : windowRect(parent);
+        w->setGeometry(row.left - pr.left(), row.top - pr.top(), row.width, row.height);
+    }
+    if (auto* surface = dynamic_cast<CanvasControl*>(m)) {
+        // Where a control's picture is missing it shows the colour of what it lies on.
+        auto* panel = dynamic_cast<RoundRectangle*>(parent);
+        surface->setBackColor(panel ? panel->fillColor : Color(kWindow1Settings.backColor));
+    }
+    layout::applyRow(*m, row);
+    bindEvents(row, m);
+}
+
+QObject* Window1::_ControlByName(const QString& name) const {
+    return members_.value(name);
+}
+
+const LayoutRow* Window1::layoutRow(const QString& name) const {
+    return rows_.value(name);
+}
+
+QRect Window1::windowRect(const QWidget* member) const {
+    return QRect(member->mapTo(content_, QPoint(0, 0)), member->size());
+}
+
+void Window1::applyEdgeLocks() {
+    const WindowSettings& s = kWindow1Settings;
+    const int W = content_->width(), H = content_->height();
+    for (const QString& name : memberOrder_) {
+        const LayoutRow* row = rows_.value(name);
+        auto* w = qobject_cast<QWidget*>(members_.value(name));
+        if (!row || !w) continue;
+        const QString locks = QString::fromLatin1(row->locks);
+        QRect r(row->left, row->top, row->width, row->height);
+        const bool l = locks.contains('L'), t = locks.contains('T');
+        const bool rt = locks.contains('R'), b = locks.contains('B');
+        if (rt && l) r.setWidth(W - (s.width - (row->left + row->width)) - row->left);
+        if (rt && !l) r.moveLeft(W - (s.width - row->left));
+        if (b && t) r.setHeight(H - (s.height - (row->top + row->height)) - row->top);
+        if (b && !t) r.moveTop(H - (s.height - row->top));
+        QWidget* parent = w->parentWidget();
+        const QRect pr = parent == content_ ? QRect() : windowRect(parent);
+        w->setGeometry(r.translated(-pr.left(), -pr.top()));
+    }
+}
+
+void Window1::bindEvents(const LayoutRow& row, QObject* m) {
+    auto* source = dynamic_cast<EventSource*>(m);
+    for (const QString& event : QString::fromUtf8(row.events).split(',', Qt::SkipEmptyParts)) {
+        const QString handler = QString::fromUtf8(row.name) + '_' + event.trimmed();
+        boundHandlers_.append(handler);
+        if (!handlers_.contains(handler)) {
+            setHandler(handler, placeholderHandler(handler));
+            placeholders_.insert(handler);
+        }
+        if (!source) throw TypeMismatchException("a member without events");
+        source->bindEvent(event.trimmed(), [this, handler, m](EventArgs& args) {
+            return callHandler(handler, m, args);
+        });
+    }
+}
+
+void Window1::setHandler(const QString& name, Handler handler) {
+    placeholders_.remove(name);
+    handlers_.insert(name, std::move(handler));
+}
+
+bool Window1::callHandler(const QString& name, QObject* control, EventArgs& args) {
+    auto it = handlers_.find(name);
+    if (it == handlers_.end()) return false;
+    Handler h = it.value();
+    return h(control, args);
+}
+
+void Window1::openWindow() {
+    if (openStarted_) return; // once, even when an Open handler failed
+    openStarted_ = true;
+    for (const QString& name : memberOrder_)
+        if (auto* source = dynamic_cast<EventSource*>(members_.value(name)))
+            guardEvent("Window1.member Open", [&] { source->openControl(); });
+    guardEvent("Window1.Open", [this] { Event_Open(); });
+}
+
+void Window1::setVisible(bool visible) {
+    if (visible) openWindow();
+    QMainWindow::setVisible(visible);
+}
+
+// The parts of the window's Open that are built: the font chooser timer waits for its
+// popup, the window is centred, the application's start-up timer is set, the window counts
+// as opened and the canvas is painted. Applying the preferences, filling the popups and
+// the background menu's check marks belong to later parts of the program. The second undo
+// timer (timer1) is not created: UndoTimer1's change check is enough.
+void Window1::Event_Open() {
+    Timer4()->setEnabled(false);
+    content_->resize(kWidth, kHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(centredOver(screen->availableGeometry(), frameGeometry().size()));
     App* app = App::existing();
     if (app && !app->w1hasopened) {
         checkNotNil(app->timer1);
         app->timer1->setPeriod(2000);
         app->timer1->setMode(Timer::Mode::Single);
     }
+    opened_ = true;
     if (app) {
         app->w1hasopened = true;
         app->mainWindowOpened();
     }
+    Canvas1()->refreshSurface();
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
@@ -118,6 +292,32 @@ void Window1::closeEvent(QCloseEvent* event) {
     // closing the main window ends the run.
     event->accept();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+}
+
+// MainWindowServices.
+
+void Window1::dropPendingPolygon() {
+    Canvas1()->model().pendingPolygon.reset();
+}
+void Window1::redrawCanvas() {
+    Canvas1()->redraw();
+}
+
+int Window1::dragon() const {
+    return Module1().dragon;
+}
+void Window1::setDragon(int n) {
+    Module1().dragon = n;
+}
+Color Window1::dragswatch() const {
+    return Module1().dragswatch;
+}
+void Window1::setDragswatch(Color c) {
+    Module1().dragswatch = c;
+}
+
+void Window1::showMessage(const QString& text) {
+    ui().messageBox(text);
 }
 
 } // namespace dy

@@ -1,55 +1,197 @@
 #pragma once
-// The main window. MINIMAL FOR NOW: the menu bar, an empty central area of the main
-// window's size, the undo list fields the shell uses, and placeholder menu handlers bound
-// by name. Its layout, canvas, panels, enabling rules and real handlers are not built yet
-// (docs/architecture.md, "Not yet built").
+// The main window Window1: the editor's shared state as plain properties, its 95 members
+// created from the layout tables and reached by name, the handlers bound to their events
+// by name, and its own handlers (canvas enter and exit, the modifier-key poll).
+#include "canvas/CanvasHost.h"
+#include "controls/Colorwellclass.h"
+#include "controls/ControlCanvas.h"
+#include "controls/ControlEvents.h"
+#include "controls/DrawingButtonClass.h"
+#include "controls/Listbox.h"
+#include "controls/MainWindowServices.h"
+#include "controls/PopupControls.h"
+#include "controls/RoundRectangle.h"
+#include "controls/SliderCanvasClass.h"
+#include "controls/TextControls.h"
+#include "mainwindow/DrawingCanvas.h"
+#include "mainwindow/LayoutTable.h"
+#include "mainwindow/MarkerCanvasClass.h"
+#include "mainwindow/UndoMembers.h"
+#include "mainwindow/Window1Members.h"
+#include "mainwindow/WindowTimer.h"
+#include "platform/Failures.h"
 #include "platform/SlotList.h"
+#include "shapes/shapeClass.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMainWindow>
-#include <cstdint>
+#include <QPointer>
+#include <QSet>
+#include <functional>
 
 namespace dy {
 
 class MenuBinder;
 
-class Window1 : public QMainWindow {
+class Window1 : public QMainWindow, public MainWindowServices {
+    Q_OBJECT
 public:
-    // The main window, created on first use; the same window after.
+    // The main window, created on first use (the caller shows it); the same window after.
     static Window1& instance();
+    // The main window while there is one; never creates it.
     static Window1* existing();
+    // Deletes the main window (program end, tests).
     static void destroy();
+
+    // Builds a window: menu bar, settings, every member. The first window built while
+    // there is no main window becomes the main window (tests build their own).
+    Window1();
     ~Window1() override;
 
     static constexpr int kWidth = 1001;
     static constexpr int kMinHeight = 580;
     static constexpr int kHeight = 824;
 
-    // The undo snapshots (newest at 1) and the current position in them.
+    // Properties, in declared order.
+    bool InRotation = false;
+    bool Modalup = false;
+    Color fillcolor;
+    Color bordercolor;
+    Color textcolor;
+    const Color Black{0x000000u};
+    const Color white{0xFFFFFFu};
+    SlotList<ShapePtr> printobjectlist;
+    PicturePtr ppic;
+    std::int32_t lastcount = 0;
+    bool havedragged = false;
+    bool dontrun = false;
+    QString textfont;
+    QPointer<UndoTimer> timer1; // never created: one change check (UndoTimer1) is enough
+    SlotList<QString> fontsizes;
+    std::int32_t startclick = 0;
+    std::int32_t xstart = 0;
+    std::int32_t ystart = 0;
+    bool tryingtodraw = false;
     SlotList<QByteArray> undos;
-    std::int32_t undocurrentposition = 1;
+    std::int32_t undocurrentposition = 0;
+    const std::int32_t undolimit = 30;
+    std::int32_t specialkeysstatus = 0;
 
+    // Members. _ControlByName answers null for a name no member bears.
+    QObject* _ControlByName(const QString& name) const;
+    const QStringList& memberNames() const { return memberOrder_; }
+    template <typename T> T* member(const QString& name) const {
+        return checkedCast<T>(_ControlByName(name));
+    }
+#define DY_ACCESSOR(name, cls)                                                                     \
+    cls* name() const {                                                                            \
+        return member<cls>(QStringLiteral(#name));                                                 \
+    }
+    DY_WINDOW1_MEMBERS(DY_ACCESSOR)
+#undef DY_ACCESSOR
+
+    // The area whose coordinates the layout uses (the window without its menu bar).
+    QWidget* content() const {
+        return content_;
+    }
+    QWidget* centralArea() const {
+        return content_;
+    }
     // The window's Left, Top, Width and Height: its content area, in screen pixels.
     QRect frameworkGeometry() const;
+    MenuBinder& menuBinder() const {
+        return *binder_;
+    }
 
-    MenuBinder& menuBinder() const { return *binder_; }
-    QWidget* centralArea() const { return centralWidget(); }
-
-    // Binds the main window's handlers to their item names.
+    // Binds the main window's menu handlers to their item names.
     void AddMenuHandlers();
-    // The main window's enabling rules (placeholder: none yet).
+    // The main window's enabling rules (not yet built).
     void Event_EnableMenuItems();
+    // A member's rectangle in window coordinates.
+    QRect windowRect(const QWidget* member) const;
+    // The row that created a member.
+    const LayoutRow* layoutRow(const QString& name) const;
+
+    // Construction steps (run by the constructor).
+    void Layout();
+    void CreateControls();
+    void CreateControls0();
+    void CreateControls1();
+    void CreateControls2();
+    void CreateControls3();
+
+    // Handlers by name ("<member>_<event>"). A bound event calls the handler registered
+    // under its name at the time of the event; the window starts with its own handlers and
+    // placeholders for the handlers that later parts of the program provide.
+    using Handler = std::function<bool(QObject* control, EventArgs& args)>;
+    void setHandler(const QString& name, Handler handler);
+    bool hasHandler(const QString& name) const {
+        return handlers_.contains(name);
+    }
+    bool callHandler(const QString& name, QObject* control, EventArgs& args);
+    // Every handler name the layout binds, in binding order.
+    const QStringList& boundHandlerNames() const {
+        return boundHandlers_;
+    }
+    // The bound handlers that later parts of the program provide and that still answer
+    // with a placeholder (nothing done, the event's plain answer).
+    QStringList placeholderHandlerNames() const;
+    static Handler placeholderHandler(const QString& name);
+
+    // The window's own handlers.
+    void Canvas1_MouseEnter(DrawingCanvas* canvas);
+    void Canvas1_MouseExit(DrawingCanvas* canvas);
+    void Timer2_Action(WindowTimer* timer);
+
+    // Opens the window: runs the members' Open events in creation order, then Event_Open.
+    // Showing the window for the first time opens it before anything is shown.
+    void openWindow();
+    void setVisible(bool visible) override;
+    bool hasOpened() const {
+        return opened_;
+    }
+
+    // MainWindowServices.
+    void dropPendingPolygon() override;
+    void Clearbuttonsnfields() override;
+    void redrawCanvas() override;
+    void setTryingToDraw(bool on) override {
+        tryingtodraw = on;
+    }
+    bool droplocation(int x, int y) override;
+    void dropswatch() override;
+    void cleardrops() override;
+    void paintcolors() override;
+    int dragon() const override;
+    void setDragon(int n) override;
+    Color dragswatch() const override;
+    void setDragswatch(Color c) override;
+    void showMessage(const QString& text) override;
+
+    // Lays the members out again for the content's current size (edge locks).
+    void applyEdgeLocks();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
-    Window1();
+    void createMembers(const char* firstName, const char* lastName);
+    void createMember(const LayoutRow& row);
+    void bindEvents(const LayoutRow& row, QObject* member);
+    void installOwnHandlers();
     void Event_Open();
 
+    QWidget* content_ = nullptr;
     MenuBinder* binder_ = nullptr;
     int enablerId_ = 0;
+    QHash<QString, QObject*> members_;
+    QStringList memberOrder_;
+    QHash<QString, const LayoutRow*> rows_;
+    QHash<QString, Handler> handlers_;
+    QStringList boundHandlers_;
+    QSet<QString> placeholders_;
+    bool openStarted_ = false;
     bool opened_ = false;
 };
 

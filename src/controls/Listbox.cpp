@@ -1,0 +1,157 @@
+#include "controls/Listbox.h"
+
+#include "controls/EventGuard.h"
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+
+#include <QDrag>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace dy {
+
+namespace {
+
+constexpr int kHiddenCells = 2;
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(Listbox* list) : QStyledItemDelegate(list), list_(list) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        list_->paintCell(*p, option.rect, index.row(), index.column(),
+                         option.state & QStyle::State_Selected);
+    }
+
+private:
+    Listbox* list_;
+};
+
+} // namespace
+
+Listbox::Listbox(QWidget* parent) : QTableWidget(parent) {
+    setItemDelegate(new CellDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(false);
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setShownColumns(1);
+    setDefaultRowHeight(18);
+}
+
+void Listbox::setShownColumns(int n) {
+    shown_ = qMax(1, n);
+    setColumnCount(shown_ + kHiddenCells);
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnHidden(c, c >= shown_);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void Listbox::setDefaultRowHeight(int h) {
+    rowHeight_ = h;
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(h);
+}
+
+void Listbox::addRow(const QStringList& cells) {
+    const int row = rowCount();
+    insertRow(row);
+    for (int c = 0; c < columnCount(); ++c)
+        setItem(row, c, new QTableWidgetItem(c < cells.size() ? cells[c] : QString()));
+}
+
+QString Listbox::cell(int row, int column) const {
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void Listbox::setCell(int row, int column, const QString& text) {
+    if (QTableWidgetItem* it = item(row, column))
+        it->setText(text);
+    else
+        setItem(row, column, new QTableWidgetItem(text));
+}
+
+void Listbox::paintCell(QPainter& p, const QRect& rect, int row, int column, bool selected) {
+    p.save();
+    p.translate(rect.topLeft());
+    p.setClipRect(QRect(0, 0, rect.width(), rect.height()));
+    Graphics g(&p, rect.width(), rect.height());
+    EventArgs a;
+    a.g = &g;
+    a.row = row;
+    a.column = column;
+    const bool painted = guardEvent("Listbox.CellBackgroundPaint", [&] {
+        return raiseEvent(QStringLiteral("CellBackgroundPaint"), a);
+    });
+    if (!painted && selected) p.fillRect(0, 0, rect.width(), rect.height(), palette().highlight());
+    // Thin horizontal grid line.
+    p.setPen(QColor(0xD0, 0xD0, 0xD0));
+    p.drawLine(0, rect.height() - 1, rect.width() - 1, rect.height() - 1);
+
+    if (row < rowCount()) {
+        g.setForeColor(selected ? Color::fromQColor(palette().highlightedText().color())
+                                : Color(0u));
+        const QFont f = font();
+        g.setTextFont(f.family());
+        g.setTextSize(f.pixelSize() > 0 ? f.pixelSize() : 12);
+        a.x = 4;
+        a.y = (rect.height() + g.textAscent()) / 2 - 1;
+        const bool drew = guardEvent("Listbox.CellTextPaint", [&] {
+            return raiseEvent(QStringLiteral("CellTextPaint"), a);
+        });
+        if (!drew) g.drawString(cell(row, column), a.x, a.y);
+    }
+    p.restore();
+}
+
+void Listbox::paintEvent(QPaintEvent* e) {
+    QTableWidget::paintEvent(e);
+    // The rows below the last get their background painted too.
+    QPainter p(viewport());
+    const int top =
+        rowCount() > 0 ? rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1) : 0;
+    for (int row = rowCount(), y = top; y < viewport()->height(); ++row, y += rowHeight_)
+        paintCell(p, QRect(0, y, viewport()->width(), rowHeight_), row, 0, false);
+}
+
+void Listbox::mousePressEvent(QMouseEvent* e) {
+    QTableWidget::mousePressEvent(e);
+    const QPoint pos = e->position().toPoint();
+    const int row = rowAt(pos.y()), column = columnAt(pos.x());
+    if (row < 0 || column < 0) return;
+    const QRect r = visualRect(model()->index(row, column));
+    EventArgs a;
+    a.row = row;
+    a.column = column;
+    a.x = pos.x() - r.left();
+    a.y = pos.y() - r.top();
+    guardEvent("Listbox.CellClick", [&] { return raiseEvent(QStringLiteral("CellClick"), a); });
+}
+
+void Listbox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableWidget::mouseDoubleClickEvent(e);
+    guardEvent("Listbox.DoubleClick", [this] { raiseEvent(QStringLiteral("DoubleClick")); });
+}
+
+void Listbox::startDrag(Qt::DropActions) {
+    EventArgs a;
+    a.row = currentRow();
+    const bool go =
+        guardEvent("Listbox.DragRow", [&] { return raiseEvent(QStringLiteral("DragRow"), a); });
+    if (!go) return;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setText(a.dragText);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+} // namespace dy
