@@ -30,8 +30,6 @@ void ControlSurface::open() {
 }
 
 void ControlSurface::paintContent(Graphics& g) {
-    // The Graphics learns the backing's current size when it next paints; let it now.
-    g.withPainter([](QPainter&) {});
     if (backdrop_) g.drawPicture(backdrop_.get(), 0, 0);
     Event_Paint(g);
 }

@@ -40,6 +40,18 @@ Graphics::Graphics(QPainter* painter, int width, int height)
 
 Graphics::~Graphics() = default;
 
+int Graphics::width() const {
+    if (picture_) return picture_->width();
+    if (image_) return image_->width();
+    return width_;
+}
+
+int Graphics::height() const {
+    if (picture_) return picture_->height();
+    if (image_) return image_->height();
+    return height_;
+}
+
 void Graphics::changed() {
     if (picture_) picture_->touch();
     if (onChange_) onChange_();
@@ -56,8 +68,6 @@ void Graphics::withPainter(const std::function<void(QPainter&)>& f) {
     }
     QImage* target = picture_ ? &picture_->mutableImage() : image_;
     if (!target || target->isNull()) return;
-    width_ = target->width();
-    height_ = target->height();
     QPainter p(target);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);

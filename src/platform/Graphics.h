@@ -31,8 +31,9 @@ public:
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    // The surface's current size (a picture's or image's size may change after creation).
+    int width() const;
+    int height() const;
 
     // State.
     Color foreColor() const { return fore_; }

@@ -113,3 +113,11 @@ TEST(Picture, ComposedImageFollowsLaterChanges) {
     dst.graphics().drawPicture(&src, 0, 0);
     EXPECT_EQ(dst.pixel(0, 0), kInk);
 }
+
+TEST(Graphics, SizeFollowsAReplacedImage) {
+    QImage backing(10, 20, QImage::Format_RGB32);
+    Graphics g(&backing);
+    backing = QImage(30, 40, QImage::Format_RGB32);
+    EXPECT_EQ(g.width(), 30);
+    EXPECT_EQ(g.height(), 40);
+}
