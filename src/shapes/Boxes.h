@@ -5,33 +5,34 @@
 
 namespace dy {
 
-class circleClass : public shapeClass {
-public:
-    std::int32_t kindCode() const override { return ObjectKind::circle; }
-
+// Circles and rectangles: a box painted as a vector shape on screen and blended into the page
+// on paper (boxes/PaintBoxes.cpp).
+class turnedBoxClass : public shapeClass {
 protected:
+    explicit turnedBoxClass(bool ellipse) : ellipse_(ellipse) {}
     void Event_paint(Graphics& g) override;
-    // Print copies: the turned box's bounds, and the print into the page (boxes/PaintBoxes.cpp).
+    // Print copies: the turned box's bounds, and the print into the page.
     void getextremes(const Graphics& page);
     void sendtoprinter(Graphics& page);
     std::int32_t rtop = 0; // extremes of the rotated shape, for printing
     std::int32_t rbottom = 0;
     std::int32_t rleft = 0;
     std::int32_t rright = 0;
+
+private:
+    bool ellipse_;
 };
 
-class rectClass : public shapeClass {
+class circleClass : public turnedBoxClass {
 public:
-    std::int32_t kindCode() const override { return ObjectKind::rect; }
+    circleClass() : turnedBoxClass(true) {}
+    std::int32_t kindCode() const override { return ObjectKind::circle; }
+};
 
-protected:
-    void Event_paint(Graphics& g) override;
-    void sendtoprinter(Graphics& page);
-    void getextremes(const Graphics& page);
-    std::int32_t rtop = 0;
-    std::int32_t rbottom = 0;
-    std::int32_t rleft = 0;
-    std::int32_t rright = 0;
+class rectClass : public turnedBoxClass {
+public:
+    rectClass() : turnedBoxClass(false) {}
+    std::int32_t kindCode() const override { return ObjectKind::rect; }
 };
 
 // Its vertices are held in `text`: "x,y x,y ...".

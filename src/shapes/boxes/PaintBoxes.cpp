@@ -42,19 +42,22 @@ PrintedBox printedBox(const shapeClass& box, BoxForm form) {
 
 } // namespace
 
-// --- Circle -----------------------------------------------------------------------------
-
-void circleClass::Event_paint(Graphics& g) {
+void turnedBoxClass::Event_paint(Graphics& g) {
     if (width < 0 || height < 0) return;
     if (paintRoadFor(*this).print) {
         sendtoprinter(g);
         return;
     }
-    OvalShape shape;
-    paintBoxOnScreen(g, *this, shape);
+    if (ellipse_) {
+        OvalShape shape;
+        paintBoxOnScreen(g, *this, shape);
+    } else {
+        RectShape shape;
+        paintBoxOnScreen(g, *this, shape);
+    }
 }
 
-void circleClass::getextremes(const Graphics& page) {
+void turnedBoxClass::getextremes(const Graphics& page) {
     const BoxExtremes e =
         turnedBoxExtremes(left, top, width, height, rotatradians, page.width(), page.height());
     rtop = e.top;
@@ -63,37 +66,10 @@ void circleClass::getextremes(const Graphics& page) {
     rright = e.right;
 }
 
-void circleClass::sendtoprinter(Graphics& page) {
+void turnedBoxClass::sendtoprinter(Graphics& page) {
     getextremes(page);
-    printBoxIntoPage(page, printedBox(*this, BoxForm::Ellipse), printState().printmultx,
-                     printYield);
-}
-
-// --- Rectangle --------------------------------------------------------------------------
-
-void rectClass::Event_paint(Graphics& g) {
-    if (width < 0 || height < 0) return;
-    if (paintRoadFor(*this).print) {
-        sendtoprinter(g);
-        return;
-    }
-    RectShape shape;
-    paintBoxOnScreen(g, *this, shape);
-}
-
-void rectClass::sendtoprinter(Graphics& page) {
-    getextremes(page);
-    printBoxIntoPage(page, printedBox(*this, BoxForm::Rectangle), printState().printmultx,
-                     printYield);
-}
-
-void rectClass::getextremes(const Graphics& page) {
-    const BoxExtremes e =
-        turnedBoxExtremes(left, top, width, height, rotatradians, page.width(), page.height());
-    rtop = e.top;
-    rbottom = e.bottom;
-    rleft = e.left;
-    rright = e.right;
+    printBoxIntoPage(page, printedBox(*this, ellipse_ ? BoxForm::Ellipse : BoxForm::Rectangle),
+                     printState().printmultx, printYield);
 }
 
 } // namespace dy
