@@ -51,5 +51,3 @@ void BM_ReadDocument(benchmark::State& state) {
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -112,18 +112,3 @@ void BM_PrintBlendFullPage(benchmark::State& state) {
 BENCHMARK(BM_PrintBlendFullPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("DRILLYARD_RESOURCES"))
-        qputenv("DRILLYARD_RESOURCES",
-                QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"))
-                    .absolutePath()
-                    .toLocal8Bit());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,5 +16,3 @@ static void BM_AddObjectMixedKinds(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_AddObjectMixedKinds)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

@@ -14,5 +14,3 @@ static void BM_SampleLongCurve(benchmark::State& state) {
     state.counters["samples"] = o.countx.ubound();
 }
 BENCHMARK(BM_SampleLongCurve)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();
