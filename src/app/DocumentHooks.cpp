@@ -1,13 +1,13 @@
 #include "app/DocumentHooks.h"
 
+#include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
-
-#include <QtGlobal>
+#include "mainwindow/Window1.h"
 
 namespace dy {
 namespace {
 
-DocumentHooks placeholders() {
+DocumentHooks programHooks() {
     DocumentHooks h;
     h.drawingHasObjects = [] {
         const drawCanvasClass* canvas = currentCanvas();
@@ -19,8 +19,8 @@ DocumentHooks placeholders() {
     };
     h.saveDrawing = [] { return false; };
     h.readDocument = [](const QString& path) {
-        qInfo("Opening documents is not built yet: %s", qPrintable(path));
-        return false;
+        Window1* window = Window1::existing();
+        return window && loadFile(theCanvas(), path, *window);
     };
     h.startNewDrawing = [] {};
     return h;
@@ -29,12 +29,12 @@ DocumentHooks placeholders() {
 } // namespace
 
 DocumentHooks& documentHooks() {
-    static DocumentHooks hooks = placeholders();
+    static DocumentHooks hooks = programHooks();
     return hooks;
 }
 
 void resetDocumentHooks() {
-    documentHooks() = placeholders();
+    documentHooks() = programHooks();
 }
 
 } // namespace dy

@@ -1,7 +1,8 @@
 #pragma once
-// What the application shell needs of the canvas and the document commands. Until those
-// are built these are placeholders (see docs/architecture.md, "Not yet built"); the
-// later work installs the real ones, and tests install fakes.
+// What the application shell needs of the canvas and the document commands. "Has objects"
+// reads the canvas and "read a document" is the document file's reader; the others are
+// placeholders until the document commands are built (see docs/architecture.md, "Not yet
+// built"). Tests install fakes.
 #include "platform/UiServices.h"
 
 #include <QString>
@@ -18,14 +19,15 @@ struct DocumentHooks {
     std::function<bool()> saveDrawing;
     // Reads a document into the canvas. On success the canvas, its document and the
     // window title are the file's; on failure (reported by the reader) nothing changed.
+    // Needs the main window (its title); without one nothing is read.
     std::function<bool(const QString& path)> readDocument;
     // The rest of File > New once the main window is up (offer to save, clear).
     std::function<void()> startNewDrawing;
 };
 
-// The hooks in use; at first the placeholders.
+// The hooks in use; at first the program's own.
 DocumentHooks& documentHooks();
-// Back to the placeholders.
+// Back to the program's own.
 void resetDocumentHooks();
 
 } // namespace dy

@@ -9,6 +9,8 @@
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
 #include "platform/ui/MenuBinder.h"
+#include "shapes/boxes/PrintYield.h"
+#include "windows/askTextDialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -53,6 +55,16 @@ const std::vector<const LayoutRow*>& allRows() {
     return rows;
 }
 
+// What the main window installs for the model's editors and print loops. Both reach the
+// window through its accessor, so they outlive any one window harmlessly.
+void installMainWindowServices() {
+    // An edit in a dialog (a text box's OK) is a change the undo history must record.
+    installWindowShapeEditors([] {
+        if (Window1* w = Window1::existing()) w->havedragged = true;
+    });
+    setPrintYield([] { Module1().yieldtime(10, 20); });
+}
+
 bool isWidgetRow(const LayoutRow& r) {
     return r.cls != MemberClass::Undo && r.cls != MemberClass::Timer &&
            r.cls != MemberClass::UndoTimer;
@@ -80,7 +92,10 @@ void Window1::destroy() {
 }
 
 Window1::Window1() {
-    if (!slot()) slot() = this;
+    if (!slot()) {
+        slot() = this;
+        installMainWindowServices();
+    }
     setMainWindowServicesProvider([]() -> MainWindowServices* { return &Window1::instance(); });
     setObjectName(QStringLiteral("Window1"));
     content_ = new WindowContent(this);

@@ -1,8 +1,10 @@
 #pragma once
 // The main window Window1: the editor's shared state as plain properties, its 95 members
 // created from the layout tables and reached by name, the handlers bound to their events
-// by name, and its own handlers (canvas enter and exit, the modifier-key poll).
+// by name, and its own handlers (canvas enter and exit, the modifier-key poll). It is the
+// document file's host (its title names the open document).
 #include "canvas/CanvasHost.h"
+#include "canvas/DocumentFile.h"
 #include "controls/Colorwellclass.h"
 #include "controls/ControlCanvas.h"
 #include "controls/ControlEvents.h"
@@ -34,7 +36,7 @@ namespace dy {
 
 class MenuBinder;
 
-class Window1 : public QMainWindow, public MainWindowServices {
+class Window1 : public QMainWindow, public MainWindowServices, public DocumentHost {
     Q_OBJECT
 public:
     // The main window, created on first use (the caller shows it); the same window after.
@@ -45,7 +47,8 @@ public:
     static void destroy();
 
     // Builds a window: menu bar, settings, every member. The first window built while
-    // there is no main window becomes the main window (tests build their own).
+    // there is no main window becomes the main window (tests build their own); it installs
+    // the object editors and the print loops' pause.
     Window1();
     ~Window1() override;
 
@@ -168,6 +171,11 @@ public:
     Color dragswatch() const override;
     void setDragswatch(Color c) override;
     void showMessage(const QString& text) override;
+
+    // DocumentHost: the window's title.
+    void setWindowTitle(const QString& title) override {
+        QMainWindow::setWindowTitle(title);
+    }
 
     // Lays the members out again for the content's current size (edge locks).
     void applyEdgeLocks();

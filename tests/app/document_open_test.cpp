@@ -1,0 +1,140 @@
+// Documents handed over on the command line or by the desktop, read by the real document
+// reader into the main window's canvas.
+#include "ShellFixture.h"
+#include "app/App.h"
+#include "canvas/DocumentCodec.h"
+#include "canvas/DocumentFile.h"
+#include "canvas/drawCanvasClass.h"
+#include "mainwindow/Window1.h"
+#include "shapes/ObjectKind.h"
+#include "shapes/ShapeEditors.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace dy;
+using dy::testing::ShellTest;
+
+namespace {
+
+class DocumentOpenTest : public ShellTest {
+protected:
+    ScopedCanvas canvas; // the program's canvas for the test; the main window shows it
+
+    // Writes a drawing of two objects on the half field with the document writer.
+    QString writeDocument(const QString& name) {
+        drawCanvasClass source;
+        source.fieldtype = 1;
+        source.addObject(ObjectKind::attacker, 100, 120, 10, 24);
+        source.addObject(ObjectKind::cone, 300, 40, 12, 12);
+        source.theDocument = home.filePath(name);
+        EXPECT_TRUE(saveFile(source));
+        return source.theDocument;
+    }
+
+    // The main window as its Open leaves it, titled with an earlier document, with an
+    // undo history and one object on the canvas bound to that document.
+    Window1& openMainWindow(App& app) {
+        app.timer1 = std::make_unique<ReleaseSplashTimer>();
+        Window1& w = Window1::instance();
+        w.show();
+        EXPECT_TRUE(app.w1hasopened);
+        w.undos.append(QByteArray("snapshot 1"));
+        w.undos.append(QByteArray("snapshot 2"));
+        w.undocurrentposition = 2;
+        return w;
+    }
+    void putEarlierDrawing(Window1& w) {
+        canvas->addObject(ObjectKind::ball, 5, 6, 14, 14);
+        canvas->fieldtype = 0;
+        canvas->theDocument = home.filePath(QStringLiteral("earlier.dyx"));
+        w.setWindowTitle(QStringLiteral("earlier.dyx"));
+    }
+};
+
+TEST_F(DocumentOpenTest, ADocumentFromTheCommandLineReachesTheCanvasAndTitlesTheWindow) {
+    const QString path = writeDocument(QStringLiteral("Corner drill.dyx"));
+    App app(AppOptions{-1, {path}});
+    Window1& w = openMainWindow(app);
+    ASSERT_EQ(&w.Canvas1()->model(), &*canvas);
+    // Held until the window is open, then read by the reader itself.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas->theDocument.isEmpty(); }, 2000));
+
+    EXPECT_EQ(canvas->theDocument, path);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Corner drill.dyx"));
+    ASSERT_EQ(canvas->objectCount(), 2);
+    EXPECT_EQ(canvas->objectList[1]->kindCode(), ObjectKind::attacker);
+    EXPECT_EQ(canvas->objectList[1]->left, 100);
+    EXPECT_EQ(canvas->objectList[2]->kindCode(), ObjectKind::cone);
+    EXPECT_EQ(canvas->fieldtype, 1);
+    EXPECT_EQ(w.undos.ubound(), 0); // a fresh history
+    EXPECT_EQ(w.undocurrentposition, 1);
+    EXPECT_TRUE(user->messages.isEmpty());
+    EXPECT_TRUE(user->modalsShown.isEmpty()); // an empty drawing: no offer
+}
+
+TEST_F(DocumentOpenTest, ADesktopDocumentReplacesTheDrawingAfterTheOffer) {
+    const QString path = writeDocument(QStringLiteral("drill.dyx"));
+    App app;
+    Window1& w = openMainWindow(app);
+    putEarlierDrawing(w);
+    user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}}); // Don't save
+
+    app.Event_OpenDocument(path);
+
+    EXPECT_EQ(user->modalsShown, QStringList{"SaveDoc"});
+    ASSERT_EQ(canvas->objectCount(), 2); // nothing of the earlier drawing remains
+    EXPECT_EQ(canvas->objectList[1]->kindCode(), ObjectKind::attacker);
+    EXPECT_EQ(canvas->theDocument, path);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("drill.dyx"));
+    EXPECT_EQ(w.undos.ubound(), 0);
+    EXPECT_EQ(w.undocurrentposition, 1);
+}
+
+TEST_F(DocumentOpenTest, AFileThatCannotBeReadLeavesEverythingWithOneMessage) {
+    drawCanvasClass drill;
+    drill.addObject(ObjectKind::text, 10, 10, 100, 20);
+    drill.objectList[1]->text = QStringLiteral("Warm-up");
+    const QByteArray whole = doc::documentBytes(drill);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList messages;
+    } cases[] = {
+        {"cut short", whole.left(whole.size() - 7), {kDamagedMessage}},
+        {"not a drawing", QByteArray("PNG and then some bytes"), {kDamagedMessage}},
+        {"empty file", QByteArray(), {kDamagedMessage}},
+        {"missing file: silent", QByteArray(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas->emptyLists();
+        user->messages.clear();
+        user->modalsShown.clear();
+        const QString path = home.filePath(QStringLiteral("bad.dyx"));
+        QFile::remove(path);
+        if (!c.messages.isEmpty()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        App app;
+        Window1& w = openMainWindow(app);
+        putEarlierDrawing(w);
+        const ShapePtr before = canvas->objectList[1];
+        user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}});
+
+        app.Event_OpenDocument(path);
+
+        EXPECT_EQ(user->messages, c.messages);
+        ASSERT_EQ(canvas->objectCount(), 1);
+        EXPECT_EQ(canvas->objectList[1], before);
+        EXPECT_EQ(canvas->fieldtype, 0);
+        EXPECT_EQ(canvas->theDocument, home.filePath(QStringLiteral("earlier.dyx")));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("earlier.dyx"));
+        EXPECT_EQ(w.undos.ubound(), 2); // Undo still reaches the earlier drawing
+        EXPECT_EQ(w.undocurrentposition, 2);
+    }
+}
+
+} // namespace
