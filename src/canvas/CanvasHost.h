@@ -10,7 +10,6 @@
 namespace dy {
 
 class Graphics;
-class shapeClass;
 
 class CanvasHost {
 public:
@@ -52,8 +51,6 @@ public:
 
     // The canvas's eraseExistingDrawing event; True keeps the drawing.
     virtual bool eraseExistingDrawing() = 0;
-    // A double click asks to edit an object's label or text.
-    virtual void editObject(shapeClass& object) = 0;
 };
 
 // Plain values and a record of the requests; the default host.
@@ -78,7 +75,6 @@ public:
     QList<int> bottomRefreshes; // rows of each refreshWindowBottom
     QStringList messages;
     QStringList paintFailures;
-    int edits = 0;
 
     bool mainWindowOpened() const override { return opened; }
     bool mainWindowVisible() const override { return visible; }
@@ -98,7 +94,6 @@ public:
     void showMessage(const QString& text) override { messages << text; }
     void reportPaintFailure(const QString& text) override { paintFailures << text; }
     bool eraseExistingDrawing() override { return keepDrawingOnErase; }
-    void editObject(shapeClass&) override { ++edits; }
 };
 
 } // namespace dy

@@ -104,6 +104,5 @@ void DrawingCanvas::reportPaintFailure(const QString& text) {
 bool DrawingCanvas::eraseExistingDrawing() {
     return false;
 }
-void DrawingCanvas::editObject(shapeClass&) {}
 
 } // namespace dy

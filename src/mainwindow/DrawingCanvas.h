@@ -42,7 +42,6 @@ public:
     void showMessage(const QString& text) override;
     void reportPaintFailure(const QString& text) override;
     bool eraseExistingDrawing() override;
-    void editObject(shapeClass& object) override;
 
 protected:
     void Event_Paint(Graphics& g) override;
