@@ -1,8 +1,8 @@
 // Creating the application database from nothing: the schema and every seed row in one
 // transaction, and the whole first-start step (data folder, database, folder tree).
+#include "platform/Database.h"
 #include "app/DataFolder.h"
 #include "app/Module1.h"
-#include "platform/Database.h"
 #include "platform/ScriptedUiServices.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,8 @@ void CreateTheDatabase(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         dy::Database db(dir.filePath(QStringLiteral("drillyard%1.rdb").arg(n++)));
-        if (!db.createDatabaseFile() || !dy::createthedatabase(db)) state.SkipWithError("create failed");
+        if (!db.createDatabaseFile() || !dy::createthedatabase(db))
+            state.SkipWithError("create failed");
     }
 }
 BENCHMARK(CreateTheDatabase)->Unit(benchmark::kMillisecond);
@@ -31,7 +32,8 @@ void FirstStart(benchmark::State& state) {
         home = std::make_unique<QTemporaryDir>(); // the last one is removed untimed
         qputenv("XDG_DATA_HOME", home->path().toUtf8());
         state.ResumeTiming();
-        if (dy::checkforfiles() != dy::StartupOutcome::Ready) state.SkipWithError("start-up failed");
+        if (dy::checkforfiles() != dy::StartupOutcome::Ready)
+            state.SkipWithError("start-up failed");
         dy::resetModule1();
     }
     if (!user->messages.isEmpty()) state.SkipWithError("start-up told the user something");

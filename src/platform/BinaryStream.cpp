@@ -25,11 +25,19 @@ BinaryStream::BinaryStream() : ownedData_(std::make_unique<QByteArray>()) {
 
 BinaryStream::~BinaryStream() = default;
 
-qint64 BinaryStream::position() const { return dev_ ? dev_->pos() : 0; }
-qint64 BinaryStream::length() const { return dev_ ? dev_->size() : 0; }
-bool BinaryStream::seek(qint64 pos) { return dev_ && dev_->seek(pos); }
+qint64 BinaryStream::position() const {
+    return dev_ ? dev_->pos() : 0;
+}
+qint64 BinaryStream::length() const {
+    return dev_ ? dev_->size() : 0;
+}
+bool BinaryStream::seek(qint64 pos) {
+    return dev_ && dev_->seek(pos);
+}
 
-QByteArray BinaryStream::data() const { return ownedData_ ? *ownedData_ : QByteArray(); }
+QByteArray BinaryStream::data() const {
+    return ownedData_ ? *ownedData_ : QByteArray();
+}
 
 void BinaryStream::read(char* p, qint64 n) {
     if (n < 0 || !dev_ || remaining() < n) throw EndOfStream();
@@ -73,7 +81,9 @@ double BinaryStream::readDouble() {
     return v;
 }
 
-bool BinaryStream::readBoolean() { return readUInt8() != 0; }
+bool BinaryStream::readBoolean() {
+    return readUInt8() != 0;
+}
 
 QByteArray BinaryStream::readBytes(qint64 n) {
     if (n < 0 || remaining() < n) throw EndOfStream();
@@ -82,7 +92,9 @@ QByteArray BinaryStream::readBytes(qint64 n) {
     return out;
 }
 
-QString BinaryStream::readUtf8(qint64 n) { return QString::fromUtf8(readBytes(n)); }
+QString BinaryStream::readUtf8(qint64 n) {
+    return QString::fromUtf8(readBytes(n));
+}
 
 void BinaryStream::writeUInt8(std::uint8_t v) {
     const char c = static_cast<char>(v);
@@ -115,8 +127,12 @@ void BinaryStream::writeDouble(double v) {
     write(reinterpret_cast<const char*>(b), 8);
 }
 
-void BinaryStream::writeBoolean(bool v) { writeUInt8(v ? 1 : 0); }
+void BinaryStream::writeBoolean(bool v) {
+    writeUInt8(v ? 1 : 0);
+}
 
-void BinaryStream::writeBytes(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
+void BinaryStream::writeBytes(const QByteArray& bytes) {
+    write(bytes.constData(), bytes.size());
+}
 
 } // namespace dy

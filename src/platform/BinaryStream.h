@@ -39,16 +39,16 @@ public:
     std::int32_t readInt32();
     std::uint32_t readUInt32();
     double readDouble();
-    bool readBoolean();               // one byte, non-zero is true
-    QByteArray readBytes(qint64 n);   // exactly n bytes
-    QString readUtf8(qint64 n);       // n bytes of UTF-8
+    bool readBoolean();             // one byte, non-zero is true
+    QByteArray readBytes(qint64 n); // exactly n bytes
+    QString readUtf8(qint64 n);     // n bytes of UTF-8
 
     void writeUInt8(std::uint8_t v);
     void writeInt16(std::int16_t v);
     void writeInt32(std::int32_t v);
     void writeUInt32(std::uint32_t v);
     void writeDouble(double v);
-    void writeBoolean(bool v);        // 1 or 0
+    void writeBoolean(bool v); // 1 or 0
     void writeBytes(const QByteArray& bytes);
 
     // False once any write failed.

@@ -4,9 +4,12 @@ namespace dy {
 
 QString failureKindName(FailureKind kind) {
     switch (kind) {
-    case FailureKind::NilObject: return QStringLiteral("Nil Object");
-    case FailureKind::OutOfBounds: return QStringLiteral("Out Of Bounds");
-    case FailureKind::TypeMismatch: return QStringLiteral("Type Mismatch");
+    case FailureKind::NilObject:
+        return QStringLiteral("Nil Object");
+    case FailureKind::OutOfBounds:
+        return QStringLiteral("Out Of Bounds");
+    case FailureKind::TypeMismatch:
+        return QStringLiteral("Type Mismatch");
     }
     return {};
 }

@@ -53,8 +53,12 @@ std::shared_ptr<TickClock>& clockSlot() {
 
 } // namespace
 
-KeyStateProvider& keyState() { return *keysSlot(); }
-TickClock& tickClock() { return *clockSlot(); }
+KeyStateProvider& keyState() {
+    return *keysSlot();
+}
+TickClock& tickClock() {
+    return *clockSlot();
+}
 
 std::shared_ptr<KeyStateProvider> setKeyStateProvider(std::shared_ptr<KeyStateProvider> p) {
     auto old = keysSlot();

@@ -17,9 +17,9 @@ public:
 class TickClock {
 public:
     virtual ~TickClock() = default;
-    virtual std::int32_t ticks() const = 0;      // sixtieths of a second since start
-    virtual void delay(int milliseconds) = 0;    // pauses, keeping events running
-    virtual double microseconds() const = 0;     // a finer clock since start
+    virtual std::int32_t ticks() const = 0;   // sixtieths of a second since start
+    virtual void delay(int milliseconds) = 0; // pauses, keeping events running
+    virtual double microseconds() const = 0;  // a finer clock since start
 };
 
 // The providers in use. The defaults read Qt's live state and a monotonic clock.
@@ -31,17 +31,25 @@ std::shared_ptr<KeyStateProvider> setKeyStateProvider(std::shared_ptr<KeyStatePr
 std::shared_ptr<TickClock> setTickClock(std::shared_ptr<TickClock> c);
 
 // Shorthands for the live key state.
-inline bool asyncShiftKey() { return keyState().shift(); }
-inline bool asyncControlKey() { return keyState().control(); }
-inline bool asyncOptionKey() { return keyState().option(); }
-inline std::int32_t ticks() { return tickClock().ticks(); }
+inline bool asyncShiftKey() {
+    return keyState().shift();
+}
+inline bool asyncControlKey() {
+    return keyState().control();
+}
+inline bool asyncOptionKey() {
+    return keyState().option();
+}
+inline std::int32_t ticks() {
+    return tickClock().ticks();
+}
 
 // A test double: keys and time set by hand.
 class ManualInput : public KeyStateProvider, public TickClock {
 public:
     bool shiftDown = false, controlDown = false, optionDown = false;
-    std::int32_t now = 0;     // ticks
-    int delayedMs = 0;        // total of delay() calls
+    std::int32_t now = 0; // ticks
+    int delayedMs = 0;    // total of delay() calls
     int delayCalls = 0;
     bool shift() const override { return shiftDown; }
     bool control() const override { return controlDown; }

@@ -14,10 +14,16 @@ std::int32_t toInt32(double v) noexcept {
     return static_cast<std::int32_t>(v); // in range: truncates toward zero
 }
 
-std::int32_t Round(double v) noexcept { return toInt32(std::round(v)); }
+std::int32_t Round(double v) noexcept {
+    return toInt32(std::round(v));
+}
 
-std::int32_t Floor(double v) noexcept { return toInt32(std::floor(v)); }
+std::int32_t Floor(double v) noexcept {
+    return toInt32(std::floor(v));
+}
 
-std::int32_t Ceil(double v) noexcept { return toInt32(std::ceil(v)); }
+std::int32_t Ceil(double v) noexcept {
+    return toInt32(std::ceil(v));
+}
 
 } // namespace dy

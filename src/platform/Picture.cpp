@@ -70,8 +70,8 @@ QImage& Picture::mutableImage() {
 
 const QImage& Picture::composed() const {
     const std::uint64_t maskRev = mask_ ? mask_->revision() : 0;
-    if (!composed_.isNull() && composedRevision_ == revision_ &&
-        composedMaskRevision_ == maskRev && composedHadMask_ == (mask_ != nullptr))
+    if (!composed_.isNull() && composedRevision_ == revision_ && composedMaskRevision_ == maskRev &&
+        composedHadMask_ == (mask_ != nullptr))
         return composed_;
     if (!mask_) {
         composed_ = image_;
@@ -81,8 +81,8 @@ const QImage& Picture::composed() const {
         for (int y = 0; y < image_.height(); ++y) {
             const QRgb* src = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
             QRgb* dst = reinterpret_cast<QRgb*>(composed_.scanLine(y));
-            const QRgb* ms = y < m.height() ? reinterpret_cast<const QRgb*>(m.constScanLine(y))
-                                            : nullptr;
+            const QRgb* ms =
+                y < m.height() ? reinterpret_cast<const QRgb*>(m.constScanLine(y)) : nullptr;
             for (int x = 0; x < image_.width(); ++x) {
                 // Mask brightness: white hides, black shows.
                 int a = 255;

@@ -20,7 +20,9 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    static PicturePtr create(int width, int height) { return std::make_shared<Picture>(width, height); }
+    static PicturePtr create(int width, int height) {
+        return std::make_shared<Picture>(width, height);
+    }
     // Loads a file; null when it cannot be read.
     static PicturePtr open(const QString& path);
 

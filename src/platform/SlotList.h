@@ -39,7 +39,10 @@ public:
     }
 
     // Empties the list, keeping slot 0.
-    void clear() { items_.resize(1); items_[0] = T{}; }
+    void clear() {
+        items_.resize(1);
+        items_[0] = T{};
+    }
 
     // Index 0 is the empty slot and may be read; anything beyond ubound throws.
     T& operator[](int index) {

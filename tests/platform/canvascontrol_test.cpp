@@ -3,8 +3,8 @@
 #include "platform/EventGuard.h"
 #include "platform/ui/CanvasControl.h"
 
-#include <QTest>
 #include "support/QtPrinters.h"
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <stdexcept>

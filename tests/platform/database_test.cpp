@@ -1,9 +1,9 @@
 // The database wrapper over real SQLite files.
 #include "platform/Database.h"
 
+#include "support/QtPrinters.h"
 #include <QFile>
 #include <QTemporaryDir>
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // places, and finding children whatever the case of their names.
 #include "platform/Folders.h"
 
+#include "support/QtPrinters.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -34,9 +34,13 @@ TEST(Graphics, FillRectFillsExactlyWByH) {
 }
 
 TEST(Graphics, OutlinesLieInsideTheirBox) {
-    struct Case { const char* name; int pen; bool oval; };
-    const Case cases[] = {{"rect 1", 1, false}, {"rect 3", 3, false},
-                          {"oval 1", 1, true},  {"oval 2", 2, true}};
+    struct Case {
+        const char* name;
+        int pen;
+        bool oval;
+    };
+    const Case cases[] = {
+        {"rect 1", 1, false}, {"rect 3", 3, false}, {"oval 1", 1, true}, {"oval 2", 2, true}};
     for (const auto& c : cases) {
         Picture pic(40, 40);
         Graphics& g = pic.graphics();

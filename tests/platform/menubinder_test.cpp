@@ -2,12 +2,12 @@
 // shortcut's command runs, check marks, and one key sequence per item.
 #include "platform/ui/MenuBinder.h"
 
+#include "support/QtPrinters.h"
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

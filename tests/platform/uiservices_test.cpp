@@ -58,9 +58,8 @@ TEST(ScriptedUiServices, AnswersFromItsQueuesAndRecordsWhatWasShown) {
     s.beep();
     EXPECT_EQ(s.messages, QStringList{QStringLiteral("Hello")});
     EXPECT_EQ(s.beeps, 1);
-    EXPECT_EQ(s.modalsShown,
-              (QStringList{QStringLiteral("SaveDoc"), QStringLiteral("SaveDoc"),
-                           QStringLiteral("NewTeam")}));
+    EXPECT_EQ(s.modalsShown, (QStringList{QStringLiteral("SaveDoc"), QStringLiteral("SaveDoc"),
+                                          QStringLiteral("NewTeam")}));
     EXPECT_TRUE(s.allAnswersUsed());
 }
 

@@ -1,8 +1,8 @@
 // Checker pieces of the field players: colours, outlines, labels, ghosts, rotation and the
 // print scale.
 #include "figures_fixture.h"
-#include "shapes/figures/FigureRules.h"
 #include "shapes/Figures.h"
+#include "shapes/figures/FigureRules.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 // it is drawn at, with the program's own Resources.
 #include "assets/Pictures.h"
 #include "figures_fixture.h"
+#include "shapes/Figures.h"
 #include "shapes/figures/BibShading.h"
 #include "shapes/figures/EquipmentPictures.h"
 #include "shapes/figures/FieldPlayerPictures.h"
-#include "shapes/Figures.h"
 
 using namespace dy;
 using namespace dy::test;
