@@ -144,21 +144,11 @@ void App::Event_OpenDocument(const QString& path) {
     }
     if (w->isMinimized()) w->showNormal(); // a collapsed main window is expanded
 
-    DocumentHooks& hooks = documentHooks();
-    if (hooks.drawingHasObjects()) {
-        const ModalAnswer answer = ui().runModal(hooks.saveChangesDialog());
-        Module1().savedocmodalresult = answer.code;
-        if (answer.code == 1) {
-            if (!hooks.saveDrawing()) return; // go on only after the save succeeded
-        } else if (answer.code != 3) {
-            return; // cancelled
-        }
-    }
+    if (!offerToSaveChanges()) return;
     // The reader swaps the document in only when it read it whole; a failure leaves the
     // drawing, its document, its title and its undo history as they were.
-    if (!hooks.readDocument(path)) return;
-    w->undos.clear();
-    w->undocurrentposition = 1;
+    if (!documentHooks().readDocument(path)) return;
+    w->resetUndoHistory();
 }
 
 void App::mainWindowOpened() {

@@ -1,5 +1,6 @@
 #include "app/DocumentHooks.h"
 
+#include "app/Module1.h"
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
@@ -27,6 +28,15 @@ DocumentHooks programHooks() {
 }
 
 } // namespace
+
+bool offerToSaveChanges() {
+    DocumentHooks& hooks = documentHooks();
+    if (!hooks.drawingHasObjects()) return true;
+    const ModalAnswer answer = ui().runModal(hooks.saveChangesDialog());
+    Module1().savedocmodalresult = answer.code;
+    if (answer.code == 1) return hooks.saveDrawing(); // go on only after the save succeeded
+    return answer.code == 3;
+}
 
 DocumentHooks& documentHooks() {
     static DocumentHooks hooks = programHooks();

@@ -25,6 +25,12 @@ struct DocumentHooks {
     std::function<void()> startNewDrawing;
 };
 
+// The save offer before a command discards a drawing that holds objects: the save-changes
+// dialog, its answer stored in Module1().savedocmodalresult, and a save for "Save". True
+// when the command may go on (no objects, Don't Save, or saved); false when it was
+// cancelled, the dialog closed, or the save was cancelled or failed. Empties nothing.
+bool offerToSaveChanges();
+
 // The hooks in use; at first the program's own.
 DocumentHooks& documentHooks();
 // Back to the program's own.

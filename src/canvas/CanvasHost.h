@@ -51,6 +51,9 @@ public:
 
     // The canvas's eraseExistingDrawing event; True keeps the drawing.
     virtual bool eraseExistingDrawing() = 0;
+
+    // The drawing changed (Window1.havedragged := True): the undo history records it.
+    virtual void markDrawingChanged() = 0;
 };
 
 // Plain values and a record of the requests; the default host.
@@ -69,6 +72,7 @@ public:
     QString formationKey;
     Graphics* surface = nullptr;
     bool keepDrawingOnErase = false;
+    int drawingChanges = 0;
 
     int surfaceChanges = 0;
     int repaintRequests = 0;
@@ -94,6 +98,7 @@ public:
     void showMessage(const QString& text) override { messages << text; }
     void reportPaintFailure(const QString& text) override { paintFailures << text; }
     bool eraseExistingDrawing() override { return keepDrawingOnErase; }
+    void markDrawingChanged() override { ++drawingChanges; }
 };
 
 } // namespace dy

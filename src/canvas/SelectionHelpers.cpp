@@ -33,6 +33,12 @@ bool drawCanvasClass::SelectionEx() const {
     return false;
 }
 
+bool drawCanvasClass::thereisaselection() const {
+    for (int i = 1; i <= objectCount(); ++i)
+        if (checkNotNil(objectList[i])->selected) return true;
+    return false;
+}
+
 void drawCanvasClass::eraseAllObjects() {
     if (host().eraseExistingDrawing()) return;
     // The group records go with their members.

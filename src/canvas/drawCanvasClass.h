@@ -115,6 +115,10 @@ public:
     void editSelectAll();
     void DeselectAll();
     bool SelectionEx() const;
+    // True when at least one object is selected (group records are not asked).
+    bool thereisaselection() const;
+    // The number of group records.
+    std::int32_t groupcount() const noexcept { return grouplist.ubound(); }
     void eraseAllObjects();
     void rotatecurs() {}
 
@@ -122,6 +126,21 @@ public:
     double uniqueGroupId(double candidate) const;
     double groupIdFromSeconds() const;      // group commands: the clock in seconds
     double groupIdFromMicroseconds() const; // Duplicate: the microsecond clock
+
+    // Alignment, distribution and stacking order of the selection (not yet built: they do
+    // nothing).
+    void alignlefts();
+    void alignrights();
+    void aligntops();
+    void alignbottoms();
+    void alignvertctr();
+    void alignhzctr();
+    void distributehz();
+    void distributevert();
+    void sendtoback();
+    void sendbackward();
+    void sendforward();
+    void sendtofront();
 
     // Painting.
     // Draws objectList(index), or a print copy made from it, with obji and targi set to index.
@@ -146,6 +165,18 @@ public:
     void drawtargets(std::int32_t x, std::int32_t y);
     // Failures of the painting passes, reported once after the pass.
     PaintReport& paintReport() noexcept { return paintReport_; }
+
+    // Mouse interaction.
+
+    // Painting caches.
+
+    // Undo restore.
+
+    // Object commands and grouping.
+
+    // Formations and tactical tools.
+
+    // Marker lists.
 
 private:
     void clearReferences(unsigned which);

@@ -105,4 +105,8 @@ bool DrawingCanvas::eraseExistingDrawing() {
     return false;
 }
 
+void DrawingCanvas::markDrawingChanged() {
+    if (Window1* w = Window1::existing()) w->havedragged = true;
+}
+
 } // namespace dy

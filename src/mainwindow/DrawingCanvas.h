@@ -42,6 +42,7 @@ public:
     void showMessage(const QString& text) override;
     void reportPaintFailure(const QString& text) override;
     bool eraseExistingDrawing() override;
+    void markDrawingChanged() override;
 
 protected:
     void Event_Paint(Graphics& g) override;

@@ -133,16 +133,22 @@ void Window1::Layout() {
 
 void Window1::AddMenuHandlers() {
     MenuBar& bar = Menu::instance();
-    for (const MenuRow& row : menuTable())
-        if (row.handler == MenuHandlerOwner::MainWindow)
-            bar.addMenuHandler(MenuBar::Scope::Window, QString::fromLatin1(row.name),
-                               placeholderMenuHandler);
+#define DY_BIND_MENU_HANDLER(name)                                                                 \
+    bar.addMenuHandler(MenuBar::Scope::Window, QStringLiteral(#name),                              \
+                       [this] { return _##name##_Action(); });
+    DY_WINDOW1_MENU_HANDLERS(DY_BIND_MENU_HANDLER)
+#undef DY_BIND_MENU_HANDLER
     for (const char* name : unreachableHandlerNames(MenuHandlerOwner::MainWindow))
         bar.addMenuHandler(MenuBar::Scope::Window, QString::fromLatin1(name),
                            placeholderMenuHandler);
 }
 
 void Window1::Event_EnableMenuItems() {}
+
+void Window1::resetUndoHistory() {
+    undos.clear();
+    undocurrentposition = 1;
+}
 
 QRect Window1::frameworkGeometry() const {
     return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size());

@@ -18,6 +18,7 @@
 #include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/LayoutTable.h"
 #include "mainwindow/MarkerCanvasClass.h"
+#include "mainwindow/MenuHandlerList.h"
 #include "mainwindow/UndoMembers.h"
 #include "mainwindow/Window1Members.h"
 #include "mainwindow/WindowTimer.h"
@@ -109,6 +110,26 @@ public:
 
     // Binds the main window's menu handlers to their item names.
     void AddMenuHandlers();
+    // The menu handlers, one per bound item (MenuHandlerList.h), each in the file of its
+    // command.
+#define DY_MENU_HANDLER(name) bool _##name##_Action();
+    DY_WINDOW1_MENU_HANDLERS(DY_MENU_HANDLER)
+#undef DY_MENU_HANDLER
+
+    // Empties the undo history (a document opened or the drawing cleared).
+    void resetUndoHistory();
+
+    // The marker panel's hit test: the index of the marker list whose row (x, y) of Canvas34
+    // hits, made the list in use; 0 for none.
+    std::int32_t withinmarker(std::int32_t x, std::int32_t y);
+    // The View > Background check marks follow the canvas's pitch.
+    void setthebackgrounfieldmenucheck();
+    // The roster and value-list panels, filled from the database.
+    void propagateroster();
+    void propagateteams();
+    void propagatelistnames();
+    void propagatelistitems();
+    void loadplayerlist();
     // The main window's enabling rules (not yet built).
     void Event_EnableMenuItems();
     // A member's rectangle in window coordinates.
@@ -179,6 +200,30 @@ public:
 
     // Lays the members out again for the content's current size (edge locks).
     void applyEdgeLocks();
+
+    // Window opening and closing, menu enabling, keys.
+
+    // Preferences.
+
+    // Palette.
+
+    // Style panels.
+
+    // Document commands, printing and export.
+
+    // Undo history.
+
+    // Object commands and grouping.
+
+    // Alignment and stacking.
+
+    // Rosters and label lists.
+
+    // Formations and tactical tools.
+
+    // Library and marker lists.
+
+    // Help and feedback.
 
 protected:
     void closeEvent(QCloseEvent* e) override;

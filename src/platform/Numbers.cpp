@@ -26,4 +26,37 @@ std::int32_t Ceil(double v) noexcept {
     return toInt32(std::ceil(v));
 }
 
+double Val(const QString& text) noexcept {
+    int i = 0;
+    const int n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const int start = i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    const int digitsStart = i;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128)
+        ++i;
+    int digits = i - digitsStart;
+    if (i < n && text[i] == u'.') {
+        ++i;
+        const int f = i;
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128)
+            ++i;
+        digits += i - f;
+    }
+    if (digits == 0) return 0;
+    int end = i;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        int j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) ++j;
+        const int e = j;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
+            ++j;
+        if (j > e) end = j;
+    }
+    bool ok = false;
+    const double v = text.mid(start, end - start).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
 } // namespace dy

@@ -1,5 +1,6 @@
 #pragma once
 // Whole numbers from doubles. Every double that becomes an int goes through one of these.
+#include <QString>
 #include <cstdint>
 
 namespace dy {
@@ -15,5 +16,9 @@ std::int32_t Floor(double v) noexcept;
 
 // std::ceil, then as toInt32.
 std::int32_t Ceil(double v) noexcept;
+
+// The leading number of a text, as the original's Val: leading blanks skipped, an optional
+// sign, digits with an optional fraction and exponent; "14abc" is 14, "x" and "" are 0.
+double Val(const QString& text) noexcept;
 
 } // namespace dy

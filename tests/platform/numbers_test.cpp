@@ -29,3 +29,16 @@ TEST(Numbers, ConversionsTable) {
         EXPECT_EQ(Floor(c.in), c.floor) << c.in;
     }
 }
+
+TEST(Numbers, LeadingNumberTable) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"14abc", 14}, {"x", 0},       {"", 0},     {"-3", -3},   {"+7", 7},
+        {"  12", 12},  {"10.5", 10.5}, {".5", 0.5}, {"14pt", 14}, {"1e2x", 100},
+        {"2e", 2},     {"-", 0},       {"5x", 5},   {"1e999", 0}, {"٣", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
+}

@@ -1,0 +1,269 @@
+// Menu commands of the main window that are not built yet: each does nothing and leaves
+// the command unhandled. The real commands live in their own files; a command built there
+// leaves this file.
+#include "mainwindow/Window1.h"
+
+namespace dy {
+
+// Document commands.
+bool Window1::_FileOpen_Action() {
+    return false;
+}
+bool Window1::_FileSave_Action() {
+    return false;
+}
+bool Window1::_FilePrint_Action() {
+    return false;
+}
+bool Window1::_FileClose_Action() {
+    return false;
+}
+bool Window1::_FileSaveasTemplate_Action() {
+    return false;
+}
+bool Window1::_ViewOpenmyDrawings_Action() {
+    return false;
+}
+bool Window1::_ViewOpenMyTemplates_Action() {
+    return false;
+}
+bool Window1::_FileSaveas_Action() {
+    return false;
+}
+bool Window1::_FileOpenDrawing_Action() {
+    return false;
+}
+bool Window1::_FileOpenTemplate_Action() {
+    return false;
+}
+bool Window1::_EditNewDrawingsSubfolder_Action() {
+    return false;
+}
+bool Window1::_EditNewTemplatesSubfolder_Action() {
+    return false;
+}
+bool Window1::_FileQuit2_Action() {
+    return false;
+}
+bool Window1::_ExportasJPEGPrintResolution300dpi_Action() {
+    return false;
+}
+bool Window1::_ExportasJPEGScreenResolution72dpi_Action() {
+    return false;
+}
+// End of document commands.
+
+// Undo and redo.
+bool Window1::_EditUndo_Action() {
+    return false;
+}
+bool Window1::_EditRedo_Action() {
+    return false;
+}
+// End of undo and redo.
+
+// Object commands and grouping.
+bool Window1::_EditSelectAll_Action() {
+    return false;
+}
+bool Window1::_ObjectDuplicate_Action() {
+    return false;
+}
+bool Window1::_ObjectDelete_Action() {
+    return false;
+}
+bool Window1::_ObjectGroup_Action() {
+    return false;
+}
+bool Window1::_ObjectRotate_Action() {
+    return false;
+}
+bool Window1::_ObjectLock_Action() {
+    return false;
+}
+bool Window1::_ObjectUnlock_Action() {
+    return false;
+}
+bool Window1::_ObjectLockAll_Action() {
+    return false;
+}
+bool Window1::_ObjectUnlockAll_Action() {
+    return false;
+}
+bool Window1::_ObjectUngroup_Action() {
+    return false;
+}
+bool Window1::_EditClearDrillyard_Action() {
+    return false;
+}
+bool Window1::_EditSelectallDefenders_Action() {
+    return false;
+}
+bool Window1::_EditSelectAllAttackers_Action() {
+    return false;
+}
+bool Window1::_EditSelectallCones_Action() {
+    return false;
+}
+bool Window1::_EditSelectallFlags_Action() {
+    return false;
+}
+bool Window1::_EditCut_Action() {
+    return false;
+}
+// End of object commands and grouping.
+
+// Stacking order.
+bool Window1::_ObjectSendtoback_Action() {
+    return false;
+}
+bool Window1::_ObjectSendbackward_Action() {
+    return false;
+}
+bool Window1::_ObjectMoveforward_Action() {
+    return false;
+}
+bool Window1::_ObjectMovetofront_Action() {
+    return false;
+}
+// End of stacking order.
+
+// Formations, marks, group all and backgrounds.
+bool Window1::_TacticalGroupAllAttackers_Action() {
+    return false;
+}
+bool Window1::_TacticalGroupAllDefenders_Action() {
+    return false;
+}
+bool Window1::_Offensive442_Action() {
+    return false;
+}
+bool Window1::_Insertformation_Action() {
+    return false;
+}
+bool Window1::_Set442_Action() {
+    return false;
+}
+bool Window1::_Defensive442_Action() {
+    return false;
+}
+bool Window1::_Defensive433_Action() {
+    return false;
+}
+bool Window1::_Defensive343_Action() {
+    return false;
+}
+bool Window1::_Defensive352_Action() {
+    return false;
+}
+bool Window1::_Defensive451_Action() {
+    return false;
+}
+bool Window1::_Offensive433_Action() {
+    return false;
+}
+bool Window1::_Offensive343_Action() {
+    return false;
+}
+bool Window1::_Offensive352_Action() {
+    return false;
+}
+bool Window1::_Offensive451_Action() {
+    return false;
+}
+bool Window1::_Set443_Action() {
+    return false;
+}
+bool Window1::_Set343_Action() {
+    return false;
+}
+bool Window1::_Set352_Action() {
+    return false;
+}
+bool Window1::_Set451_Action() {
+    return false;
+}
+bool Window1::_BackgroundFullField_Action() {
+    return false;
+}
+bool Window1::_BackgroundHalfField_Action() {
+    return false;
+}
+bool Window1::_ViewBackground_Action() {
+    return false;
+}
+bool Window1::_BackgroundPenaltyArea_Action() {
+    return false;
+}
+bool Window1::_BackgroundPenaltyAreavert_Action() {
+    return false;
+}
+bool Window1::_BackgroundQuadupperleft_Action() {
+    return false;
+}
+bool Window1::_BackgroundQuadupperright_Action() {
+    return false;
+}
+bool Window1::_BackgroundQuadlowerleft_Action() {
+    return false;
+}
+bool Window1::_BackgroundQuadlowerright_Action() {
+    return false;
+}
+bool Window1::_BackgroundNone_Action() {
+    return false;
+}
+bool Window1::_MarkSelectedAttackersAbove_Action() {
+    return false;
+}
+bool Window1::_TacticalMarkSelectedPlayers_Action() {
+    return false;
+}
+bool Window1::_TacticalMarkAllPlayers_Action() {
+    return false;
+}
+bool Window1::_MarkAllAttackersAbove_Action() {
+    return false;
+}
+bool Window1::_MarkSelectedAttackersBelow_Action() {
+    return false;
+}
+bool Window1::_MarkAllAttackersBelow_Action() {
+    return false;
+}
+bool Window1::_MarkSelectedAttackersLeft_Action() {
+    return false;
+}
+bool Window1::_MarkAllAttackersLeft_Action() {
+    return false;
+}
+// End of formations, marks, group all and backgrounds.
+
+// View > Targets.
+bool Window1::_ViewTargets_Action() {
+    return false;
+}
+// End of view > Targets.
+
+// Preferences window.
+bool Window1::_EditPreferences_Action() {
+    return false;
+}
+// End of preferences window.
+
+// Teams and label lists windows.
+bool Window1::_EditPlayerNames_Action() {
+    return false;
+}
+bool Window1::_EditLabelLists_Action() {
+    return false;
+}
+// End of teams and label lists windows.
+
+// Formations editor.
+bool Window1::_EditFormations_Action() {
+    return false;
+}
+// End of formations editor.
+
+} // namespace dy

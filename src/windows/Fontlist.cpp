@@ -1,0 +1,7 @@
+#include "windows/Fontlist.h"
+
+namespace dy {
+
+void closeFontlists() {}
+
+} // namespace dy
