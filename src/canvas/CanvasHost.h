@@ -2,14 +2,25 @@
 // What the canvas model needs of the main window and the application, without knowing
 // them: the window implements CanvasHost; PlainCanvasHost holds plain values (tests, and
 // the canvas's default until a window installs itself).
+#include "assets/Cursors.h"
 #include "platform/Color.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace dy {
 
 class Graphics;
+class shapeClass;
+
+// The text panel's three style toggles.
+struct TextToggles {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
 
 class CanvasHost {
 public:
@@ -54,6 +65,41 @@ public:
 
     // The drawing changed (Window1.havedragged := True): the undo history records it.
     virtual void markDrawingChanged() = 0;
+
+    // Mouse interaction.
+    virtual bool tryingToDraw() const = 0;   // Window1.tryingtodraw
+    virtual void setInRotation(bool on) = 0; // Window1.InRotation
+    // The state of palette button i (DrawingElementCanvas, buttons 0..15); a button the
+    // palette does not have fails as out of bounds.
+    virtual int paletteButtonState(int button) const = 0;
+    virtual void clearPaletteButtons() = 0;   // DrawingElementCanvas.Clearbuttons
+    virtual void clearButtonsAndFields() = 0; // Window1.Clearbuttonsnfields
+    virtual void closeFontChoosers() = 0;     // every open Fontlist
+    virtual void takeFocus() = 0;             // the canvas's SetFocus
+    // The canvas's mouse cursor; null is the system's standard pointer.
+    virtual void setMouseCursor(CursorPtr cursor) = 0;
+    virtual CursorPtr mouseCursor() const = 0;
+    // The "Field Position" readout (StaticText24, then StaticText25).
+    virtual void showFieldPosition(const QString& vertical, const QString& horizontal) = 0;
+    // Module1's drag state.
+    virtual void setCanvasDragOn(bool on) = 0;  // Module1.c1dragison
+    virtual void endColorDrag() = 0;            // Module1.dragon 0, dragswatch black
+    virtual QPoint dragPlayerDelta() const = 0; // Module1.dragplayerdeltax, -y
+    // The opacity sliders (Slider2 border, Slider3 fill). Setting a value neither repaints
+    // the slider nor raises its event.
+    virtual int borderOpacityValue() const = 0;
+    virtual int fillOpacityValue() const = 0;
+    virtual void setBorderOpacityValue(int value) = 0;
+    virtual void setFillOpacityValue(int value) = 0;
+    // A pressed object's style into the panels: the sliders (shown, their events raised),
+    // the two wells and the window's fill and border colours.
+    virtual void pickUpStyle(const shapeClass& object) = 0;
+    // A pressed text box's bold, italic and underline toggles and the text colour, then
+    // the colour wells repainted (paintcolors).
+    virtual void pickUpTextStyle(const shapeClass& object) = 0;
+    // The text panel: the font-size popup's number and the three toggles.
+    virtual int fontSizeValue() const = 0;
+    virtual TextToggles textToggles() const = 0;
 };
 
 // Plain values and a record of the requests; the default host.
@@ -99,6 +145,57 @@ public:
     void reportPaintFailure(const QString& text) override { paintFailures << text; }
     bool eraseExistingDrawing() override { return keepDrawingOnErase; }
     void markDrawingChanged() override { ++drawingChanges; }
+
+    // Mouse interaction: plain values and records.
+    bool trying = false;
+    std::vector<int> paletteStates = std::vector<int>(16, 0); // empty: no palette
+    int paletteClears = 0;
+    int fieldClears = 0;
+    int fontChooserCloses = 0;
+    int focusRequests = 0;
+    CursorPtr cursor;
+    int cursorSets = 0;
+    QString vertical = QStringLiteral("Label:");
+    QString horizontal = QStringLiteral("Label:");
+    bool c1dragison = false;
+    int colorDragEnds = 0;
+    QPoint playerDelta;
+    int borderSlider = 0;
+    int fillSlider = 0;
+    int styleOrigin = 0; // the kind of the last object whose style was picked up
+    int stylePickUps = 0;
+    int textStylePickUps = 0;
+    Color textColor;
+    TextToggles toggles;
+    int fontSize = 12;
+
+    bool tryingToDraw() const override { return trying; }
+    void setInRotation(bool on) override { rotating = on; }
+    int paletteButtonState(int button) const override;
+    void clearPaletteButtons() override;
+    void clearButtonsAndFields() override { ++fieldClears; }
+    void closeFontChoosers() override { ++fontChooserCloses; }
+    void takeFocus() override { ++focusRequests; }
+    void setMouseCursor(CursorPtr c) override {
+        cursor = std::move(c);
+        ++cursorSets;
+    }
+    CursorPtr mouseCursor() const override { return cursor; }
+    void showFieldPosition(const QString& v, const QString& h) override {
+        vertical = v;
+        horizontal = h;
+    }
+    void setCanvasDragOn(bool on) override { c1dragison = on; }
+    void endColorDrag() override { ++colorDragEnds; }
+    QPoint dragPlayerDelta() const override { return playerDelta; }
+    int borderOpacityValue() const override { return borderSlider; }
+    int fillOpacityValue() const override { return fillSlider; }
+    void setBorderOpacityValue(int v) override { borderSlider = v; }
+    void setFillOpacityValue(int v) override { fillSlider = v; }
+    void pickUpStyle(const shapeClass& object) override;
+    void pickUpTextStyle(const shapeClass& object) override;
+    int fontSizeValue() const override { return fontSize; }
+    TextToggles textToggles() const override { return toggles; }
 };
 
 } // namespace dy

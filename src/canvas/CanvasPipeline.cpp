@@ -70,6 +70,13 @@ template <typename Step> static void guarded(PaintReport& report, Step&& step) {
 void drawCanvasClass::candraw(Graphics& g) {
     if (!host().mainWindowOpened()) return;
     paintReport_.beginPass();
+    paintBackground(g);
+    paintObjects(g);
+    paintOverlays(g);
+    paintReport_.finishPass([this](const QString& m) { host().reportPaintFailure(m); });
+}
+
+void drawCanvasClass::paintBackground(Graphics& g) {
     guarded(paintReport_, [&] {
         g.setOpacity(1.0);
         paintPitchGround(g, fieldscheme, stripeBandHeight(kCanvasHeight));
@@ -81,18 +88,22 @@ void drawCanvasClass::candraw(Graphics& g) {
     drawfield(&g, fieldtype, 1.0);
     drawprintingmargins(g);
     if (inedit) guarded(paintReport_, [&] { addwatermark(g); });
-    paintObjects(g);
+}
+
+void drawCanvasClass::paintOverlays(Graphics& g) {
     if (pendingPolygon) guarded(paintReport_, [&] { drawthependingpolygon(g); });
     if (draggingtoselect)
         guarded(paintReport_, [&] { drawselectionregion(draggingtoselectx, draggingtoselecty); });
     guarded(paintReport_, [&] { paintKeyHint(g); });
-    paintReport_.finishPass([this](const QString& m) { host().reportPaintFailure(m); });
 }
 
 void drawCanvasClass::paintObjects(Graphics& g) {
+    paintObjectRange(g, 1, objectList.ubound());
+}
+
+void drawCanvasClass::paintObjectRange(Graphics& g, std::int32_t first, std::int32_t last) {
     // Bottom first; a failing object is skipped and the rest are painted.
-    const std::int32_t n = objectList.ubound();
-    for (std::int32_t i = 1; i <= n; ++i)
+    for (std::int32_t i = first; i <= last; ++i)
         guarded(paintReport_, [&] { drawObjectAt(g, i); });
 }
 

@@ -1,5 +1,7 @@
 #include "canvas/drawCanvasClass.h"
 
+#include "canvas/DragLayers.h"
+
 #include "platform/Input.h"
 
 #include <cmath>
@@ -35,6 +37,9 @@ void drawCanvasClass::clearReferences(unsigned which) {
         draghandle = 0;
         dragvert = 0;
         draghorz = 0;
+        pressHit_.reset();
+        clickedLast_.reset();
+        dropDragLayers();
     }
     if (which & kMarkerListBit) {
         if (currentmarkerlist > markerlist.ubound() || currentmarkerlist < 0)

@@ -15,6 +15,7 @@
 #include "shapes/shapeClass.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -166,9 +167,41 @@ public:
     // Failures of the painting passes, reported once after the pass.
     PaintReport& paintReport() noexcept { return paintReport_; }
 
-    // Mouse interaction.
+    // Mouse interaction. The canvas's events (coordinates in canvas pixels); each catches
+    // its own failures and shows its message through the host.
+    bool Event_MouseDown(std::int32_t x, std::int32_t y);
+    void Event_MouseDrag(std::int32_t x, std::int32_t y);
+    void Event_MouseUp(std::int32_t x, std::int32_t y);
+    void Event_MouseMove(std::int32_t x, std::int32_t y);
+    // Dropped texts, one text box each, stacked downwards from the drop point.
+    void Event_DropObject(const QStringList& texts, std::int32_t x, std::int32_t y);
+    // The group side of a click on currentObject: select its outermost group with every
+    // member, or flip the other members and the group record (the caller flips the object).
+    void selectgroup();
+    void togglegroup();
+    // The rubber band from (firstx, firsty) to (x, y): selects what it encloses, with the
+    // groups of what it encloses.
+    void selectbydrag(std::int32_t x, std::int32_t y);
+    // Selects the outermost group of currentObject and every object that carries it.
+    void selgroupsbydrag();
+    // Puts back the box saved when Shift was first held in a corner resize.
+    void snaptomouse(std::int32_t handle, std::int32_t x, std::int32_t y);
+    // Rotation mode: the cursor by where (x, y) lies around currentObject's box, and the
+    // angles of the previous and the present drag point around its rotation centre.
+    void setrotatecursor(std::int32_t x, std::int32_t y);
+    double angfirstmouse(std::int32_t x, std::int32_t y) const;
+    double angsecondmouse(std::int32_t x, std::int32_t y) const;
+    // One step of the busy cursor's animation.
+    void runclockcursor();
+    // The pitch position of (x, y) in yards, into the "Field Position" readout.
+    void fieldcoords(std::int32_t x, std::int32_t y);
 
     // Painting caches.
+    // One move step painted from the layer below the moving selection and the objects
+    // that meet what changed; the same pixels as redraw(). Falls back to redraw().
+    void redrawMoveStep();
+    // Forgets the layers (the gesture ended or the drawing changed otherwise).
+    void dropDragLayers();
 
     // Undo restore.
 
@@ -182,6 +215,35 @@ private:
     void clearReferences(unsigned which);
     void paintObjects(Graphics& g);
     void paintKeyHint(Graphics& g);
+    // The stages of candraw: ground, frame, markings, margins and watermark; objects from
+    // first to last; pending polygon, band and key hint.
+    void paintBackground(Graphics& g);
+    void paintObjectRange(Graphics& g, std::int32_t first, std::int32_t last);
+    void paintOverlays(Graphics& g);
+
+    // Mouse interaction steps.
+    bool rotationPress(std::int32_t x, std::int32_t y);
+    bool toolPress(std::int32_t x, std::int32_t y);
+    bool selectionPress(std::int32_t x, std::int32_t y);
+    void moveSelection(std::int32_t x, std::int32_t y);
+    void resizeStep(std::int32_t x, std::int32_t y, std::int32_t notedControli);
+    void cornerStep(shapeClass& o, std::int32_t x, std::int32_t y);
+    void controlPointStep(shapeClass& o, std::int32_t x, std::int32_t y);
+    void bandStep(std::int32_t x, std::int32_t y);
+    void rotationStep(std::int32_t x, std::int32_t y);
+    void completeTool();
+    void paintPointMark(std::int32_t x, std::int32_t y);
+    // currentObject when it is still in objectList, else null.
+    shapeClass* currentInList() const;
+
+    // Gesture state of the double-click test.
+    std::weak_ptr<shapeClass> pressHit_;    // the object whose body the press hit
+    std::weak_ptr<shapeClass> clickedLast_; // that object at the last clean release
+    std::int32_t lastReleaseX_ = 0;
+    std::int32_t lastReleaseY_ = 0;
+
+    struct DragLayers;
+    std::unique_ptr<DragLayers> dragLayers_;
 
     PaintReport paintReport_;
 

@@ -1,7 +1,11 @@
 #include "mainwindow/DrawingCanvas.h"
 
+#include "app/Module1.h"
+#include "assets/Pictures.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
+#include "platform/Numbers.h"
+#include "windows/Fontlist.h"
 
 #include <QTimer>
 
@@ -25,8 +29,26 @@ void DrawingCanvas::Event_Paint(Graphics& g) {
     model_->candraw(g);
 }
 
-bool DrawingCanvas::Event_MouseDown(int, int) {
-    return false;
+void DrawingCanvas::Event_Open() {
+    setAcceptFocus(true);
+    setAcceptTextDrops(true);
+    ControlSurface::Event_Open();
+}
+
+bool DrawingCanvas::Event_MouseDown(int x, int y) {
+    return model_->Event_MouseDown(x, y);
+}
+void DrawingCanvas::Event_MouseDrag(int x, int y) {
+    model_->Event_MouseDrag(x, y);
+}
+void DrawingCanvas::Event_MouseUp(int x, int y) {
+    model_->Event_MouseUp(x, y);
+}
+void DrawingCanvas::Event_MouseMove(int x, int y) {
+    model_->Event_MouseMove(x, y);
+}
+void DrawingCanvas::textDropped(const QStringList& texts, int x, int y) {
+    model_->Event_DropObject(texts, x, y);
 }
 
 bool DrawingCanvas::mainWindowOpened() const {
@@ -107,6 +129,116 @@ bool DrawingCanvas::eraseExistingDrawing() {
 
 void DrawingCanvas::markDrawingChanged() {
     if (Window1* w = Window1::existing()) w->havedragged = true;
+}
+
+// Mouse interaction.
+
+Window1& DrawingCanvas::window() const {
+    if (!window_) throw NilObjectException();
+    return *window_;
+}
+
+bool DrawingCanvas::tryingToDraw() const {
+    return window_ && window_->tryingtodraw;
+}
+void DrawingCanvas::setInRotation(bool on) {
+    window().InRotation = on;
+}
+int DrawingCanvas::paletteButtonState(int button) const {
+    ControlCanvas* palette = window().DrawingElementCanvas();
+    // A palette that has not made its buttons yet arms nothing.
+    if (palette->customcontrols.empty()) return 0;
+    if (button < 0 || button > palette->lastIndex()) throw OutOfBoundsException();
+    return checkNotNil(palette->customcontrols[std::size_t(button)])->state;
+}
+void DrawingCanvas::clearPaletteButtons() {
+    window().DrawingElementCanvas()->Clearbuttons();
+}
+void DrawingCanvas::clearButtonsAndFields() {
+    window().Clearbuttonsnfields();
+}
+void DrawingCanvas::closeFontChoosers() {
+    closeFontlists();
+}
+void DrawingCanvas::takeFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
+void DrawingCanvas::setMouseCursor(CursorPtr cursor) {
+    if (cursorSet_ && cursor == cursor_) return;
+    cursorSet_ = true;
+    cursor_ = std::move(cursor);
+    if (cursor_)
+        setCursor(cursor_->cursor());
+    else
+        setCursor(Qt::ArrowCursor);
+}
+void DrawingCanvas::showFieldPosition(const QString& vertical, const QString& horizontal) {
+    window().StaticText24()->setText(vertical);
+    window().StaticText25()->setText(horizontal);
+}
+void DrawingCanvas::setCanvasDragOn(bool on) {
+    Module1().c1dragison = on;
+}
+void DrawingCanvas::endColorDrag() {
+    Module1().dragon = 0;
+    Module1().dragswatch = Color(0, 0, 0);
+}
+QPoint DrawingCanvas::dragPlayerDelta() const {
+    return QPoint(Module1().dragplayerdeltax, Module1().dragplayerdeltay);
+}
+int DrawingCanvas::borderOpacityValue() const {
+    return window().Slider2()->value;
+}
+int DrawingCanvas::fillOpacityValue() const {
+    return window().Slider3()->value;
+}
+void DrawingCanvas::setBorderOpacityValue(int value) {
+    window().Slider2()->value = value;
+}
+void DrawingCanvas::setFillOpacityValue(int value) {
+    window().Slider3()->value = value;
+}
+
+// The pressed object's opacities into the sliders (their handlers run at once), its
+// colours into the wells and the window's current colours.
+void DrawingCanvas::pickUpStyle(const shapeClass& o) {
+    Window1& w = window();
+    SliderCanvasClass* border = w.Slider2();
+    border->value = toInt32(o.borderop);
+    border->candraw();
+    border->triggerthevaluechange();
+    Colorwellclass* fillWell = w.colorcanvas1();
+    fillWell->fillrectcolor(fillWell->graphics());
+    Colorwellclass* borderWell = w.Colorcanvas2();
+    borderWell->graphics().setForeColor(o.borderclr);
+    borderWell->fillbdrctclr(borderWell->graphics());
+    SliderCanvasClass* fill = w.Slider3();
+    fill->value = toInt32(o.fillop);
+    fill->candraw();
+    fill->triggerthevaluechange();
+    w.fillcolor = o.fillclr;
+    w.bordercolor = o.borderclr;
+}
+
+void DrawingCanvas::pickUpTextStyle(const shapeClass& o) {
+    Window1& w = window();
+    w.BoldButtonCanvas()->setBackdrop(o.bold ? x_BoldButtonToggled() : x_BoldButton());
+    w.ItalicButtonCanvas()->setBackdrop(o.italic ? x_ItalicButtonToggled() : x_ItalicButton());
+    w.UnderlineButtonCanvas()->setBackdrop(o.underline ? x_UnderlineButtonToggled()
+                                                       : x_UnderlineButton());
+    w.textcolor = o.fillclr;
+    w.paintcolors();
+}
+
+int DrawingCanvas::fontSizeValue() const {
+    return toInt32(Val(window().PopupMenu1()->currentText()));
+}
+
+TextToggles DrawingCanvas::textToggles() const {
+    Window1& w = window();
+    return TextToggles{w.BoldButtonCanvas()->showsPicture(x_BoldButtonToggled()),
+                       w.ItalicButtonCanvas()->showsPicture(x_ItalicButtonToggled()),
+                       w.UnderlineButtonCanvas()->showsPicture(x_UnderlineButtonToggled())};
 }
 
 } // namespace dy

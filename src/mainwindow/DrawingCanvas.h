@@ -43,20 +43,48 @@ public:
     void reportPaintFailure(const QString& text) override;
     bool eraseExistingDrawing() override;
     void markDrawingChanged() override;
+    bool tryingToDraw() const override;
+    void setInRotation(bool on) override;
+    int paletteButtonState(int button) const override;
+    void clearPaletteButtons() override;
+    void clearButtonsAndFields() override;
+    void closeFontChoosers() override;
+    void takeFocus() override;
+    void setMouseCursor(CursorPtr cursor) override;
+    CursorPtr mouseCursor() const override { return cursor_; }
+    void showFieldPosition(const QString& vertical, const QString& horizontal) override;
+    void setCanvasDragOn(bool on) override;
+    void endColorDrag() override;
+    QPoint dragPlayerDelta() const override;
+    int borderOpacityValue() const override;
+    int fillOpacityValue() const override;
+    void setBorderOpacityValue(int value) override;
+    void setFillOpacityValue(int value) override;
+    void pickUpStyle(const shapeClass& object) override;
+    void pickUpTextStyle(const shapeClass& object) override;
+    int fontSizeValue() const override;
+    TextToggles textToggles() const override;
 
 protected:
+    // The canvas takes the keyboard focus and accepts dropped text once it opens.
+    void Event_Open() override;
     void Event_Paint(Graphics& g) override;
-    // The canvas handles its own mouse and keys (canvas mouse interaction, not yet built).
+    // The mouse and drops go to the drawing; the keys are the main window's.
     bool Event_MouseDown(int x, int y) override;
-    void Event_MouseDrag(int, int) override {}
-    void Event_MouseUp(int, int) override {}
-    void Event_MouseMove(int, int) override {}
+    void Event_MouseDrag(int x, int y) override;
+    void Event_MouseUp(int x, int y) override;
+    void Event_MouseMove(int x, int y) override;
     bool Event_KeyDown(const QString&) override { return false; }
+    void textDropped(const QStringList& texts, int x, int y) override;
 
 private:
+    Window1& window() const;
+
     Window1* window_;
     drawCanvasClass* model_;
     int surfaceChanges_ = 0;
+    CursorPtr cursor_;
+    bool cursorSet_ = false;
 };
 
 } // namespace dy

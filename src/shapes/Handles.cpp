@@ -119,10 +119,11 @@ bool shapeClass::withinHandle(std::int32_t x, std::int32_t y) {
         {Handle::topLeft, L, T, L - 4, T - 4},
         {Handle::topRight, R, T, R, T - 4},
         {Handle::bottomRight, R, B, R, B},
-        {Handle::bottomLeft, L, B, L - 4, B},
+        {Handle::bottomLeft, L, B, L - 4, B + 1}, // its square starts a row lower
     };
     for (const Corner& c : corners) {
-        if (!inRange(x, c.hx, c.hx + 4) || !inRange(y, c.hy, c.hy + 4)) continue;
+        const std::int64_t bottom = c.code == Handle::bottomLeft ? B + 4 : c.hy + 4;
+        if (!inRange(x, c.hx, c.hx + 4) || !inRange(y, c.hy, bottom)) continue;
         theHandle = c.code;
         // A straight line can be grabbed only at its end point.
         if (o->kindCode() == ObjectKind::line && (c.px != x2 || c.py != y2))

@@ -155,8 +155,9 @@ TEST_F(Handles, HitTestOfABox) {
     };
     const Case cases[] = {
         {100, 50, true, 0, true},    {96, 46, true, 0, true},    {140, 46, true, 1, true},
-        {144, 84, true, 2, true},    {96, 80, true, 3, true},    {100, 84, true, 3, true},
+        {144, 84, true, 2, true},    {96, 81, true, 3, true},    {100, 84, true, 3, true},
         {101, 50, false, -1, false}, {95, 50, false, -1, false}, {120, 65, false, -1, false},
+        {96, 80, false, -1, false}, // the bottom-left square starts a row below the box
     };
     canvas().obji = 1;
     for (const Case& c : cases) {

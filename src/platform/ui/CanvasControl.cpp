@@ -2,7 +2,9 @@
 
 #include "platform/EventGuard.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -63,6 +65,7 @@ void CanvasControl::doubleClick(int, int) {}
 bool CanvasControl::keyDown(QKeyEvent&) {
     return false;
 }
+void CanvasControl::textDropped(const QStringList&, int, int) {}
 
 void CanvasControl::paintEvent(QPaintEvent*) {
     painting_ = true;
@@ -119,6 +122,23 @@ void CanvasControl::keyPressEvent(QKeyEvent* event) {
     bool handled = false;
     guarded("CanvasControl::keyDown", [&] { handled = keyDown(*event); });
     if (!handled) QWidget::keyPressEvent(event);
+}
+
+void CanvasControl::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData() && event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void CanvasControl::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData() && event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void CanvasControl::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasText()) return;
+    event->acceptProposedAction();
+    const QStringList texts{data->text()};
+    const QPoint p = event->position().toPoint();
+    guarded("CanvasControl::textDropped", [&] { textDropped(texts, p.x(), p.y()); });
 }
 
 } // namespace dy

@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
     // The colour the backing is cleared to before paintContent (white by default).
     void setBackColor(Color c) { backColor_ = c; }
 
+    // Accepts text dragged onto the control; textDropped receives it.
+    void setAcceptTextDrops(bool on) { setAcceptDrops(on); }
+
 protected:
     // Fills the backing after creation, a resize or refresh(). The default does nothing.
     virtual void paintContent(Graphics& g);
@@ -42,6 +46,8 @@ protected:
     virtual void doubleClick(int x, int y);
     // Returns true when the key was handled.
     virtual bool keyDown(QKeyEvent& event);
+    // Text dropped at (x, y): the dropped texts in order.
+    virtual void textDropped(const QStringList& texts, int x, int y);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -52,6 +58,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void makeBacking(const QSize& size);

@@ -1,0 +1,103 @@
+// A move of the selection paints only where something changed; after every step the
+// canvas must show exactly what a full repaint shows.
+#include "MouseFixture.h"
+
+#include "canvas/PitchMarkings.h"
+#include "shapes/PreferencesModule.h"
+
+using namespace dy;
+using namespace dy::test;
+
+namespace {
+
+class DragPixels : public MouseFixture {
+protected:
+    void SetUp() override {
+        MouseFixture::SetUp();
+        PreferencesModule().prefShowTargets = true;
+        canvas().fieldtype = kFullField;
+        canvas().fieldscheme = 2;
+        host().keysStatus = 0;
+        host().fillWell = Color(30, 90, 200);
+        host().borderWell = Color(200, 20, 20);
+        host().border = Color(0, 0, 0);
+        host().fill = Color(250, 200, 0);
+        // Every kind, overlapping, with translucent boxes, text, paths and a group.
+        for (int i = 0; i < 46; ++i) {
+            const int kind = i % 23;
+            const int x = 80 + (i * 47) % 400, y = 90 + (i * 71) % 560;
+            canvas().firstdownx = x;
+            canvas().firstdowny = y;
+            canvas().secdownx = x + 60;
+            canvas().secdowny = y + 35;
+            ShapePtr o = add(kind, x, y, 50, 40);
+            if (kind == ObjectKind::text) o->text = "Press high\\rthen cover";
+            if (kind == ObjectKind::polygon) o->text = "0,0 40,10 20,45";
+            if (i % 5 == 0) o->targeted = true;
+        }
+        canvas().firstdownx = canvas().firstdowny = canvas().secdownx = canvas().secdowny = 0;
+        for (int i : {20, 21, 22})
+            canvas().objectList[i]->grouplist.append(77);
+        addGroup(77, 100, 100, 300, 300);
+        canvas().redraw();
+    }
+
+    // The canvas after the step against a repaint from scratch of the same drawing.
+    void expectFullRepaintPixels(const char* when) {
+        Picture full(kCanvasWidth, kCanvasHeight);
+        canvas().candraw(full.graphics());
+        int differing = 0;
+        QPoint firstDiff;
+        for (int y = 0; y < kCanvasHeight; ++y)
+            for (int x = 0; x < kCanvasWidth; ++x)
+                if (surface.pixel(x, y) != full.pixel(x, y) && differing++ == 0)
+                    firstDiff = QPoint(x, y);
+        if (differing && !qEnvironmentVariableIsEmpty("DRILLYARD_DRAG_DIFF")) {
+            surface.image().save(qEnvironmentVariable("DRILLYARD_DRAG_DIFF") + "/step.png");
+            full.image().save(qEnvironmentVariable("DRILLYARD_DRAG_DIFF") + "/full.png");
+        }
+        EXPECT_EQ(differing, 0) << when << ": first at " << firstDiff.x() << "," << firstDiff.y();
+    }
+
+    void dragAlong(int fromIndex, std::vector<QPoint> path, bool shift = false) {
+        const shapeClass& o = *canvas().objectList[fromIndex];
+        // Press inside the object's target.
+        QPoint at(o.left + o.width / 2, o.top + o.height / 2);
+        if (o.parametric) at = QPoint(o.cotx, o.coty);
+        press(at.x(), at.y());
+        for (const QPoint& d : path) {
+            at += d;
+            drag(at.x(), at.y(), shift);
+            expectFullRepaintPixels("step");
+        }
+        release(at.x(), at.y());
+        expectFullRepaintPixels("release");
+    }
+};
+
+} // namespace
+
+TEST_F(DragPixels, SelectionAtTheBottomMiddleAndTop) {
+    const std::vector<QPoint> path{{3, 1}, {5, 4}, {-7, 2}, {0, -9}, {12, 12}, {1, 0}};
+    for (int index : {1, 2, 13, 24, 35, 45, 46}) {
+        SCOPED_TRACE(index);
+        // A few more selected objects around it, one of them locked.
+        canvas().DeselectAll();
+        for (int other : {index, (index + 7) % 46 + 1, (index + 19) % 46 + 1})
+            canvas().objectList[other]->selected = true;
+        canvas().objectList[(index + 19) % 46 + 1]->locked = true;
+        dragAlong(index, path);
+        canvas().objectList[(index + 19) % 46 + 1]->locked = false;
+    }
+}
+
+TEST_F(DragPixels, AGroupMovesItsBoxAndMembers) {
+    dragAlong(21, {{4, 4}, {10, -3}, {-20, 6}});
+}
+
+TEST_F(DragPixels, KeyHintAndAxisLock) {
+    host().keysStatus = 1;
+    canvas().redraw();
+    canvas().objectList[8]->selected = true;
+    dragAlong(8, {{6, 1}, {4, 9}, {-3, 0}}, true);
+}
