@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
+#include <cstdint>
 
 namespace dy {
 
@@ -100,6 +101,9 @@ public:
     // The text panel: the font-size popup's number and the three toggles.
     virtual int fontSizeValue() const = 0;
     virtual TextToggles textToggles() const = 0;
+    // The ObjectKind code that the palette's armed drawing tool makes, -1 while no tool is
+    // armed (read from the palette's button states).
+    virtual std::int32_t armedToolKind() const { return -1; }
 };
 
 // Plain values and a record of the requests; the default host.
@@ -119,6 +123,7 @@ public:
     Graphics* surface = nullptr;
     bool keepDrawingOnErase = false;
     int drawingChanges = 0;
+    std::int32_t armedKind = -1;
 
     int surfaceChanges = 0;
     int repaintRequests = 0;
@@ -196,6 +201,7 @@ public:
     void pickUpTextStyle(const shapeClass& object) override;
     int fontSizeValue() const override { return fontSize; }
     TextToggles textToggles() const override { return toggles; }
+    std::int32_t armedToolKind() const override { return armedKind; }
 };
 
 } // namespace dy

@@ -64,6 +64,7 @@ public:
     void pickUpTextStyle(const shapeClass& object) override;
     int fontSizeValue() const override;
     TextToggles textToggles() const override;
+    std::int32_t armedToolKind() const override;
 
 protected:
     // The canvas takes the keyboard focus and accepts dropped text once it opens.
