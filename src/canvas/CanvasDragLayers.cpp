@@ -5,7 +5,7 @@
 // the canvas already shows the same pixels, so the result equals a full repaint.
 #include "canvas/DragLayers.h"
 
-#include "canvas/PaintBounds.h"
+#include "canvas/InkBounds.h"
 
 #include "platform/Graphics.h"
 #include "shapes/PreferencesModule.h"
@@ -80,7 +80,7 @@ void drawCanvasClass::redrawMoveStep() {
             changing.push_back(i);
     }
 
-    PaintBoundsDevice device(size.width(), size.height());
+    InkBoundsDevice device(size.width(), size.height());
     auto measure = [&](std::int32_t i) {
         device.reset();
         QPainter p(&device);

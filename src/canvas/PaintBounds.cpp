@@ -1,106 +1,78 @@
-// The recording engine behind PaintBoundsDevice.
 #include "canvas/PaintBounds.h"
 
-#include <QFontMetricsF>
-#include <QPaintEngine>
-#include <QPainterPath>
-#include <QPolygonF>
-#include <QTextItem>
+#include "shapes/ObjectKind.h"
+#include "shapes/shapeClass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace dy {
 
 namespace {
 
-class BoundsEngine : public QPaintEngine {
-public:
-    BoundsEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+// Room around the geometry for what is drawn beside it: pictures of a fixed size at the
+// box's corner, labels, handles and targets, arrow heads, dots and bars (all grow with the
+// pen) and outlines (with the border width).
+constexpr double kBoxMargin = 48;
+constexpr double kPathMargin = 64;
+constexpr double kPathMarginPerPen = 8;
 
-    QRect bounds;
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-
-    void updateState(const QPaintEngineState& s) override {
-        if (s.state() & QPaintEngine::DirtyTransform) transform_ = s.transform();
-        if (s.state() & QPaintEngine::DirtyPen) {
-            const QPen pen = s.pen();
-            penReach_ = pen.style() == Qt::NoPen ? 0.0 : qMax(1.0, pen.widthF());
-        }
+struct Extent {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    void add(double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
-
-    void drawPath(const QPainterPath& path) override { add(path.boundingRect(), penReach_); }
-    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
-        add(QPolygonF(QList<QPointF>(points, points + count)).boundingRect(), penReach_);
-    }
-    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { add(r, 0); }
-    void drawImage(const QRectF& r, const QImage&, const QRectF&,
-                   Qt::ImageConversionFlags) override {
-        add(r, 0);
-    }
-    void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { add(r, 0); }
-    void drawTextItem(const QPointF& p, const QTextItem& item) override {
-        const QFontMetricsF fm(item.font());
-        QRectF r(p.x(), p.y() - fm.ascent(), item.width(), fm.height());
-        r |= fm.boundingRect(item.text()).translated(p);
-        add(r, fm.maxWidth() / 4);
-    }
-
-private:
-    void add(const QRectF& r, double reach) {
-        const QRectF grown = r.adjusted(-reach, -reach, reach, reach);
-        bounds |= transform_.mapRect(grown).toAlignedRect();
-    }
-
-    QTransform transform_;
-    double penReach_ = 1.0;
 };
+
+bool usesEndPoints(std::int32_t code) {
+    return isPathKind(code) || code == ObjectKind::straightArrow || code == ObjectKind::line;
+}
 
 } // namespace
 
-PaintBoundsDevice::PaintBoundsDevice(int width, int height)
-    : width_(width), height_(height), engine_(std::make_unique<BoundsEngine>()) {}
+std::optional<QRect> screenPaintBounds(const shapeClass& o) {
+    const std::int32_t code = o.kindCode();
+    if (code == ObjectKind::polygon || code == ObjectKind::text) return std::nullopt;
+    if (o.selected && !o.grouplist.isEmpty()) return std::nullopt;
+    if (!std::isfinite(o.rotatradians) || !std::isfinite(o.borderwdth)) return std::nullopt;
 
-PaintBoundsDevice::~PaintBoundsDevice() = default;
-
-QPaintEngine* PaintBoundsDevice::paintEngine() const {
-    return engine_.get();
-}
-
-QRect PaintBoundsDevice::bounds() const {
-    return static_cast<const BoundsEngine*>(engine_.get())->bounds;
-}
-
-void PaintBoundsDevice::reset() {
-    static_cast<BoundsEngine*>(engine_.get())->bounds = QRect();
-}
-
-int PaintBoundsDevice::metric(PaintDeviceMetric m) const {
-    switch (m) {
-    case PdmWidth:
-        return width_;
-    case PdmHeight:
-        return height_;
-    case PdmWidthMM:
-        return width_ * 254 / 960;
-    case PdmHeightMM:
-        return height_ * 254 / 960;
-    case PdmNumColors:
-        return INT_MAX;
-    case PdmDepth:
-        return 32;
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-        return 96;
-    case PdmDevicePixelRatio:
-        return 1;
-    case PdmDevicePixelRatioScaled:
-        return int(QPaintDevice::devicePixelRatioFScale());
-    default:
-        return 0;
+    Extent e;
+    // The box, turned about its centre.
+    const double w = o.width, h = o.height;
+    const double cx = o.left + w / 2.0, cy = o.top + h / 2.0;
+    const double c = std::abs(std::cos(o.rotatradians)), s = std::abs(std::sin(o.rotatradians));
+    const double hw = (std::abs(w) * c + std::abs(h) * s) / 2.0;
+    const double hh = (std::abs(w) * s + std::abs(h) * c) / 2.0;
+    e.add(cx - hw, cy - hh);
+    e.add(cx + hw, cy + hh);
+    e.add(o.left, o.top); // figures draw their pictures at the box's corner
+    double margin = kBoxMargin + std::abs(o.borderwdth);
+    if (usesEndPoints(code)) {
+        e.add(o.x1, o.y1);
+        e.add(o.x2, o.y2);
+        if (isPathKind(code)) {
+            // A Bezier curve lies inside the hull of its control points.
+            e.add(o.c0x, o.c0y);
+            e.add(o.c1x, o.c1y);
+        }
+        margin = std::max(margin, kPathMargin + kPathMarginPerPen * o.getLineSize());
     }
+    const auto clampInt = [](double v) {
+        return int(std::clamp(v, double(INT32_MIN / 2), double(INT32_MAX / 2)));
+    };
+    return QRect(
+        QPoint(clampInt(std::floor(e.left - margin)), clampInt(std::floor(e.top - margin))),
+        QPoint(clampInt(std::ceil(e.right + margin)), clampInt(std::ceil(e.bottom + margin))));
+}
+
+bool whollyOffSurface(const shapeClass& object, int surfaceWidth, int surfaceHeight) {
+    const std::optional<QRect> bounds = screenPaintBounds(object);
+    if (!bounds) return false;
+    return !bounds->intersects(QRect(0, 0, surfaceWidth, surfaceHeight));
 }
 
 } // namespace dy

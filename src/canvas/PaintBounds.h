@@ -1,28 +1,19 @@
 #pragma once
-// A paint device that paints nothing and records the device rectangle that everything
-// painted on it covers: paths with their pen, pictures, and text by its font's metrics.
-#include <QPaintDevice>
+// Where a canvas object can put pixels: a rectangle that holds everything its paint draws
+// on the screen (figure, outline, heads, handles, target), so that an object wholly off the
+// surface can be skipped.
 #include <QRect>
-#include <memory>
+#include <optional>
 
 namespace dy {
 
-class PaintBoundsDevice : public QPaintDevice {
-public:
-    PaintBoundsDevice(int width, int height);
-    ~PaintBoundsDevice() override;
-    QPaintEngine* paintEngine() const override;
-    // What was painted since the last reset (null when nothing was).
-    QRect bounds() const;
-    void reset();
+class shapeClass;
 
-protected:
-    int metric(PaintDeviceMetric metric) const override;
+// No value when the object's reach is not known cheaply (polygons, text boxes, selected
+// grouped objects, whose handles follow the group): such objects are always painted.
+std::optional<QRect> screenPaintBounds(const shapeClass& object);
 
-private:
-    int width_;
-    int height_;
-    std::unique_ptr<QPaintEngine> engine_;
-};
+// True when the object can put no pixel on a surface of this size.
+bool whollyOffSurface(const shapeClass& object, int surfaceWidth, int surfaceHeight);
 
 } // namespace dy

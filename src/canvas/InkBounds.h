@@ -1,0 +1,28 @@
+#pragma once
+// A paint device that paints nothing and records the device rectangle that everything
+// painted on it covers: paths with their pen, pictures, and text by its font's metrics.
+#include <QPaintDevice>
+#include <QRect>
+#include <memory>
+
+namespace dy {
+
+class InkBoundsDevice : public QPaintDevice {
+public:
+    InkBoundsDevice(int width, int height);
+    ~InkBoundsDevice() override;
+    QPaintEngine* paintEngine() const override;
+    // What was painted since the last reset (null when nothing was).
+    QRect bounds() const;
+    void reset();
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    int width_;
+    int height_;
+    std::unique_ptr<QPaintEngine> engine_;
+};
+
+} // namespace dy
