@@ -55,6 +55,7 @@ struct StillInput {
 };
 
 void BM_CanvasRepaint(benchmark::State& state) {
+    StillInput still;
     Drawing d(int(state.range(0)));
     for (auto _ : state) {
         d.canvas->redraw();
@@ -108,12 +109,16 @@ void BM_BandStep(benchmark::State& state) {
             c.objectList[g * 10 + k]->grouplist.append(1000 + g);
     }
     c.Event_MouseDown(2, 2); // empty pitch in the corner
+    const int before = c.plainHost().surfaceChanges;
     int step = 0;
     for (auto _ : state) {
         const int corner = 300 + (step++ % 2) * 200;
         c.Event_MouseDrag(corner, corner);
         benchmark::DoNotOptimize(d.surface.image().constBits());
     }
+    state.counters["repaints"] = benchmark::Counter(c.plainHost().surfaceChanges - before,
+                                                    benchmark::Counter::kAvgIterations);
+    state.counters["selected"] = c.SelectionEx();
     c.Event_MouseUp(300, 300);
     state.counters["objects"] = n;
 }
