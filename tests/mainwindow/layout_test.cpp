@@ -534,7 +534,8 @@ TEST_F(WindowFixture, PlaceholdersStandForTheHandlersOfLaterParts) {
     EXPECT_FALSE(placeholders.contains("Timer2_Action"));
     EXPECT_FALSE(placeholders.contains("Canvas1_MouseEnter"));
     EXPECT_TRUE(placeholders.contains("Slider2_valuechanged"));
-    EXPECT_EQ(placeholders.size(), int(std::size(kBoundHandlers)) - 3);
+    // The window's own three and the roster and value-list panels' nineteen are built.
+    EXPECT_EQ(placeholders.size(), int(std::size(kBoundHandlers)) - 3 - 19);
     // The font popup's press never opens a menu of its own.
     EventArgs a;
     EXPECT_TRUE(w->PopupMenu2()->raiseEvent("MouseDown", a));
