@@ -103,6 +103,7 @@ Window1::Window1() {
     setCentralWidget(content_);
     installOwnHandlers();
     installRosterHandlers();
+    installPaletteHandlers();
     Layout();
     CreateControls();
     AddMenuHandlers();

@@ -1,5 +1,6 @@
 #include "windows/RosterWidgets.h"
 
+#include "controls/PopupControls.h"
 #include "mainwindow/Window1.h"
 #include "platform/Placement.h"
 
@@ -17,7 +18,12 @@ void refillPopup(QComboBox& popup, const QStringList& rows, int select) {
         popup.addItems(rows);
         popup.setCurrentIndex(-1);
     }
-    if (select >= 0 && select < popup.count()) popup.setCurrentIndex(select);
+    if (select < 0 || select >= popup.count()) return;
+    // A popup of ours raises its Change when its ListIndex is set.
+    if (auto* own = dynamic_cast<PopupMenu*>(&popup))
+        own->setListIndex(select);
+    else
+        popup.setCurrentIndex(select);
 }
 
 ListToolWindow::ListToolWindow(const char* name, const char* title, int width, int height,

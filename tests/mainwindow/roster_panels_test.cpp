@@ -82,7 +82,7 @@ TEST_F(RosterPanelsTest, AFreshStartFillsEveryPanel) {
 }
 
 TEST_F(RosterPanelsTest, ChoosingAListRefillsTheItems) {
-    w->PopupMenu5()->setCurrentIndex(1);
+    w->PopupMenu5()->setListIndex(1);
     EXPECT_EQ(rows(w->PopupMenu6()), (QStringList{"Select Item", "Drill 1"}));
     ASSERT_TRUE(db().execute("DELETE FROM drills"));
     w->propagatelistitems();
@@ -114,7 +114,7 @@ TEST_F(RosterPanelsTest, ATeamNameWithAnApostropheFindsItsPlayers) {
     ASSERT_TRUE(db().insertRecord("teams", {{"name", "O'Neil's"}}));
     ASSERT_TRUE(db().insertRecord("players", {{"name", "Cal"}, {"team", "O'Neil's"}}));
     w->propagateteams();
-    w->PopupMenu3()->setCurrentIndex(1);
+    w->PopupMenu3()->setListIndex(1);
     EXPECT_EQ(roster(), QStringList{"Cal"});
 }
 
@@ -253,7 +253,7 @@ TEST_F(RosterPanelsTest, ChoosingAnItemOrAPlayerPlacesALabel) {
     w->textcolor = Color(0x00FF00u);
     w->colorcanvas1()->wellcolor = Color(0x0000FFu);
 
-    w->PopupMenu6()->setCurrentIndex(2); // "Coach 2"
+    w->PopupMenu6()->setListIndex(2); // "Coach 2"
     ASSERT_EQ(canvas->objectCount(), 2);
     const auto [cw, ch] = measure("Coach 2", Val(w->PopupMenu1()->currentText()));
     (void)cw;
@@ -265,9 +265,10 @@ TEST_F(RosterPanelsTest, ChoosingAnItemOrAPlayerPlacesALabel) {
     EXPECT_EQ(last().height, ch);
     EXPECT_EQ(last().fillclr, Color(0x00FF00u));
     EXPECT_FALSE(canvas->objectList[1]->selected);
+    EXPECT_FALSE(last().selected);
     EXPECT_EQ(w->PopupMenu6()->currentIndex(), 0);
 
-    w->PopupMenu4()->setCurrentIndex(3); // "Jasper Quillon"
+    w->PopupMenu4()->setListIndex(3); // "Jasper Quillon"
     ASSERT_EQ(canvas->objectCount(), 3);
     const auto [pw, ph] = measure("Jasper Quillon", Val(w->PopupMenu1()->currentText()));
     EXPECT_EQ(last().width, pw + 4);
@@ -275,8 +276,8 @@ TEST_F(RosterPanelsTest, ChoosingAnItemOrAPlayerPlacesALabel) {
     EXPECT_EQ(last().left, 150);
     EXPECT_EQ(w->PopupMenu4()->currentIndex(), 0);
 
-    w->PopupMenu4()->setCurrentIndex(0); // the prompt row places nothing
-    w->propagatelistnames();             // nor does a refill
+    w->PopupMenu4()->setListIndex(0); // the prompt row places nothing
+    w->propagatelistnames();          // nor does a refill
     EXPECT_EQ(canvas->objectCount(), 3);
 }
 
