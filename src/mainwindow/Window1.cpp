@@ -104,6 +104,7 @@ Window1::Window1() {
     installOwnHandlers();
     installRosterHandlers();
     installPaletteHandlers();
+    installStylePanelHandlers();
     Layout();
     CreateControls();
     AddMenuHandlers();
