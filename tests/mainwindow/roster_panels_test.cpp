@@ -194,8 +194,8 @@ TEST_F(RosterPanelsTest, CellsArePaintedByRowAndAvailability) {
 TEST_F(RosterPanelsTest, ADoubleClickPlacesTheCurrentNameCentred) {
     canvas->addObject(7, 10, 10, 20, 20);
     canvas->objectList[1]->selected = true;
-    w->PopupMenu1()->addItems({"12", "14"});
-    w->PopupMenu1()->setCurrentIndex(1);
+    if (w->PopupMenu1()->findText("14") < 0) w->PopupMenu1()->addItem("14");
+    w->PopupMenu1()->setCurrentIndex(w->PopupMenu1()->findText("14"));
     w->ListBox1()->setCurrentCell(1, 0);
     const auto [sw, th] = measure("Otto Brandvik", 14);
     w->ListBox1()->raiseEvent("DoubleClick");
