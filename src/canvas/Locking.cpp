@@ -1,22 +1,25 @@
 // Locking and unlocking objects and group records.
 #include "canvas/drawCanvasClass.h"
 
-#include "platform/Failures.h"
-
 namespace dy {
 
-void drawCanvasClass::setlocks(bool lock, LockScope scope) {
-    const bool all = scope == LockScope::All;
-    for (int i = objectCount(); i >= 1; --i) {
-        shapeClass& o = *checkNotNil(objectList[i]);
-        if (all || o.selected) o.locked = lock;
+bool drawCanvasClass::setLocks(bool lock, bool selectedOnly) {
+    bool changed = false;
+    auto apply = [&](bool selected, bool& locked) {
+        if ((selectedOnly && !selected) || locked == lock) return;
+        locked = lock;
+        changed = true;
+    };
+    for (std::int32_t i = objectList.ubound(); i >= 1; --i) {
+        shapeClass& o = *objectList[i];
+        apply(o.selected, o.locked);
     }
-    for (int j = grouplist.ubound(); j >= 1; --j) {
-        Groupclass& g = *checkNotNil(grouplist[j]);
-        if (all || g.selected) g.locked = lock;
+    for (std::int32_t j = grouplist.ubound(); j >= 1; --j) {
+        Groupclass& g = *grouplist[j];
+        apply(g.selected, g.locked);
     }
-    redraw();
-    host().markDrawingChanged();
+    if (changed) host().markDrawingChanged();
+    return changed;
 }
 
 } // namespace dy

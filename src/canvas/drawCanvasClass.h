@@ -23,9 +23,6 @@ namespace dy {
 
 struct FactoryInputs;
 
-// Which objects setlocks() changes.
-enum class LockScope { Selected, All };
-
 // Which lists emptyLists() empties.
 enum CanvasLists : unsigned {
     kObjectListBit = 1u << 0,
@@ -129,7 +126,7 @@ public:
     // Group identifiers: candidate if it is not 0 and no record or object uses it, else the
     // next free one.
     double uniqueGroupId(double candidate) const;
-    double groupIdFromSeconds() const;      // group commands: the clock in seconds
+    double groupIdFromSeconds() const;      // group commands: the date and time in seconds
     double groupIdFromMicroseconds() const; // Duplicate: the microsecond clock
 
     // Alignment, distribution and stacking order of the selection (not yet built: they do
@@ -196,9 +193,6 @@ public:
     // Empties objects and groups, unbinds the document, ends the formations watermark,
     // restarts every marker list's numbering and redraws the bare pitch.
     void cleardrawing();
-    // Sets `locked` on the selected objects and group records (or on all of them), redraws
-    // and marks the drawing changed: the Object menu's lock commands and the lock strips.
-    void setlocks(bool lock, LockScope scope);
     // True when the selected, unlocked objects form at least two units (loose objects and
     // outermost groups).
     bool okaytogroup() const;
@@ -209,6 +203,10 @@ public:
     // outermost group; a record goes when no object carries its id any more. Redraws and
     // marks the drawing changed. False when no group record is selected (nothing done).
     bool ungroupselection();
+    // Locks (lock true) or unlocks the objects and group records, only the selected ones
+    // when selectedOnly; each by its own flags, the selection unchanged. Marks the drawing
+    // changed when a flag changed and answers whether one did; does not redraw.
+    bool setLocks(bool lock, bool selectedOnly);
 
     // Formations and tactical tools.
 

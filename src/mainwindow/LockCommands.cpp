@@ -5,23 +5,32 @@
 
 namespace dy {
 
+namespace {
+// The lock strips' operation, then the redraw that shows the handles' new colour.
+void setLocks(Window1& w, bool lock, bool selectedOnly) {
+    drawCanvasClass& canvas = w.Canvas1()->model();
+    canvas.setLocks(lock, selectedOnly);
+    canvas.redraw();
+}
+} // namespace
+
 bool Window1::_ObjectLock_Action() {
-    Canvas1()->model().setlocks(true, LockScope::Selected);
+    setLocks(*this, true, true);
     return false;
 }
 
 bool Window1::_ObjectUnlock_Action() {
-    Canvas1()->model().setlocks(false, LockScope::Selected);
+    setLocks(*this, false, true);
     return false;
 }
 
 bool Window1::_ObjectLockAll_Action() {
-    Canvas1()->model().setlocks(true, LockScope::All);
+    setLocks(*this, true, false);
     return false;
 }
 
 bool Window1::_ObjectUnlockAll_Action() {
-    Canvas1()->model().setlocks(false, LockScope::All);
+    setLocks(*this, false, false);
     return false;
 }
 

@@ -102,6 +102,8 @@ Window1::Window1() {
     content_->setObjectName(QStringLiteral("Window1Content"));
     setCentralWidget(content_);
     installOwnHandlers();
+    installPaletteHandlers();
+    installStylePanelHandlers();
     Layout();
     CreateControls();
     AddMenuHandlers();

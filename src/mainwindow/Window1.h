@@ -31,6 +31,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <functional>
 
 namespace dy {
@@ -206,8 +207,57 @@ public:
     // Preferences.
 
     // Palette.
+    // Installs the element palette's handlers (PaletteHandlers.cpp).
+    void installPaletteHandlers();
+    void DrawingElementCanvas_Open(ControlCanvas* palette);
+    bool DrawingElementCanvas_MouseDown(ControlCanvas* palette, int x, int y);
+    void DrawingElementCanvas_MouseDrag(ControlCanvas* palette, int x, int y);
+    void DrawingElementCanvas_MouseUp(ControlCanvas* palette, int x, int y);
+    void DrawingElementCanvas_MouseMove(ControlCanvas* palette, int x, int y);
+    // The object kind the armed drawing tool makes (ObjectKind), -1 when none is armed.
+    std::int32_t armedToolKind() const;
+    // Insertions from the palette, each at its own place, the new object selected.
+    void addattackerfrompalette();
+    void adddefenderfrompalette();
+    void addneutralfrompalette();
+    void addballfrompalette();
+    void addconefrompalette();
+    void addflagfrompalette();
+    void addkeeperfrompalette();
+    void addtextfrompalette();
+    void addsquarefrompalette();
+    void addcirclefrompalette();
+    std::int32_t goaliepic = 0; // the keeper spot (1..4) last used from the palette
+    // While a palette press is held, its drag is repeated at the last point (Qt sends no
+    // move events while the mouse is still), so a hold opens a choice strip.
+    QTimer* paletteHoldTimer = nullptr;
+    QPoint paletteHoldPoint;
 
     // Style panels.
+    // Installs the handlers of the colour wells, sliders, strips and text panel.
+    void installStylePanelHandlers();
+    void installSliderHandlers();
+    void installStripHandlers();
+    void installTextPanelHandlers();
+    // Colour pickers of the large wells; cancelled pickers change no colour.
+    void selectfill();
+    void selectborder();
+    void selectfontcolor();
+    // The fill well's colour and the fill opacity to the selected, unlocked objects;
+    // Window1.bordercolor and the border opacity to the selected, unlocked boxes, lines and
+    // dotted, circle-dotted and curved arrows. Both redraw the canvas.
+    void changefill();
+    void changeborder();
+    // The text panel's state to the selected, unlocked text boxes.
+    void updatetextstyles();
+    void updatefontsizes();
+    void updatefonts();
+    void updatetextalignment();
+    void Slider2_valuechanged(SliderCanvasClass* slider);
+    void Slider3_valuechanged(SliderCanvasClass* slider);
+    void PopupMenu1_Open(PopupMenu* popup);
+    void PopupMenu1_Change(PopupMenu* popup);
+    void Timer4_Action(WindowTimer* timer);
 
     // Document commands, printing and export.
 

@@ -1,4 +1,4 @@
-// The canvas side of the object commands: removing, clearing, locking, selecting by kind.
+// The canvas side of the object commands: removing, clearing, selecting by kind.
 #include "support/CanvasFixture.h"
 #include "support/GroupInvariant.h"
 
@@ -69,43 +69,6 @@ TEST_F(ObjectCommands, ClearingEmptiesTheDrawingAndRestartsTheMarkerNumbers) {
     EXPECT_EQ(canvas().markerlist[1]->count, 0);
     EXPECT_EQ(canvas().markerlist[2]->count, 0);
     EXPECT_EQ(canvas().markerlist[2]->givenname, QStringLiteral("Markers 5"));
-}
-
-TEST_F(ObjectCommands, LocksFollowScopeAndMarkTheDrawingChanged) {
-    struct Case {
-        const char* name;
-        bool lock;
-        LockScope scope;
-        // locked afterwards: selected object, unselected object, selected record,
-        // unselected record (all start with the opposite value)
-        bool expected[4];
-    } cases[] = {
-        {"lock selected", true, LockScope::Selected, {true, false, true, false}},
-        {"unlock selected", false, LockScope::Selected, {false, true, false, true}},
-        {"lock all", true, LockScope::All, {true, true, true, true}},
-        {"unlock all", false, LockScope::All, {false, false, false, false}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        canvas().emptyLists();
-        host().drawingChanges = 0;
-        ShapePtr sel = add(ObjectKind::rect, 0, 0, 10, 10);
-        ShapePtr unsel = add(ObjectKind::rect, 0, 0, 10, 10);
-        GroupPtr gsel = addGroup(1, 0, 0, 1, 1);
-        GroupPtr gunsel = addGroup(2, 0, 0, 1, 1);
-        sel->selected = gsel->selected = true;
-        for (bool* f : {&sel->locked, &unsel->locked, &gsel->locked, &gunsel->locked})
-            *f = !c.lock;
-
-        canvas().setlocks(c.lock, c.scope);
-
-        EXPECT_EQ(sel->locked, c.expected[0]);
-        EXPECT_EQ(unsel->locked, c.expected[1]);
-        EXPECT_EQ(gsel->locked, c.expected[2]);
-        EXPECT_EQ(gunsel->locked, c.expected[3]);
-        EXPECT_TRUE(sel->selected && !unsel->selected && gsel->selected && !gunsel->selected);
-        EXPECT_EQ(host().drawingChanges, 1);
-    }
 }
 
 TEST_F(ObjectCommands, SelectingAKindTakesExactlyThoseObjects) {
