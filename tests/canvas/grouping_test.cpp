@@ -177,6 +177,7 @@ TEST_F(Grouping, UncarriedRecordsAreDropped) {
 
 TEST_F(Grouping, GroupIdsAreUniqueAndNeverZero) {
     input->now = 0;
+    input->dateNow = 0;
     EXPECT_EQ(canvas().groupIdFromSeconds(), 1);
     EXPECT_EQ(canvas().groupIdFromMicroseconds(), 1);
     member({1});

@@ -215,7 +215,8 @@ TEST_F(ObjectMenu, RotateArmsOneRectangleOvalOrCheckerAttacker) {
 }
 
 TEST_F(ObjectMenu, GroupUngroupAndDuplicateKeepGroupsConsistent) {
-    clock->now = 0; // the clock at 0 gives no group id 0
+    clock->now = 0; // the clocks at 0 give no group id 0
+    clock->dateNow = 0;
     ShapePtr a = add(ObjectKind::defender, true, 10);
     ShapePtr b = add(ObjectKind::defender, true, 50);
     w->havedragged = false;
