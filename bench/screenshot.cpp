@@ -1,6 +1,7 @@
-// A screenshot dropped onto a bug report well: the file read, the 64 x 64 preview, the
-// quality-90 JPEG of the full picture and its base64 lines; against the floor of a bare
-// JPEG encode of the same picture in the same run.
+// A screenshot dropped onto a bug report well: the dropped picture's 64 x 64 preview, the
+// quality-90 JPEG of the full picture and its base64 lines, against the floor of a bare
+// JPEG encode of the same picture in the same run (goal: within 1.5x). A dropped PNG file
+// adds its decoding, which the image library does; DropScreenshotFile shows that cost.
 #include "windows/Screenshot.h"
 #include "platform/PictureEncoding.h"
 
@@ -35,6 +36,17 @@ QString screenFile(int w, int h) {
 }
 
 void DropScreenshot(benchmark::State& state) {
+    const QImage picture =
+        screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        auto shot = dy::takeScreenshot(picture);
+        if (!shot) state.SkipWithError("no screenshot");
+        benchmark::DoNotOptimize(shot);
+    }
+}
+BENCHMARK(DropScreenshot)->Args({800, 600})->Args({5120, 2880})->Unit(benchmark::kMillisecond);
+
+void DropScreenshotFile(benchmark::State& state) {
     const QString path =
         screenFile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
@@ -44,7 +56,7 @@ void DropScreenshot(benchmark::State& state) {
         benchmark::DoNotOptimize(shot);
     }
 }
-BENCHMARK(DropScreenshot)->Args({800, 600})->Args({5120, 2880})->Unit(benchmark::kMillisecond);
+BENCHMARK(DropScreenshotFile)->Args({800, 600})->Args({5120, 2880})->Unit(benchmark::kMillisecond);
 
 void BareJpegEncode(benchmark::State& state) {
     const QImage picture =

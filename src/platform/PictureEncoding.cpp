@@ -16,13 +16,37 @@ QByteArray pictureToJPEGString(const QImage& image, int quality) {
 }
 
 QString encodeBase64(const QByteArray& bytes, int lineLength, QChar lineEnd) {
-    const QByteArray text = bytes.toBase64();
-    if (lineLength <= 0 || text.size() <= lineLength) return QString::fromLatin1(text);
-    QString out;
-    out.reserve(text.size() + text.size() / lineLength + 1);
-    for (qsizetype i = 0; i < text.size(); i += lineLength) {
-        if (i > 0) out += lineEnd;
-        out += QLatin1String(text.constData() + i, qMin<qsizetype>(lineLength, text.size() - i));
+    static const char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const qsizetype n = bytes.size();
+    const qsizetype chars = (n + 2) / 3 * 4;
+    const qsizetype breaks = lineLength > 0 && chars > 0 ? (chars - 1) / lineLength : 0;
+    QString out(chars + breaks, Qt::Uninitialized);
+    QChar* to = out.data();
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.constData());
+    qsizetype column = 0;
+    auto put = [&](char c) {
+        if (lineLength > 0 && column == lineLength) {
+            *to++ = lineEnd;
+            column = 0;
+        }
+        *to++ = QLatin1Char(c);
+        ++column;
+    };
+    qsizetype i = 0;
+    for (; i + 2 < n; i += 3) {
+        const unsigned v = (from[i] << 16) | (from[i + 1] << 8) | from[i + 2];
+        put(kAlphabet[(v >> 18) & 63]);
+        put(kAlphabet[(v >> 12) & 63]);
+        put(kAlphabet[(v >> 6) & 63]);
+        put(kAlphabet[v & 63]);
+    }
+    if (i < n) {
+        const unsigned v = (from[i] << 16) | (i + 1 < n ? from[i + 1] << 8 : 0);
+        put(kAlphabet[(v >> 18) & 63]);
+        put(kAlphabet[(v >> 12) & 63]);
+        put(i + 1 < n ? kAlphabet[(v >> 6) & 63] : '=');
+        put('=');
     }
     return out;
 }

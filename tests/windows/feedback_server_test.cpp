@@ -21,6 +21,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 
 using namespace dy;
 using dy::testing::WindowsTest;
@@ -76,21 +77,30 @@ protected:
         s.setValue(QStringLiteral("feedback/") + key, value);
     }
 
-    int rows(const char* table) {
+    // Rows whose column holds the value: each test looks only at its own rows, since tests
+    // run in parallel against the one server.
+    int rowsWith(const char* table, const char* column, const QString& value) {
         QSqlQuery q(admin);
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)));
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                      .arg(QString::fromLatin1(table), QString::fromLatin1(column)));
+        q.addBindValue(value);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
         return q.next() ? q.value(0).toInt() : -1;
     }
-    // The newest row's values by column.
-    QVariantMap lastRow(const char* table) {
+    QVariantMap rowWith(const char* table, const char* column, const QString& value) {
         QSqlQuery q(admin);
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(table) +
-                           QStringLiteral(" ORDER BY id DESC LIMIT 1")));
+        q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                      .arg(QString::fromLatin1(table), QString::fromLatin1(column)));
+        q.addBindValue(value);
+        EXPECT_TRUE(q.exec());
         QVariantMap m;
         if (q.next())
             for (int i = 0; i < q.record().count(); ++i)
                 m.insert(q.record().fieldName(i), q.value(i));
         return m;
+    }
+    static QString unique(const QString& text) {
+        return text + QStringLiteral(" ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     }
     template <typename Form> void waitForSend(Form& form) {
         while (form.sending())
@@ -105,21 +115,20 @@ protected:
 
 TEST_F(FeedbackServerTest, TextsArriveByteIdentical) {
     const QString text = QStringLiteral("it's \"q\" back\\slash\r\n\u00e9");
-    const int before = rows("featreqs");
+    const QString email = unique(QStringLiteral("bytes"));
     const SendResult r = sendRowNow(feedbackSettings(), QStringLiteral("featreqs"),
-                                    featureRequestRow(QDate(2026, 1, 5), text, text));
+                                    featureRequestRow(QDate(2026, 1, 5), text, email));
     EXPECT_EQ(r.outcome, SendOutcome::Stored) << r.errorMessage.toStdString();
-    EXPECT_EQ(rows("featreqs"), before + 1);
-    const QVariantMap row = lastRow("featreqs");
+    EXPECT_EQ(rowsWith("featreqs", "email", email), 1);
+    const QVariantMap row = rowWith("featreqs", "email", email);
     EXPECT_EQ(row["description"].toString().toUtf8(), text.toUtf8());
-    EXPECT_EQ(row["email"].toString().toUtf8(), text.toUtf8());
 }
 
 TEST_F(FeedbackServerTest, FeatureRequestStoresOneRowAndClosesSilently) {
-    const int before = rows("featreqs");
+    const QString description = unique(QStringLiteral("More cones"));
     FeatureRequest& form = FeatureRequest::instance();
     form.show();
-    form.EditField1()->setPlainText(QStringLiteral("More cones"));
+    form.EditField1()->setPlainText(description);
     form.EditField2()->setText(QStringLiteral("coach@example.org"));
     form.PushButton2()->click();
     form.PushButton2()->click(); // a second press while it sends stores nothing more
@@ -129,18 +138,18 @@ TEST_F(FeedbackServerTest, FeatureRequestStoresOneRowAndClosesSilently) {
     flushDeletes();
     EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
     EXPECT_EQ(FeatureRequest::existing(), nullptr);
-    EXPECT_EQ(rows("featreqs"), before + 1);
-    const QVariantMap row = lastRow("featreqs");
+    EXPECT_EQ(rowsWith("featreqs", "description", description), 1);
+    const QVariantMap row = rowWith("featreqs", "description", description);
     EXPECT_EQ(row["date"].toString(), QString("20260105"));
     EXPECT_EQ(row["appname"].toString(), QString("Drillyard"));
     EXPECT_EQ(row["appversion"].toString(), QString("3.00"));
-    EXPECT_EQ(row["description"].toString(), QString("More cones"));
     EXPECT_EQ(row["email"].toString(), QString("coach@example.org"));
     EXPECT_EQ(row["status"].toString(), QString("Pending"));
 }
 
 TEST_F(FeedbackServerTest, EmptyBugReportStoresTheHintAndThanks) {
-    const int before = rows("bugreports");
+    // A date of its own tells this test's row apart.
+    setFeedbackClock([] { return QDate(2031, 7, 13); });
     bugreport& form = bugreport::instance();
     QPointer<bugreport> alive(&form);
     form.PushButton1()->click();
@@ -149,8 +158,8 @@ TEST_F(FeedbackServerTest, EmptyBugReportStoresTheHintAndThanks) {
     flushDeletes();
     EXPECT_EQ(user->messages, QStringList({"Thank you.  Always learning and growing."}));
     EXPECT_EQ(bugreport::existing(), nullptr);
-    EXPECT_EQ(rows("bugreports"), before + 1);
-    const QVariantMap row = lastRow("bugreports");
+    EXPECT_EQ(rowsWith("bugreports", "date", QStringLiteral("20310713")), 1);
+    const QVariantMap row = rowWith("bugreports", "date", QStringLiteral("20310713"));
     EXPECT_EQ(row["whatresult"].toString(), QString(kBugResultHint));
     EXPECT_EQ(row["status"].toString(), QString("pending"));
     for (const char* empty :
@@ -166,10 +175,12 @@ TEST_F(FeedbackServerTest, ScreenshotInTheThirdWellArrivesAsAFullSizeJpeg) {
     bugreport& form = bugreport::instance();
     QPointer<bugreport> alive(&form);
     form.IWell_DropObject(2, {false, {}, true, png});
+    const QString email = unique(QStringLiteral("shot"));
+    form.EditField5()->setText(email);
     form.PushButton1()->click();
     while (alive && alive->sending())
         QTest::qWait(5);
-    const QVariantMap row = lastRow("bugreports");
+    const QVariantMap row = rowWith("bugreports", "email", email);
     EXPECT_EQ(row["thumbnail1"].toString(), QString());
     EXPECT_EQ(row["thumbnail2"].toString(), QString());
     QByteArray jpeg =
@@ -234,7 +245,7 @@ TEST_F(FeedbackServerTest, FailuresSayWhyStoreNothingKeepTextsAndLeaveTheProgram
             setSetting("connect_timeout", 2);
         }
         user->messages.clear();
-        const int featureRows = rows("featreqs"), bugRows = rows("bugreports");
+        const QString text = unique(QStringLiteral("keep me"));
 
         int ticks = 0;
         QTimer timer;
@@ -244,21 +255,21 @@ TEST_F(FeedbackServerTest, FailuresSayWhyStoreNothingKeepTextsAndLeaveTheProgram
         if (c.form == Form::Feature) {
             FeatureRequest& f = FeatureRequest::instance();
             window = &f;
-            f.EditField1()->setPlainText(QStringLiteral("keep me"));
+            f.EditField1()->setPlainText(text);
             f.EditField2()->setText(QStringLiteral("me@example.org"));
             f.PushButton2()->click();
             waitForSend(f);
-            EXPECT_EQ(f.EditField1()->toPlainText(), QString("keep me"));
+            EXPECT_EQ(f.EditField1()->toPlainText(), text);
             EXPECT_EQ(f.EditField2()->text(), QString("me@example.org"));
             EXPECT_TRUE(f.PushButton2()->isEnabled());
         } else {
             bugreport& b = bugreport::instance();
             window = &b;
-            b.EditField2()->setPlainText(QStringLiteral("keep me"));
+            b.EditField2()->setPlainText(text);
             b.EditField5()->setText(QStringLiteral("me@example.org"));
             b.PushButton1()->click();
             waitForSend(b);
-            EXPECT_EQ(b.EditField2()->toPlainText(), QString("keep me"));
+            EXPECT_EQ(b.EditField2()->toPlainText(), text);
             EXPECT_EQ(b.EditField5()->text(), QString("me@example.org"));
             EXPECT_TRUE(b.PushButton1()->isEnabled());
         }
@@ -276,8 +287,8 @@ TEST_F(FeedbackServerTest, FailuresSayWhyStoreNothingKeepTextsAndLeaveTheProgram
                 << shown.toStdString();
             EXPECT_FALSE(shown.contains(QStringLiteral("not-the-password")));
         }
-        EXPECT_EQ(rows("featreqs"), featureRows);
-        EXPECT_EQ(rows("bugreports"), bugRows);
+        EXPECT_EQ(rowsWith("featreqs", "description", text), 0);
+        EXPECT_EQ(rowsWith("bugreports", "whataction", text), 0);
         window->close();
         flushDeletes();
     }
