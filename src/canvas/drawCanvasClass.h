@@ -124,7 +124,7 @@ public:
 
     // Group identifiers: candidate if no record or object uses it, else the next free one.
     double uniqueGroupId(double candidate) const;
-    double groupIdFromSeconds() const;      // group commands: the clock in seconds
+    double groupIdFromSeconds() const;      // group commands: the date and time in seconds
     double groupIdFromMicroseconds() const; // Duplicate: the microsecond clock
 
     // Alignment, distribution and stacking order of the selection (not yet built: they do
@@ -173,6 +173,10 @@ public:
     // Undo restore.
 
     // Object commands and grouping.
+    // Locks (lock true) or unlocks the objects and group records, only the selected ones
+    // when selectedOnly; each by its own flags, the selection unchanged. Marks the drawing
+    // changed when a flag changed and answers whether one did; does not redraw.
+    bool setLocks(bool lock, bool selectedOnly);
 
     // Formations and tactical tools.
 
