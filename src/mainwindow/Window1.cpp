@@ -104,6 +104,7 @@ Window1::Window1() {
     installOwnHandlers();
     installPaletteHandlers();
     installStylePanelHandlers();
+    installMarkerPanelHandlers();
     Layout();
     CreateControls();
     AddMenuHandlers();
