@@ -46,6 +46,15 @@ bool saveFile(const drawCanvasClass& canvas) {
     return false;
 }
 
+bool saveFileAs(drawCanvasClass& canvas, const QString& path) {
+    if (path.isEmpty()) return false;
+    const QString previous = canvas.theDocument;
+    canvas.theDocument = path;
+    if (saveFile(canvas)) return true;
+    canvas.theDocument = previous;
+    return false;
+}
+
 bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
     QFile file(path);

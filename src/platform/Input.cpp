@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
 
@@ -32,7 +33,10 @@ public:
         if (ms <= 0) return;
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
-            if (QCoreApplication::instance()) QCoreApplication::processEvents();
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents(PauseWithoutUserInput::active()
+                                                    ? QEventLoop::ExcludeUserInputEvents
+                                                    : QEventLoop::AllEvents);
             QThread::msleep(1);
         }
     }
@@ -41,6 +45,11 @@ public:
 private:
     QElapsedTimer timer_;
 };
+
+int& userInputExclusions() {
+    static int n = 0;
+    return n;
+}
 
 std::shared_ptr<KeyStateProvider>& keysSlot() {
     static std::shared_ptr<KeyStateProvider> p = std::make_shared<LiveKeys>();
@@ -52,6 +61,16 @@ std::shared_ptr<TickClock>& clockSlot() {
 }
 
 } // namespace
+
+PauseWithoutUserInput::PauseWithoutUserInput() {
+    ++userInputExclusions();
+}
+PauseWithoutUserInput::~PauseWithoutUserInput() {
+    --userInputExclusions();
+}
+bool PauseWithoutUserInput::active() {
+    return userInputExclusions() > 0;
+}
 
 KeyStateProvider& keyState() {
     return *keysSlot();
