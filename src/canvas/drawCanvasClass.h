@@ -173,6 +173,10 @@ public:
     // Undo restore.
 
     // Object commands and grouping.
+    // Locks (lock true) or unlocks the objects and group records, only the selected ones
+    // when selectedOnly; each by its own flags, the selection unchanged. Marks the drawing
+    // changed when a flag changed and answers whether one did; does not redraw.
+    bool setLocks(bool lock, bool selectedOnly);
 
     // Formations and tactical tools.
 
