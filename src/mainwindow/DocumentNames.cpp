@@ -9,7 +9,9 @@ QString saveAsSuggestedName(const QString& name) {
     return name.left(dot) + QStringLiteral("copy") + name.mid(dot);
 }
 
-QString jpegSuggestedName(const QString& title) {
+QString jpegSuggestedName(const QString& windowTitle) {
+    // The title's own padding (the new window's " Untitled") is no part of a file name.
+    const QString title = windowTitle.trimmed();
     const qsizetype dot = title.indexOf(QLatin1Char('.'));
     return (dot < 0 ? title : title.left(dot)) + QStringLiteral(".jpg");
 }

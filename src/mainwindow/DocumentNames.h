@@ -9,8 +9,8 @@ namespace dy {
 // gives "Drillcopy"); no name gives "".
 QString saveAsSuggestedName(const QString& documentName);
 
-// JPEG export: the window title up to its first "." followed by ".jpg" ("my.drill.dyx"
-// gives "my.jpg", "" gives ".jpg").
+// JPEG export: the window title, without surrounding blanks, up to its first "." followed
+// by ".jpg" ("my.drill.dyx" gives "my.jpg", " Untitled" "Untitled.jpg", "" gives ".jpg").
 QString jpegSuggestedName(const QString& title);
 
 } // namespace dy
