@@ -103,6 +103,7 @@ Window1::Window1() {
     setCentralWidget(content_);
     installOwnHandlers();
     installPaletteHandlers();
+    installStylePanelHandlers();
     Layout();
     CreateControls();
     AddMenuHandlers();

@@ -58,14 +58,6 @@ QStringList Window1::placeholderHandlerNames() const {
     return out;
 }
 
-// Methods of the style panels, not yet built.
-bool Window1::droplocation(int, int) {
-    return false;
-}
-void Window1::dropswatch() {}
-void Window1::cleardrops() {}
-void Window1::paintcolors() {}
-
 // The marker panel's hit test, not yet built.
 std::int32_t Window1::withinmarker(std::int32_t, std::int32_t) {
     return 0;

@@ -1,11 +1,13 @@
 #include "platform/Input.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
+#include <chrono>
+#include <cstdint>
 
 namespace dy {
 namespace {
@@ -25,9 +27,13 @@ private:
 
 class LiveClock : public TickClock {
 public:
-    LiveClock() { timer_.start(); }
     std::int32_t ticks() const override {
-        return static_cast<std::int32_t>(timer_.elapsed() * 60 / 1000);
+        // Modulo 2^32, so a count past the 32-bit range wraps instead of overflowing.
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(ns / 1000) * 60 / 1000000));
     }
     void delay(int ms) override {
         if (ms <= 0) return;
@@ -40,10 +46,12 @@ public:
             QThread::msleep(1);
         }
     }
-    double microseconds() const override { return double(timer_.nsecsElapsed()) / 1000.0; }
-
-private:
-    QElapsedTimer timer_;
+    double microseconds() const override {
+        return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count()) /
+               1000.0;
+    }
 };
 
 int& userInputExclusions() {
@@ -70,6 +78,10 @@ PauseWithoutUserInput::~PauseWithoutUserInput() {
 }
 bool PauseWithoutUserInput::active() {
     return userInputExclusions() > 0;
+}
+
+double TickClock::dateSeconds() const {
+    return double(QDateTime::currentSecsSinceEpoch());
 }
 
 KeyStateProvider& keyState() {

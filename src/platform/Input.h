@@ -17,9 +17,13 @@ public:
 class TickClock {
 public:
     virtual ~TickClock() = default;
-    virtual std::int32_t ticks() const = 0;   // sixtieths of a second since start
+    // Sixtieths of a second from a fixed point (the live clock: the system's steady clock,
+    // which counts from boot), wrapping as a 32-bit count.
+    virtual std::int32_t ticks() const = 0;
     virtual void delay(int milliseconds) = 0; // pauses, keeping events running
-    virtual double microseconds() const = 0;  // a finer clock since start
+    virtual double microseconds() const = 0;  // a finer clock from the same point
+    // The date and time as seconds (since 1970, UTC).
+    virtual double dateSeconds() const;
 };
 
 // The providers in use. The defaults read Qt's live state and a monotonic clock.
@@ -60,8 +64,9 @@ inline std::int32_t ticks() {
 class ManualInput : public KeyStateProvider, public TickClock {
 public:
     bool shiftDown = false, controlDown = false, optionDown = false;
-    std::int32_t now = 0; // ticks
-    int delayedMs = 0;    // total of delay() calls
+    std::int32_t now = 0;   // ticks
+    double dateNow = 1.7e9; // seconds at tick 0
+    int delayedMs = 0;      // total of delay() calls
     int delayCalls = 0;
     bool shift() const override { return shiftDown; }
     bool control() const override { return controlDown; }
@@ -73,6 +78,7 @@ public:
         now += ms * 60 / 1000;
     }
     double microseconds() const override { return now * (1e6 / 60.0); }
+    double dateSeconds() const override { return dateNow + now / 60.0; }
 };
 
 } // namespace dy
