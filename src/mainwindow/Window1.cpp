@@ -102,6 +102,7 @@ Window1::Window1() {
     content_->setObjectName(QStringLiteral("Window1Content"));
     setCentralWidget(content_);
     installOwnHandlers();
+    installRosterHandlers();
     installPaletteHandlers();
     installStylePanelHandlers();
     Layout();

@@ -66,11 +66,4 @@ std::int32_t Window1::withinmarker(std::int32_t, std::int32_t) {
 // The background menu's check marks, not yet built.
 void Window1::setthebackgrounfieldmenucheck() {}
 
-// The roster and value-list panels' fillers, not yet built.
-void Window1::propagateroster() {}
-void Window1::propagateteams() {}
-void Window1::propagatelistnames() {}
-void Window1::propagatelistitems() {}
-void Window1::loadplayerlist() {}
-
 } // namespace dy
