@@ -1,6 +1,7 @@
 // Drillyard: drills and tactical diagrams for football coaches.
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/SoundOutput.h"
 #include "platform/EventGuard.h"
 #include "platform/UiServices.h"
 #include "platform/ui/QtUiServices.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("drillyard"));
     try {
         dy::installUiServices(std::make_shared<dy::QtUiServices>());
+        dy::installSoundOutput();
         dy::resetPreferenceDefaults();
         dy::FileTypes::_Initialize();
 
@@ -37,7 +39,9 @@ int main(int argc, char** argv) {
         }
 
         dy::App app(options);
-        return app.run();
+        const int status = app.run();
+        dy::releaseSoundOutput();
+        return status;
     } catch (...) {
         dy::reportUncaught("start-up", std::current_exception());
         return 70;

@@ -4,6 +4,7 @@
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
 #include <QMimeData>
@@ -126,6 +127,9 @@ void Listbox::mousePressEvent(QMouseEvent* e) {
     QTableWidget::mousePressEvent(e);
     const QPoint pos = e->position().toPoint();
     const int row = rowAt(pos.y()), column = columnAt(pos.x());
+    reordering_ = false;
+    pressRow_ = e->button() == Qt::LeftButton ? row : -1;
+    pressPos_ = pos;
     if (row < 0 || column < 0) return;
     const QRect r = visualRect(model()->index(row, column));
     EventArgs a;
@@ -139,6 +143,82 @@ void Listbox::mousePressEvent(QMouseEvent* e) {
 void Listbox::mouseDoubleClickEvent(QMouseEvent* e) {
     QTableWidget::mouseDoubleClickEvent(e);
     guardEvent("Listbox.DoubleClick", [this] { raiseEvent(QStringLiteral("DoubleClick")); });
+}
+
+void Listbox::mouseMoveEvent(QMouseEvent* e) {
+    if (reorder_ && pressRow_ >= 0 && (e->buttons() & Qt::LeftButton)) {
+        if (!reordering_ && (e->position().toPoint() - pressPos_).manhattanLength() >=
+                                QApplication::startDragDistance())
+            reordering_ = true;
+        if (reordering_) {
+            setCursor(Qt::ClosedHandCursor);
+            return;
+        }
+    }
+    QTableWidget::mouseMoveEvent(e);
+}
+
+void Listbox::mouseReleaseEvent(QMouseEvent* e) {
+    if (!reordering_) {
+        pressRow_ = -1;
+        QTableWidget::mouseReleaseEvent(e);
+        return;
+    }
+    reordering_ = false;
+    unsetCursor();
+    const int from = pressRow_;
+    pressRow_ = -1;
+    const int y = e->position().toPoint().y();
+    int to = rowAt(y);
+    if (to < 0) to = y < 0 ? 0 : rowCount() - 1;
+    if (from < 0 || from >= rowCount() || to < 0 || to == from) return;
+    EventArgs a;
+    a.row = to;
+    const bool kept = guardEvent("Listbox.DragReorderRows",
+                                 [&] { return raiseEvent(QStringLiteral("DragReorderRows"), a); });
+    if (kept) return;
+    moveRow(from, to);
+    setCurrentCell(to, 0);
+}
+
+void Listbox::moveRow(int from, int to) {
+    if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to) return;
+    QList<QTableWidgetItem*> cells;
+    for (int c = 0; c < columnCount(); ++c)
+        cells << takeItem(from, c);
+    removeRow(from);
+    insertRow(to);
+    for (int c = 0; c < columnCount(); ++c)
+        setItem(to, c, cells[c] ? cells[c] : new QTableWidgetItem);
+}
+
+void Listbox::keyPressEvent(QKeyEvent* e) {
+    const int before = currentRow();
+    QTableWidget::keyPressEvent(e);
+    if (currentRow() == before || currentRow() < 0) return;
+    EventArgs a;
+    a.row = currentRow();
+    guardEvent("Listbox.KeyRowChange",
+               [&] { return raiseEvent(QStringLiteral("KeyRowChange"), a); });
+}
+
+void Listbox::editCell(int row, int column) {
+    QTableWidgetItem* it = item(row, column);
+    if (!it) return;
+    it->setFlags(it->flags() | Qt::ItemIsEditable);
+    editRow_ = row;
+    editColumn_ = column;
+    editItem(it);
+}
+
+void Listbox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableWidget::closeEditor(editor, hint);
+    if (editRow_ < 0) return;
+    EventArgs a;
+    a.row = std::exchange(editRow_, -1);
+    a.column = std::exchange(editColumn_, -1);
+    guardEvent("Listbox.CellLostFocus",
+               [&] { return raiseEvent(QStringLiteral("CellLostFocus"), a); });
 }
 
 void Listbox::startDrag(Qt::DropActions) {

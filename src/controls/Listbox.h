@@ -3,7 +3,10 @@
 // further cells are kept but never displayed. Events: "CellBackgroundPaint" (g, row,
 // column; also for the empty rows below the last), "CellTextPaint" (g, row, column, x, y;
 // False lets the list draw the text in g's fore colour), "CellClick" (row, column, x, y),
-// "DoubleClick", "DragRow" (row; True starts a drag carrying dragText).
+// "DoubleClick", "DragRow" (row; True starts a drag carrying dragText), "CellLostFocus"
+// (row, column: an in-place edit ended), "DragReorderRows" (row: the dragged row's new
+// position, raised before the list moves it; True keeps the rows as they are),
+// "KeyRowChange" (row: a key moved the selection).
 #include "controls/ControlEvents.h"
 
 #include <QTableWidget>
@@ -26,6 +29,14 @@ public:
     void setCell(int row, int column, const QString& text);
     void deleteAllRows() { setRowCount(0); }
 
+    // Opens a cell for editing in place; "CellLostFocus" follows when the edit ends.
+    void editCell(int row, int column);
+    // With reordering on, a row dragged up or down within the list moves there.
+    void setDragReorderRows(bool on) { reorder_ = on; }
+    bool dragReorderRows() const { return reorder_; }
+    // Moves a row (all its cells) so that it ends at index `to`.
+    void moveRow(int from, int to);
+
     // Runs the cell painting of a row and column into g (what the delegate does).
     void paintCell(QPainter& p, const QRect& rect, int row, int column, bool selected);
 
@@ -33,11 +44,21 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void startDrag(Qt::DropActions actions) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     int shown_ = 1;
     int rowHeight_ = 18;
+    bool reorder_ = false;
+    int pressRow_ = -1;
+    QPoint pressPos_;
+    bool reordering_ = false;
+    int editRow_ = -1;
+    int editColumn_ = -1;
 };
 
 } // namespace dy

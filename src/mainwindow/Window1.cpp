@@ -105,6 +105,7 @@ Window1::Window1() {
     installRosterHandlers();
     installPaletteHandlers();
     installStylePanelHandlers();
+    installMarkerPanelHandlers();
     Layout();
     CreateControls();
     AddMenuHandlers();

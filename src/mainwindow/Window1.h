@@ -296,6 +296,19 @@ public:
     // Formations and tactical tools.
 
     // Library and marker lists.
+    void installMarkerPanelHandlers();
+    void Canvas34_Open();
+    bool Canvas34_MouseDown(int x, int y);
+    void Canvas34_MouseUp(int x, int y);
+    bool PopupArrow2_MouseDown();
+    bool PopupArrow1_MouseDown();
+    bool StaticText26_MouseDown();
+    void Timer3_Action();
+    // Drops the next marker of list k onto the pitch.
+    void dropMarker(int k);
+    // The double-click edits of list k: its dot or number colour, its name and next number.
+    void recolourMarkerList(int k, bool dot);
+    void renameMarkerList(int k);
 
     // Help and feedback.
 

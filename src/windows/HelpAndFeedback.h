@@ -1,9 +1,11 @@
 #pragma once
-// The help window and the two feedback forms. NOT YET BUILT: placeholders that do
-// nothing (see docs/architecture.md, "Not yet built").
+// What the Help menu's three items open.
 namespace dy {
 
+// The help window, created when there is none; an open one is brought to the front.
 void showHelpWindow();
+// The two feedback forms, created when there is none; an open one comes to the front
+// with its contents.
 void showBugReportForm();
 void showFeatureRequestForm();
 

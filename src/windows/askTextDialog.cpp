@@ -1,6 +1,7 @@
 #include "windows/askTextDialog.h"
 
 #include "shapes/ShapeEditors.h"
+#include "windows/MarkerEdit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,8 +67,10 @@ class WindowShapeEditors : public ShapeEditors {
 public:
     explicit WindowShapeEditors(std::function<void()> changed) : changed_(std::move(changed)) {}
 
-    // The label editor is built with the marker lists; until then nothing opens.
-    void editLabel(shapeClass&, const QString&, int) override {}
+    // "Edit Marker": Okay writes into the object handed over and records the change.
+    void editLabel(shapeClass& object, const QString& label, int selLength) override {
+        editMarkerLabel(object, label, selLength, [this] { drawingChanged(); });
+    }
 
     void showTextDialog(const QString& text, ModalAnswer& answer) override {
         askTextDialog dialog(text, answer);

@@ -33,8 +33,8 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
-// The editors of the window layer: the text dialog above, the label editor (a placeholder
-// until the marker lists are built), and drawingChanged, which the main window gives
+// The editors of the window layer: the text dialog above, the label editor (MarkerEdit),
+// and drawingChanged, which the main window gives
 // (it marks the drawing changed for the undo history).
 void installWindowShapeEditors(std::function<void()> drawingChanged);
 

@@ -534,12 +534,27 @@ TEST_F(WindowFixture, PlaceholdersStandForTheHandlersOfLaterParts) {
     EXPECT_FALSE(placeholders.contains("Timer2_Action"));
     EXPECT_FALSE(placeholders.contains("Canvas1_MouseEnter"));
     EXPECT_LE(placeholders.size(), int(std::size(kBoundHandlers)) - 3);
-    for (const char* built :
-         {"DrawingElementCanvas_Open", "DrawingElementCanvas_MouseDown",
-          "DrawingElementCanvas_MouseDrag", "DrawingElementCanvas_MouseUp",
-          "DrawingElementCanvas_MouseMove", "Slider2_valuechanged", "colorcanvas1_doubleclicked",
-          "Canvas18_MouseUp", "PopupMenu1_Change", "Timer4_Action", "ListBox1_DoubleClick",
-          "PopupMenu3_Change", "PopupMenu6_Change"})
+    for (const char* built : {"DrawingElementCanvas_Open",
+                              "DrawingElementCanvas_MouseDown",
+                              "DrawingElementCanvas_MouseDrag",
+                              "DrawingElementCanvas_MouseUp",
+                              "DrawingElementCanvas_MouseMove",
+                              "Slider2_valuechanged",
+                              "colorcanvas1_doubleclicked",
+                              "Canvas18_MouseUp",
+                              "PopupMenu1_Change",
+                              "Timer4_Action",
+                              "ListBox1_DoubleClick",
+                              "PopupMenu3_Change",
+                              "PopupMenu6_Change",
+                              "Canvas34_Open",
+                              "Canvas34_Paint",
+                              "Canvas34_MouseDown",
+                              "Canvas34_MouseUp",
+                              "StaticText26_MouseDown",
+                              "PopupArrow1_MouseDown",
+                              "PopupArrow2_MouseDown",
+                              "Timer3_Action"})
         EXPECT_FALSE(placeholders.contains(built)) << built;
     // The font popup's press never opens a menu of its own.
     EventArgs a;

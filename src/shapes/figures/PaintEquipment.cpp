@@ -5,6 +5,7 @@
 #include "shapes/ShapeEditors.h"
 #include "shapes/figures/EquipmentPictures.h"
 #include "shapes/figures/FigurePaint.h"
+#include "shapes/figures/MarkerBadge.h"
 
 #include <algorithm>
 #include <memory>
@@ -168,22 +169,8 @@ void Markerclass::Event_paint(Graphics& g) {
                      toInt32(top + 11 * road.multX));
         return;
     }
-    const PicturePtr disc = x_markermask();
-    if (!disc) return;
-    Picture p(16, 16);
-    Graphics& pg = p.graphics();
-    pg.setForeColor(fillclr);
-    pg.fillRect(0, 0, 16, 16);
-    pg.setForeColor(borderclr);
-    pg.setTextFont(QStringLiteral("Arial"));
-    pg.setTextSize(10);
-    pg.setBold(true);
-    // Measured in the font it is drawn in.
-    const int w = pg.stringWidth(text);
-    const double nudge = text.size() == 2 ? 2 : 1;
-    pg.drawString(text, toInt32(8 - w / 2.0 + nudge), 11);
-    p.setMask(disc);
-    g.drawPicture(&p, left, top);
+    if (const PicturePtr badge = markerBadge(fillclr, borderclr, text))
+        g.drawPicture(badge.get(), left, top);
 }
 
 void Markerclass::Event_doubleClick() {

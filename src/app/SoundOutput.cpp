@@ -1,0 +1,39 @@
+#include "app/SoundOutput.h"
+
+#include "assets/Sound.h"
+
+#include <QHash>
+#include <QSoundEffect>
+#include <QUrl>
+#include <memory>
+
+namespace dy {
+namespace {
+
+// One effect per sound file, loaded on its first play and kept.
+QHash<QString, std::shared_ptr<QSoundEffect>>& effects() {
+    static QHash<QString, std::shared_ptr<QSoundEffect>> map;
+    return map;
+}
+
+void playSound(const Sound& sound) {
+    std::shared_ptr<QSoundEffect>& effect = effects()[sound.path()];
+    if (!effect) {
+        effect = std::make_shared<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(sound.path()));
+    }
+    effect->play();
+}
+
+} // namespace
+
+void installSoundOutput() {
+    setSoundPlayer(playSound);
+}
+
+void releaseSoundOutput() {
+    setSoundPlayer({});
+    effects().clear();
+}
+
+} // namespace dy

@@ -1,0 +1,126 @@
+#include "windows/FeatureRequest.h"
+
+#include "controls/TextControls.h"
+#include "platform/EventGuard.h"
+#include "platform/UiServices.h"
+#include "platform/ui/FloatingWindows.h"
+#include "windows/FeedbackSettings.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace dy {
+namespace {
+
+QPointer<FeatureRequest>& slot() {
+    static QPointer<FeatureRequest> w;
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, int size) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(r);
+    applyTextFont(*l, QStringLiteral("System"), size);
+    return l;
+}
+
+} // namespace
+
+FeatureRequest& FeatureRequest::instance() {
+    if (!slot()) slot() = new FeatureRequest;
+    return *slot();
+}
+
+FeatureRequest* FeatureRequest::existing() {
+    return slot();
+}
+
+FeatureRequest::FeatureRequest()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinimizeButtonHint) {
+    setObjectName(QStringLiteral("FeatureRequest"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Feature Request"));
+    setFixedSize(492, 284);
+
+    label(this, "StaticText1", QStringLiteral("Please describe your request..."),
+          QRect(23, 13, 456, 20), 12);
+    description_ = new TextArea(this);
+    description_->setObjectName(QStringLiteral("EditField1"));
+    description_->setGeometry(23, 35, 449, 171);
+    description_->setAcceptRichText(false);
+    description_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    description_->setTabChangesFocus(true);
+    applyTextFont(*description_, QStringLiteral("System"), 11);
+    description_->setTextColor(QColor(0x5E, 0x5E, 0x5E));
+    {
+        QPalette p = description_->palette();
+        p.setColor(QPalette::Text, QColor(0x5E, 0x5E, 0x5E));
+        description_->setPalette(p);
+    }
+    label(this, "StaticText2", QStringLiteral("Email address*:"), QRect(23, 216, 103, 20), 12);
+    email_ = new QLineEdit(this);
+    email_->setObjectName(QStringLiteral("EditField2"));
+    email_->setGeometry(192, 214, 280, 22);
+    label(this, "StaticText3", QStringLiteral("*Include email if you want a response."),
+          QRect(23, 248, 244, 20), 9);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("PushButton1"));
+    cancel_->setGeometry(290, 248, 80, 20);
+    submit_ = new QPushButton(QStringLiteral("Submit"), this);
+    submit_->setObjectName(QStringLiteral("PushButton2"));
+    submit_->setGeometry(382, 248, 90, 20);
+    for (QPushButton* b : {cancel_, submit_}) {
+        b->setAutoDefault(false);
+        applyTextFont(*b, QStringLiteral("System"), 12);
+    }
+    setTabOrder(cancel_, description_);
+    setTabOrder(description_, email_);
+    setTabOrder(email_, submit_);
+
+    connect(cancel_, &QPushButton::clicked, this,
+            [this] { guarded("FeatureRequest.Cancel", [this] { PushButton1_Action(); }); });
+    connect(submit_, &QPushButton::clicked, this,
+            [this] { guarded("FeatureRequest.Submit", [this] { PushButton2_Action(); }); });
+}
+
+void FeatureRequest::PushButton1_Action() {
+    close();
+}
+
+void FeatureRequest::PushButton2_Action() {
+    if (sending_) return;
+    const FeedbackRow row =
+        featureRequestRow(feedbackToday(), description_->toPlainText(), email_->text());
+    sending_ = true;
+    submit_->setEnabled(false);
+    sendRowInBackground(this, feedbackSettings(), QStringLiteral("featreqs"), row,
+                        [this](const SendResult& r) { sent(r); });
+}
+
+void FeatureRequest::sent(const SendResult& result) {
+    sending_ = false;
+    submit_->setEnabled(true);
+    switch (result.outcome) {
+    case SendOutcome::ConnectFailed:
+        ui().messageBox(QStringLiteral("Could not connect to the server."));
+        break;
+    case SendOutcome::InsertFailed:
+        ui().messageBox(QStringLiteral("Failed to submit this report."));
+        break;
+    case SendOutcome::Stored:
+        close();
+        break;
+    }
+}
+
+void FeatureRequest::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (e->isAccepted()) ShowAllFloatingWindows();
+}
+
+} // namespace dy
