@@ -38,6 +38,26 @@ public:
         return v;
     }
 
+    // Puts the elements in a new order: order[k - 1] is the index of the element that goes
+    // to index k. It must name every index 1..ubound once; otherwise nothing changes and it
+    // throws.
+    void reorder(const std::vector<int>& order) {
+        const size_t n = static_cast<size_t>(ubound());
+        if (order.size() != n) throw OutOfBoundsException();
+        std::vector<bool> taken(n + 1, false);
+        for (int from : order) {
+            check(from);
+            if (taken[static_cast<size_t>(from)]) throw OutOfBoundsException();
+            taken[static_cast<size_t>(from)] = true;
+        }
+        std::vector<T> next;
+        next.reserve(n + 1);
+        next.push_back(std::move(items_[0]));
+        for (int from : order)
+            next.push_back(std::move(items_[static_cast<size_t>(from)]));
+        items_.swap(next);
+    }
+
     // Empties the list, keeping slot 0.
     void clear() {
         items_.resize(1);

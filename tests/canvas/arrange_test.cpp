@@ -1,0 +1,215 @@
+// Alignment, distribution and stacking order of the selection.
+#include "support/CanvasFixture.h"
+
+#include <vector>
+
+using namespace dy;
+using namespace dy::test;
+
+namespace {
+
+using Arrange = CanvasFixture;
+
+// Objects A-E from the bottom; a capital letter is selected, '*' after a letter locks it.
+std::vector<ShapePtr> stack(drawCanvasClass& c, const QString& spec) {
+    c.emptyLists();
+    std::vector<ShapePtr> out;
+    for (int i = 0; i < spec.size(); ++i) {
+        if (spec[i] == '*') {
+            out.back()->locked = true;
+            continue;
+        }
+        c.addObject(ObjectKind::rect, 0, 0, 10, 10);
+        ShapePtr o = c.objectList[c.objectCount()];
+        o->text = spec[i].toUpper();
+        o->selected = spec[i].isUpper();
+        out.push_back(o);
+    }
+    return out;
+}
+
+QString order(const drawCanvasClass& c) {
+    QString s;
+    for (const ShapePtr& o : c.objectList)
+        s += o->text;
+    return s;
+}
+
+TEST_F(Arrange, StackingMovesTheSameObjects) {
+    struct Case {
+        const char* name;
+        void (drawCanvasClass::*command)();
+        const char* start;
+        const char* result;
+        bool changed; // redrawn and marked
+    } cases[] = {
+        {"forward", &drawCanvasClass::sendforward, "aBcDe", "ACBED", true},
+        {"forward, a run", &drawCanvasClass::sendforward, "aBCde", "ADBCE", true},
+        {"forward, top movable", &drawCanvasClass::sendforward, "abCdE", "ABCDE", true},
+        {"forward past a locked one", &drawCanvasClass::sendforward, "abcDE*", "ABCED", true},
+        {"to front", &drawCanvasClass::sendtofront, "aBcDe", "ACEDB", true},
+        {"to front, reversed", &drawCanvasClass::sendtofront, "ABCDe", "EDCBA", true},
+        {"to front, top movable", &drawCanvasClass::sendtofront, "aBcdE", "ABCDE", true},
+        {"to back", &drawCanvasClass::sendtoback, "aBcDe", "BDACE", true},
+        {"to back, locked stays", &drawCanvasClass::sendtoback, "aB*cDe", "DABCE", true},
+        {"backward", &drawCanvasClass::sendbackward, "aBC", "BCA", true},
+        {"backward, two", &drawCanvasClass::sendbackward, "aBcD", "BADC", true},
+        {"backward, lowest at the bottom", &drawCanvasClass::sendbackward, "AbC", "ABC", true},
+        {"nothing selected", &drawCanvasClass::sendtoback, "abc", "ABC", false},
+        {"only locked selected", &drawCanvasClass::sendtofront, "aB*c", "ABC", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ShapePtr> objects = stack(canvas(), QString::fromLatin1(c.start));
+        canvas().currentObject = objects[1];
+        host().drawingChanges = 0;
+        (canvas().*c.command)();
+        EXPECT_EQ(order(canvas()), QString::fromLatin1(c.result));
+        EXPECT_EQ(host().drawingChanges, c.changed ? 1 : 0);
+        EXPECT_EQ(canvas().currentObject, objects[1]);
+        for (const ShapePtr& o : objects) // the same objects, selection kept
+            EXPECT_EQ(canvas().objectList.indexOf(o) > 0, true);
+    }
+}
+
+TEST_F(Arrange, EdgeAlignmentMovesGroupsOnceAndObjectsOnTheirOwn) {
+    ShapePtr a = add(ObjectKind::rect, 40, 0, 10, 10);
+    ShapePtr b = add(ObjectKind::curvedArrow, 25, 0, 20, 10);
+    b->countx.clear();
+    b->countx.append(30);
+    b->countx[0] = 99;
+    ShapePtr locked = add(ObjectKind::rect, 5, 0, 10, 10);
+    ShapePtr m1 = add(ObjectKind::rect, 60, 0, 10, 10);
+    ShapePtr m2 = add(ObjectKind::rect, 80, 0, 10, 10); // unselected member
+    for (const ShapePtr& o : {a, b, locked, m1})
+        o->selected = true;
+    locked->locked = true;
+    m1->grouplist.append(7);
+    m2->grouplist.append(7);
+    GroupPtr g = addGroup(7, 60, 0, 30, 10);
+    GroupPtr twin = addGroup(7, 70, 0, 20, 10); // same id: placed, members not moved again
+    g->selected = twin->selected = true;
+    const int bx1 = b->x1, bc0 = b->c0x;
+
+    canvas().alignlefts();
+
+    EXPECT_EQ(canvas().alignleft, 25);
+    EXPECT_EQ(a->left, 25);
+    EXPECT_EQ(b->left, 25);
+    EXPECT_EQ(b->x1, bx1);
+    EXPECT_EQ(b->c0x, bc0);
+    EXPECT_EQ(locked->left, 5);
+    EXPECT_EQ(m1->left, 25);
+    EXPECT_EQ(m2->left, 45);
+    EXPECT_EQ(g->groupleft, 25);
+    EXPECT_EQ(twin->groupleft, 25);
+    EXPECT_EQ(host().drawingChanges, 1);
+
+    a->left = 700; // a selection right of the canvas aligns on itself
+    for (const ShapePtr& o : {b, m1})
+        o->selected = false;
+    g->selected = twin->selected = false;
+    canvas().alignrights();
+    EXPECT_EQ(a->left, 700);
+    EXPECT_EQ(b->countx[1], 30);
+    EXPECT_EQ(b->countx[0], 99);
+}
+
+TEST_F(Arrange, NoParticipantMovesNothing) {
+    ShapePtr m = add(ObjectKind::rect, 50, 50, 10, 10);
+    m->grouplist.append(7);
+    addGroup(7, 50, 50, 10, 10)->selected = true;
+    for (auto command : {&drawCanvasClass::aligntops, &drawCanvasClass::alignbottoms,
+                         &drawCanvasClass::alignvertctr, &drawCanvasClass::alignhzctr}) {
+        (canvas().*command)();
+        EXPECT_EQ(m->left, 50);
+        EXPECT_EQ(m->top, 50);
+    }
+}
+
+TEST_F(Arrange, CentreAlignmentUsesOneDeltaAndIsStable) {
+    ShapePtr a = add(ObjectKind::rect, 10, 0, 20, 10);
+    ShapePtr b = add(ObjectKind::curvedArrow, 50, 0, 30, 10);
+    a->selected = b->selected = true;
+    const int bx1 = b->x1;
+    canvas().alignvertctr();
+    EXPECT_EQ(a->left, 35);
+    EXPECT_EQ(b->left, 30);
+    EXPECT_EQ(b->x1, bx1 - 20);
+    canvas().alignvertctr();
+    EXPECT_EQ(a->left, 35);
+    EXPECT_EQ(b->left, 30);
+
+    ShapePtr far = add(ObjectKind::rect, -30, 0, 20, 10);
+    far->x1 = -30;
+    far->selected = true;
+    a->left = 90;
+    b->left = 90;
+    b->width = 20; // together c = Floor(-30 + (110 + 30) / 2) = 40
+    canvas().alignvertctr();
+    EXPECT_EQ(far->left, 30);
+    EXPECT_EQ(far->x1, 30); // box and path never part
+}
+
+TEST_F(Arrange, DistributionSpacesUnitsEvenly) {
+    std::vector<ShapePtr> four;
+    for (int top : {0, 20, 30, 100}) {
+        four.push_back(add(ObjectKind::rect, 0, top, 10, 10));
+        four.back()->selected = true;
+    }
+    canvas().distributevert();
+    std::vector<int> tops;
+    for (const ShapePtr& o : four)
+        tops.push_back(o->top);
+    EXPECT_EQ(tops, std::vector<int>({0, 33, 66, 100}));
+    EXPECT_EQ(host().drawingChanges, 1);
+
+    canvas().emptyLists();
+    ShapePtr f1 = add(ObjectKind::rect, 0, 0, 10, 10);
+    ShapePtr f2 = add(ObjectKind::rect, 0, 200, 10, 22);
+    ShapePtr g1 = add(ObjectKind::rect, 0, 50, 10, 10);
+    ShapePtr g2 = add(ObjectKind::rect, 0, 60, 10, 20);
+    for (const ShapePtr& o : {f1, f2, g1, g2})
+        o->selected = true;
+    g1->grouplist.append(7);
+    g2->grouplist.append(7);
+    GroupPtr g = addGroup(7, 0, 50, 10, 30);
+    g->selected = true;
+    canvas().distributevert();
+    EXPECT_EQ(g->grouptop, 93);
+    EXPECT_EQ(g1->top, 93);
+    EXPECT_EQ(g2->top, 103);
+
+    canvas().emptyLists();
+    std::vector<ShapePtr> three;
+    for (auto [top, h] : {std::pair{10, 20}, {40, 10}, {200, 40}}) {
+        three.push_back(add(ObjectKind::rect, 0, top, 10, h));
+        three.back()->selected = true;
+    }
+    canvas().distributevert();
+    EXPECT_EQ(three[1]->top, 115);
+
+    three[2]->selected = false;
+    host().messages.clear();
+    canvas().distributehz();
+    EXPECT_EQ(host().messages,
+              QStringList{"You need to select at least 3 objects in order to use this function."});
+}
+
+TEST_F(Arrange, DistributionBelowTheCanvasAndANestedGroup) {
+    std::vector<ShapePtr> objs;
+    for (int top : {900, 950, 1100}) {
+        objs.push_back(add(ObjectKind::rect, 0, top, 10, 10));
+        objs.back()->selected = true;
+    }
+    // a nested selected record is no extra unit
+    objs[1]->grouplist.append(5);
+    objs[1]->grouplist.append(7);
+    addGroup(5, 0, 950, 10, 10)->selected = true;
+    addGroup(7, 0, 950, 10, 10)->selected = true;
+    canvas().distributevert();
+    EXPECT_TRUE(host().messages.isEmpty());
+    EXPECT_EQ(objs[1]->top, 1000);
+}
+
+} // namespace
