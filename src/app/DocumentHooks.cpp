@@ -4,6 +4,8 @@
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
+#include "platform/Folders.h"
+#include "windows/SaveDoc.h"
 
 namespace dy {
 namespace {
@@ -14,16 +16,31 @@ DocumentHooks programHooks() {
         const drawCanvasClass* canvas = currentCanvas();
         return canvas && canvas->objectCount() >= 1;
     };
-    h.saveChangesDialog = [] {
-        // The dialog itself comes with the document commands; closing it is Cancel (2).
-        return ModalDialog{QStringLiteral("SaveDoc"), ModalAnswer{2, {}}, {}};
+    h.saveChangesDialog = [] { return SaveDoc::modalDialog(); };
+    h.saveDrawing = [] {
+        drawCanvasClass& canvas = theCanvas();
+        if (!canvas.theDocument.isEmpty()) return saveFile(canvas);
+        FileDialogRequest request;
+        request.title = QStringLiteral("Save Drawing");
+        request.prompt = QStringLiteral("enter a filename");
+        request.folder = libraryFolder(QStringLiteral("my drawings"));
+        request.suggestedName = QStringLiteral("Untitled 1");
+        request.defaultSuffix = QStringLiteral("dyx");
+        const QString path = ui().saveFile(request);
+        return !path.isEmpty() && saveFileAs(canvas, path);
     };
-    h.saveDrawing = [] { return false; };
+    h.emptyDrawing = [] {
+        drawCanvasClass& canvas = theCanvas();
+        canvas.emptyLists(kObjectListBit | kGroupListBit);
+        canvas.theDocument.clear();
+        if (Window1* w = Window1::existing()) w->setWindowTitle(QStringLiteral("Untitled"));
+        canvas.redraw();
+    };
     h.readDocument = [](const QString& path) {
         Window1* window = Window1::existing();
         return window && loadFile(theCanvas(), path, *window);
     };
-    h.startNewDrawing = [] {};
+    h.startNewDrawing = [] { offerToSaveAndEmpty(); };
     return h;
 }
 
@@ -36,6 +53,18 @@ bool offerToSaveChanges() {
     Module1().savedocmodalresult = answer.code;
     if (answer.code == 1) return hooks.saveDrawing(); // go on only after the save succeeded
     return answer.code == 3;
+}
+
+bool offerToSaveAndEmpty() {
+    DocumentHooks& hooks = documentHooks();
+    if (!hooks.drawingHasObjects()) return true;
+    if (!offerToSaveChanges()) return false;
+    hooks.emptyDrawing();
+    return true;
+}
+
+QString libraryFolder(const QString& name) {
+    return childIgnoringCase(dataFolder(), name);
 }
 
 DocumentHooks& documentHooks() {

@@ -1,8 +1,7 @@
 #pragma once
-// What the application shell needs of the canvas and the document commands. "Has objects"
-// reads the canvas and "read a document" is the document file's reader; the others are
-// placeholders until the document commands are built (see docs/architecture.md, "Not yet
-// built"). Tests install fakes.
+// What the application shell and the commands that replace a drawing need of the canvas
+// and the document commands: the save-changes dialog, saving, emptying, reading. Tests
+// install fakes.
 #include "platform/UiServices.h"
 
 #include <QString>
@@ -13,15 +12,21 @@ namespace dy {
 struct DocumentHooks {
     // The canvas holds at least one object.
     std::function<bool()> drawingHasObjects;
-    // The save-changes dialog (answers: 1 save, 2 cancel, 3 don't save).
+    // The save-changes dialog "SaveDoc" (answers: 1 save, 2 cancel, 3 don't save).
     std::function<ModalDialog()> saveChangesDialog;
-    // Saves the drawing (to its document, else through the save dialog); true on success.
+    // Saves the drawing into its document, else into a file chosen in the "Save Drawing"
+    // dialog over "my drawings"; true when the file now holds it (false when the dialog
+    // was cancelled or the write failed, which the writer reported).
     std::function<bool()> saveDrawing;
+    // Empties the objects and groups, unbinds the document, titles the window "Untitled"
+    // and repaints the canvas. Marker lists, pitch, colours and the undo history stay.
+    std::function<void()> emptyDrawing;
     // Reads a document into the canvas. On success the canvas, its document and the
     // window title are the file's; on failure (reported by the reader) nothing changed.
     // Needs the main window (its title); without one nothing is read.
     std::function<bool(const QString& path)> readDocument;
-    // The rest of File > New once the main window is up (offer to save, clear).
+    // The rest of File > New once the main window is up: the offer, then the drawing
+    // emptied (offerToSaveAndEmpty).
     std::function<void()> startNewDrawing;
 };
 
@@ -30,6 +35,14 @@ struct DocumentHooks {
 // when the command may go on (no objects, Don't Save, or saved); false when it was
 // cancelled, the dialog closed, or the save was cancelled or failed. Empties nothing.
 bool offerToSaveChanges();
+
+// The offer, then, when the drawing held objects and the command may go on, the drawing
+// emptied (emptyDrawing). True when the command may go on; false changed nothing.
+bool offerToSaveAndEmpty();
+
+// A library folder of the application folder (the data folder), matched ignoring case:
+// "my drawings", "My Templates". The path may not exist.
+QString libraryFolder(const QString& name);
 
 // The hooks in use; at first the program's own.
 DocumentHooks& documentHooks();

@@ -53,6 +53,15 @@ bool saveFile(const drawCanvasClass& canvas) {
     return false;
 }
 
+bool saveFileAs(drawCanvasClass& canvas, const QString& path) {
+    if (path.isEmpty()) return false;
+    const QString previous = canvas.theDocument;
+    canvas.theDocument = path;
+    if (saveFile(canvas)) return true;
+    canvas.theDocument = previous;
+    return false;
+}
+
 bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) {
     if (path.isEmpty()) return false;
     // Only a regular file is opened: a folder, a pipe or a device is no document (and a pipe

@@ -32,6 +32,10 @@ inline constexpr const char* kDamagedMessage =
 // or "Sorry, couldn't save the file.") and returns false; callers show no second message.
 bool saveFile(const drawCanvasClass& canvas);
 
+// Binds the canvas to path and writes the drawing into it (saveFile). When the write fails
+// (reported by saveFile) the canvas keeps the document it was bound to before.
+bool saveFileAs(drawCanvasClass& canvas, const QString& path);
+
 // Reads the document at path into the canvas: its objects, groups, marker lists and
 // background replace the canvas's, the canvas is bound to path, the window is titled with
 // the file's name and the canvas is repainted. True on success. An empty path or a missing

@@ -5,54 +5,6 @@
 
 namespace dy {
 
-// Document commands.
-bool Window1::_FileOpen_Action() {
-    return false;
-}
-bool Window1::_FileSave_Action() {
-    return false;
-}
-bool Window1::_FilePrint_Action() {
-    return false;
-}
-bool Window1::_FileClose_Action() {
-    return false;
-}
-bool Window1::_FileSaveasTemplate_Action() {
-    return false;
-}
-bool Window1::_ViewOpenmyDrawings_Action() {
-    return false;
-}
-bool Window1::_ViewOpenMyTemplates_Action() {
-    return false;
-}
-bool Window1::_FileSaveas_Action() {
-    return false;
-}
-bool Window1::_FileOpenDrawing_Action() {
-    return false;
-}
-bool Window1::_FileOpenTemplate_Action() {
-    return false;
-}
-bool Window1::_EditNewDrawingsSubfolder_Action() {
-    return false;
-}
-bool Window1::_EditNewTemplatesSubfolder_Action() {
-    return false;
-}
-bool Window1::_FileQuit2_Action() {
-    return false;
-}
-bool Window1::_ExportasJPEGPrintResolution300dpi_Action() {
-    return false;
-}
-bool Window1::_ExportasJPEGScreenResolution72dpi_Action() {
-    return false;
-}
-// End of document commands.
-
 // Undo and redo.
 bool Window1::_EditUndo_Action() {
     return false;

@@ -313,8 +313,15 @@ void Window1::Event_Open() {
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
-    // Placeholder for the main window's close request (offer to save, save preferences):
-    // closing the main window ends the run.
+    // The close request first: the save offer (or the answer File > Quit just got).
+    bool refused = true; // a failed offer keeps the window and its drawing
+    guardEvent("Window1.CancelClose", [&] { refused = Event_CancelClose(); });
+    if (refused) {
+        event->ignore();
+        return;
+    }
+    // Placeholder for the main window's Close event (save preferences, close the other
+    // windows): closing the main window ends the run.
     event->accept();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }

@@ -33,6 +33,7 @@
 #include <QSet>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace dy {
 
@@ -260,6 +261,17 @@ public:
     void Timer4_Action(WindowTimer* timer);
 
     // Document commands, printing and export.
+    // The close request: true refuses the close. A close that follows File > Quit takes
+    // the answer Quit's offer got; any other close makes the save offer itself.
+    bool Event_CancelClose();
+    // Appends a print copy of every canvas object to printobjectlist (PageComposition.h).
+    void createprintobjects();
+    // Binds the canvas to path, writes the drawing and titles the window with the file's
+    // name; a failed write leaves the binding and the title as they were.
+    bool saveDrawingAs(const QString& path);
+    // What File > Quit's offer decided, for the close request that follows it; valid only
+    // until the events queued behind the Quit command have run.
+    std::optional<bool> quitGoesOn;
 
     // Undo history.
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
 #include <chrono>
@@ -38,7 +39,10 @@ public:
         if (ms <= 0) return;
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
-            if (QCoreApplication::instance()) QCoreApplication::processEvents();
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents(PauseWithoutUserInput::active()
+                                                    ? QEventLoop::ExcludeUserInputEvents
+                                                    : QEventLoop::AllEvents);
             QThread::msleep(1);
         }
     }
@@ -50,6 +54,11 @@ public:
     }
 };
 
+int& userInputExclusions() {
+    static int n = 0;
+    return n;
+}
+
 std::shared_ptr<KeyStateProvider>& keysSlot() {
     static std::shared_ptr<KeyStateProvider> p = std::make_shared<LiveKeys>();
     return p;
@@ -60,6 +69,16 @@ std::shared_ptr<TickClock>& clockSlot() {
 }
 
 } // namespace
+
+PauseWithoutUserInput::PauseWithoutUserInput() {
+    ++userInputExclusions();
+}
+PauseWithoutUserInput::~PauseWithoutUserInput() {
+    --userInputExclusions();
+}
+bool PauseWithoutUserInput::active() {
+    return userInputExclusions() > 0;
+}
 
 double TickClock::dateSeconds() const {
     return double(QDateTime::currentSecsSinceEpoch());

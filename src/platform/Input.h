@@ -34,6 +34,18 @@ TickClock& tickClock();
 std::shared_ptr<KeyStateProvider> setKeyStateProvider(std::shared_ptr<KeyStateProvider> p);
 std::shared_ptr<TickClock> setTickClock(std::shared_ptr<TickClock> c);
 
+// While one of these exists, the live clock's pauses run timers and other events but no
+// user input (keys, mouse, menus): long work that pauses can then not be edited under.
+class PauseWithoutUserInput {
+public:
+    PauseWithoutUserInput();
+    ~PauseWithoutUserInput();
+    PauseWithoutUserInput(const PauseWithoutUserInput&) = delete;
+    PauseWithoutUserInput& operator=(const PauseWithoutUserInput&) = delete;
+    // True while any exists.
+    static bool active();
+};
+
 // Shorthands for the live key state.
 inline bool asyncShiftKey() {
     return keyState().shift();

@@ -37,7 +37,15 @@ QString ScriptedUiServices::saveFile(const FileDialogRequest& request) {
     if (savePaths_.empty()) return {};
     QString p = savePaths_.front();
     savePaths_.pop_front();
-    return p;
+    return withDefaultSuffix(p, request.defaultSuffix);
+}
+
+std::unique_ptr<QPagedPaintDevice> ScriptedUiServices::choosePrinter(int maxDpi) {
+    printerRequests.append(maxDpi);
+    if (printers_.empty()) return nullptr;
+    std::unique_ptr<QPagedPaintDevice> device = std::move(printers_.front());
+    printers_.pop_front();
+    return device;
 }
 
 bool ScriptedUiServices::selectColor(Color& color, const QString& prompt) {
@@ -49,7 +57,8 @@ bool ScriptedUiServices::selectColor(Color& color, const QString& prompt) {
 }
 
 bool ScriptedUiServices::allAnswersUsed() const {
-    return modals_.empty() && openPaths_.empty() && savePaths_.empty() && colors_.empty();
+    return modals_.empty() && openPaths_.empty() && savePaths_.empty() && colors_.empty() &&
+           printers_.empty();
 }
 
 } // namespace dy

@@ -4,6 +4,7 @@
 #include "platform/UiServices.h"
 
 #include <QList>
+#include <QPagedPaintDevice>
 #include <deque>
 #include <optional>
 
@@ -19,6 +20,7 @@ public:
     QList<FileDialogRequest> saveRequests;
     QStringList colorPrompts;
     QList<QUrl> urlsOpened;
+    QList<int> printerRequests; // the maximum resolution of each print request
 
     // Queued answers, taken front first. A modal dialog with no queued answer is closed
     // without a button (its cancel answer); a file dialog with no queued path is cancelled;
@@ -27,6 +29,10 @@ public:
     void queueOpenFile(const QString& path) { openPaths_.push_back(path); }
     void queueSaveFile(const QString& path) { savePaths_.push_back(path); }
     void queueColor(Color c) { colors_.push_back(c); }
+    // A printer the next print request gets (null: the user cancels).
+    void queuePrinter(std::unique_ptr<QPagedPaintDevice> device) {
+        printers_.push_back(std::move(device));
+    }
 
     // Called for each message box, after it is recorded (for tests that act meanwhile).
     std::function<void(const QString&)> onMessage;
@@ -37,6 +43,7 @@ public:
     QString openFile(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     bool selectColor(Color& color, const QString& prompt) override;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) override;
     void openUrl(const QUrl& url) override { urlsOpened.append(url); }
 
     // True when every queued answer was used.
@@ -51,6 +58,7 @@ private:
     std::deque<QString> openPaths_;
     std::deque<QString> savePaths_;
     std::deque<Color> colors_;
+    std::deque<std::unique_ptr<QPagedPaintDevice>> printers_;
 };
 
 } // namespace dy

@@ -1,5 +1,7 @@
 #include "platform/UiServices.h"
 
+#include <QFileInfo>
+#include <QPagedPaintDevice>
 #include <QtGlobal>
 
 namespace dy {
@@ -12,6 +14,7 @@ public:
     ModalAnswer runModal(const ModalDialog& dialog) override { return dialog.cancel; }
     QString openFile(const FileDialogRequest&) override { return {}; }
     QString saveFile(const FileDialogRequest&) override { return {}; }
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(int) override { return nullptr; }
     bool selectColor(Color&, const QString&) override { return false; }
     void openUrl(const QUrl&) override {}
 };
@@ -22,6 +25,12 @@ std::shared_ptr<UiServices>& slot() {
 }
 
 } // namespace
+
+QString withDefaultSuffix(const QString& path, const QString& suffix) {
+    if (path.isEmpty() || suffix.isEmpty()) return path;
+    if (!QFileInfo(path).suffix().isEmpty()) return path;
+    return path + QLatin1Char('.') + suffix;
+}
 
 UiServices& ui() {
     return *slot();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+class QPagedPaintDevice;
 #include <functional>
 #include <memory>
 
@@ -36,7 +38,12 @@ struct FileDialogRequest {
     QString folder;          // where the dialog starts; empty for the platform's choice
     QString suggestedName;   // save dialogs
     QStringList nameFilters; // "Drillyard (*.dy *.dyx)"
+    QString defaultSuffix;   // save dialogs: added to a chosen name without one ("dyx")
 };
+
+// The path with ".suffix" added when its file name has no suffix of its own; unchanged
+// when suffix is empty.
+QString withDefaultSuffix(const QString& path, const QString& suffix);
 
 class UiServices {
 public:
@@ -47,9 +54,14 @@ public:
     virtual void beep() = 0;
     // Shows a modal dialog and returns its answer.
     virtual ModalAnswer runModal(const ModalDialog& dialog) = 0;
-    // The chosen file's path; empty when the user cancelled.
+    // The chosen file's path; empty when the user cancelled. A save dialog's path carries
+    // the request's default suffix when the chosen name had none.
     virtual QString openFile(const FileDialogRequest& request) = 0;
     virtual QString saveFile(const FileDialogRequest& request) = 0;
+    // Page setup, then the print dialog, for a printer of at most maxDpi dots per inch. The
+    // device to paint the page on (the caller owns it and ends the job by deleting it);
+    // null when the user cancelled either dialog.
+    virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) = 0;
     // True with the chosen colour in `color` when the user confirmed; false leaves it.
     virtual bool selectColor(Color& color, const QString& prompt) = 0;
     // Hands a web address to the user's browser.

@@ -75,3 +75,27 @@ TEST(UiServices, InstallingSwapsTheServicesAndNullRestoresTheSilentFallback) {
     EXPECT_EQ(ui().openFile({}), QString());
     installUiServices(previous);
 }
+
+TEST(UiServices, SaveDialogsAddTheDefaultSuffixToANameWithoutOne) {
+    const struct {
+        const char* path;
+        const char* suffix;
+        const char* result;
+    } cases[] = {
+        {"/d/Drill", "dyx", "/d/Drill.dyx"},   {"/d/Drill.dyx", "dyx", "/d/Drill.dyx"},
+        {"/d/my.drill", "dyx", "/d/my.drill"}, {"/d.x/pic", "jpg", "/d.x/pic.jpg"},
+        {"/d/Drill", "", "/d/Drill"},          {"", "dyx", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withDefaultSuffix(QString::fromLatin1(c.path), QString::fromLatin1(c.suffix)),
+                  QString::fromLatin1(c.result))
+            << c.path;
+    ScriptedUiServices s;
+    s.queueSaveFile(QStringLiteral("/tmp/pic"));
+    FileDialogRequest req;
+    req.defaultSuffix = QStringLiteral("jpg");
+    EXPECT_EQ(s.saveFile(req), QStringLiteral("/tmp/pic.jpg"));
+    // Printers: queued devices in turn; none left is a cancelled dialog.
+    EXPECT_EQ(s.choosePrinter(300), nullptr);
+    EXPECT_EQ(s.printerRequests, QList<int>{300});
+}

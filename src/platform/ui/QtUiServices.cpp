@@ -5,6 +5,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace dy {
 namespace {
@@ -21,9 +24,13 @@ QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode 
     if (!request.nameFilters.isEmpty()) dialog.setNameFilters(request.nameFilters);
     if (!request.suggestedName.isEmpty()) dialog.selectFile(request.suggestedName);
     if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::FileName, request.prompt);
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    if (chosen.isEmpty()) return {};
+    return mode == QFileDialog::AcceptSave
+               ? withDefaultSuffix(chosen.first(), request.defaultSuffix)
+               : chosen.first();
 }
 
 } // namespace
@@ -57,6 +64,20 @@ bool QtUiServices::selectColor(Color& color, const QString& prompt) {
     if (!chosen.isValid()) return false;
     color = Color::fromQColor(chosen);
     return true;
+}
+
+std::unique_ptr<QPagedPaintDevice> QtUiServices::choosePrinter(int maxDpi) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(maxDpi);
+    QPageSetupDialog setup(printer.get(), dialogParent());
+    if (setup.exec() != QDialog::Accepted) return nullptr;
+    QPrintDialog print(printer.get(), dialogParent());
+    print.setOption(QAbstractPrintDialog::PrintSelection, false);
+    print.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (print.exec() != QDialog::Accepted) return nullptr;
+    // A printer that cannot print at maxDpi keeps the resolution it has.
+    if (printer->resolution() > maxDpi) printer->setResolution(maxDpi);
+    return printer;
 }
 
 void QtUiServices::openUrl(const QUrl& url) {

@@ -13,6 +13,7 @@ public:
     QString openFile(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     bool selectColor(Color& color, const QString& prompt) override;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) override;
     void openUrl(const QUrl& url) override;
 };
 
