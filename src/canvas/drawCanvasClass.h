@@ -173,6 +173,9 @@ public:
     // Undo restore.
 
     // Object commands and grouping.
+    // Moves the box of every selected, unlocked group record one pixel for an arrow key's
+    // code (28 left, 29 right, 30 up, 31 down); other codes change nothing. No redraw.
+    void nudgegroup(std::int32_t code);
 
     // Formations and tactical tools.
 
