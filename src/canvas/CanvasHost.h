@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace dy {
 
@@ -54,6 +55,10 @@ public:
 
     // The drawing changed (Window1.havedragged := True): the undo history records it.
     virtual void markDrawingChanged() = 0;
+
+    // The ObjectKind code that the palette's armed drawing tool makes, -1 while no tool is
+    // armed (read from the palette's button states).
+    virtual std::int32_t armedToolKind() const { return -1; }
 };
 
 // Plain values and a record of the requests; the default host.
@@ -73,6 +78,7 @@ public:
     Graphics* surface = nullptr;
     bool keepDrawingOnErase = false;
     int drawingChanges = 0;
+    std::int32_t armedKind = -1;
 
     int surfaceChanges = 0;
     int repaintRequests = 0;
@@ -99,6 +105,7 @@ public:
     void reportPaintFailure(const QString& text) override { paintFailures << text; }
     bool eraseExistingDrawing() override { return keepDrawingOnErase; }
     void markDrawingChanged() override { ++drawingChanges; }
+    std::int32_t armedToolKind() const override { return armedKind; }
 };
 
 } // namespace dy

@@ -176,6 +176,10 @@ public:
     // Moves the box of every selected, unlocked group record one pixel for an arrow key's
     // code (28 left, 29 right, 30 up, 31 down); other codes change nothing. No redraw.
     void nudgegroup(std::int32_t code);
+    // Locks (lock true) or unlocks the objects and group records, only the selected ones
+    // when selectedOnly; each by its own flags, the selection unchanged. Marks the drawing
+    // changed when a flag changed and answers whether one did; does not redraw.
+    bool setLocks(bool lock, bool selectedOnly);
 
     // Formations and tactical tools.
 

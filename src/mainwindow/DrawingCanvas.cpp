@@ -105,6 +105,10 @@ bool DrawingCanvas::eraseExistingDrawing() {
     return false;
 }
 
+std::int32_t DrawingCanvas::armedToolKind() const {
+    return window_ ? window_->armedToolKind() : -1;
+}
+
 void DrawingCanvas::markDrawingChanged() {
     if (Window1* w = Window1::existing()) w->havedragged = true;
 }

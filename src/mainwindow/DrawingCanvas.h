@@ -43,6 +43,7 @@ public:
     void reportPaintFailure(const QString& text) override;
     bool eraseExistingDrawing() override;
     void markDrawingChanged() override;
+    std::int32_t armedToolKind() const override;
 
 protected:
     void Event_Paint(Graphics& g) override;

@@ -31,6 +31,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <functional>
 
 namespace dy {
@@ -217,6 +218,31 @@ public:
     // Preferences.
 
     // Palette.
+    // Installs the element palette's handlers (PaletteHandlers.cpp).
+    void installPaletteHandlers();
+    void DrawingElementCanvas_Open(ControlCanvas* palette);
+    bool DrawingElementCanvas_MouseDown(ControlCanvas* palette, int x, int y);
+    void DrawingElementCanvas_MouseDrag(ControlCanvas* palette, int x, int y);
+    void DrawingElementCanvas_MouseUp(ControlCanvas* palette, int x, int y);
+    void DrawingElementCanvas_MouseMove(ControlCanvas* palette, int x, int y);
+    // The object kind the armed drawing tool makes (ObjectKind), -1 when none is armed.
+    std::int32_t armedToolKind() const;
+    // Insertions from the palette, each at its own place, the new object selected.
+    void addattackerfrompalette();
+    void adddefenderfrompalette();
+    void addneutralfrompalette();
+    void addballfrompalette();
+    void addconefrompalette();
+    void addflagfrompalette();
+    void addkeeperfrompalette();
+    void addtextfrompalette();
+    void addsquarefrompalette();
+    void addcirclefrompalette();
+    std::int32_t goaliepic = 0; // the keeper spot (1..4) last used from the palette
+    // While a palette press is held, its drag is repeated at the last point (Qt sends no
+    // move events while the mouse is still), so a hold opens a choice strip.
+    QTimer* paletteHoldTimer = nullptr;
+    QPoint paletteHoldPoint;
 
     // Style panels.
 

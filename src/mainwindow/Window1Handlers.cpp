@@ -59,7 +59,6 @@ QStringList Window1::placeholderHandlerNames() const {
 }
 
 // Methods of the style panels, not yet built.
-void Window1::Clearbuttonsnfields() {}
 bool Window1::droplocation(int, int) {
     return false;
 }

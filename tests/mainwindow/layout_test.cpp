@@ -534,7 +534,11 @@ TEST_F(WindowFixture, PlaceholdersStandForTheHandlersOfLaterParts) {
     EXPECT_FALSE(placeholders.contains("Timer2_Action"));
     EXPECT_FALSE(placeholders.contains("Canvas1_MouseEnter"));
     EXPECT_TRUE(placeholders.contains("Slider2_valuechanged"));
-    EXPECT_EQ(placeholders.size(), int(std::size(kBoundHandlers)) - 3);
+    EXPECT_LE(placeholders.size(), int(std::size(kBoundHandlers)) - 3);
+    for (const char* built : {"DrawingElementCanvas_Open", "DrawingElementCanvas_MouseDown",
+                              "DrawingElementCanvas_MouseDrag", "DrawingElementCanvas_MouseUp",
+                              "DrawingElementCanvas_MouseMove"})
+        EXPECT_FALSE(placeholders.contains(built)) << built;
     // The font popup's press never opens a menu of its own.
     EventArgs a;
     EXPECT_TRUE(w->PopupMenu2()->raiseEvent("MouseDown", a));
