@@ -8,6 +8,9 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include "shapes/ObjectKind.h"
+#include "shapes/shapeClass.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -43,6 +46,152 @@ void BM_CanvasRepaint(benchmark::State& state) {
     state.counters["objects"] = n;
 }
 BENCHMARK(BM_CanvasRepaint)->Arg(0)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The floor of the repaint goal: 1,000 one-pixel lines on a surface of the canvas's size,
+// in one paint pass.
+void BM_ThousandLinesFloor(benchmark::State& state) {
+    Picture surface(kCanvasWidth, kCanvasHeight);
+    Graphics& g = surface.graphics();
+    g.setPenWidth(1);
+    g.setPenHeight(1);
+    g.setForeColor(Color(0, 0, 0));
+    for (auto _ : state) {
+        const Graphics::PaintPass pass(g);
+        for (int i = 0; i < 1000; ++i) {
+            const int x = 60 + (i * 37) % 480, y = 60 + (i * 53) % 660;
+            g.drawLine(x, y, x + 40, y + 30);
+        }
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(BM_ThousandLinesFloor)->Unit(benchmark::kMicrosecond);
+
+// Drawings the document reader accepts that used to paint slowly; each is painted once
+// before timing (what opening it costs is the first paint), then repainted.
+enum Hostile {
+    kHugeCones,         // 20 cones of 2000 x 2000, partly or wholly off the canvas
+    kFarCircleArrows,   // 3,000 circle-dotted arrows with points at +-10000
+    kWideIntervalPaths, // 1,000 paths whose interval and endgap exceed the canvas
+    kDenseDottedArrows, // 300 dotted arrows with interval 1 across +-10000
+    kHugePolygon,       // a self-intersecting polygon of about 77 KB
+    kOneLongWord,       // a text box holding one 300,000-character word
+    kBigTextBoxes,      // 50 text boxes of 64 KB at size 1000
+};
+
+void addHostile(drawCanvasClass& canvas, Hostile which) {
+    auto add = [&](int kind, int x, int y, int w, int h) -> shapeClass& {
+        canvas.firstdownx = x;
+        canvas.firstdowny = y;
+        canvas.secdownx = x + w;
+        canvas.secdowny = y + h;
+        canvas.addObject(kind, x, y, w, h);
+        return *canvas.objectList[canvas.objectList.ubound()];
+    };
+    auto far = [](int i, int salt) { return ((i * 7919 + salt * 104729) % 20001) - 10000; };
+    switch (which) {
+    case kHugeCones:
+        for (int i = 0; i < 20; ++i)
+            add(ObjectKind::cone, -1500 + 97 * i, -1700 + 131 * i, 2000, 2000);
+        break;
+    case kFarCircleArrows:
+        for (int i = 0; i < 3000; ++i) {
+            shapeClass& o = add(ObjectKind::circleArrow, 0, 0, 10, 10);
+            o.x1 = far(i, 1), o.y1 = far(i, 2), o.x2 = far(i, 3), o.y2 = far(i, 4);
+            o.c0x = far(i, 5), o.c0y = far(i, 6), o.c1x = far(i, 7), o.c1y = far(i, 8);
+        }
+        break;
+    case kWideIntervalPaths:
+        for (int i = 0; i < 1000; ++i) {
+            const int kinds[] = {ObjectKind::dotArrow, ObjectKind::rectArrow, ObjectKind::footprint,
+                                 ObjectKind::shot, ObjectKind::dribble};
+            shapeClass& o = add(kinds[i % 5], 50 + i % 500, 50 + i % 700, 60, 40);
+            o.interval = 5000;
+            o.endgap = 6000;
+            o.countx.clear();
+            o.county.clear();
+        }
+        break;
+    case kDenseDottedArrows:
+        for (int i = 0; i < 300; ++i) {
+            shapeClass& o = add(ObjectKind::dotArrow, 0, 0, 10, 10);
+            o.x1 = far(i, 1), o.y1 = far(i, 2), o.x2 = far(i, 3), o.y2 = far(i, 4);
+            o.c0x = far(i, 5), o.c0y = far(i, 6), o.c1x = far(i, 7), o.c1y = far(i, 8);
+            o.interval = 1;
+            o.endgap = 1;
+            o.countx.clear();
+            o.county.clear();
+        }
+        break;
+    case kHugePolygon: {
+        shapeClass& o = add(ObjectKind::polygon, 10, 10, 500, 700);
+        QString text;
+        for (int i = 0; text.size() < 77000; ++i)
+            text += QStringLiteral("%1,%2 ").arg((i * 97) % 612).arg((i * 61) % 791);
+        o.text = text;
+        o.x1 = 0;
+        o.y1 = 0;
+        break;
+    }
+    case kOneLongWord: {
+        shapeClass& o = add(ObjectKind::text, 20, 20, 400, 100);
+        o.text = QString(300000, QLatin1Char('w'));
+        o.wrapwidth = 400;
+        break;
+    }
+    case kBigTextBoxes:
+        for (int i = 0; i < 50; ++i) {
+            shapeClass& o = add(ObjectKind::text, -200 + 13 * i, -300 + 17 * i, 500, 100);
+            QString text;
+            while (text.size() < 65536)
+                text += QStringLiteral("drill ");
+            o.text = text;
+            o.fontsize = 1000;
+            o.wrapwidth = 500;
+        }
+        break;
+    }
+}
+
+void BM_HostileRepaint(benchmark::State& state) {
+    ScopedCanvas canvas;
+    Picture surface(kCanvasWidth, kCanvasHeight);
+    PlainCanvasHost& host = canvas->plainHost();
+    host.opened = true;
+    host.visible = true;
+    host.surface = &surface.graphics();
+    canvas->fieldtype = kFullField;
+    canvas->fieldscheme = kSchemeStriped;
+    addHostile(*canvas, Hostile(state.range(0)));
+    canvas->redraw(); // the first paint: opening the drawing
+    for (auto _ : state) {
+        canvas->redraw();
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(BM_HostileRepaint)->DenseRange(kHugeCones, kBigTextBoxes)->Unit(benchmark::kMicrosecond);
+
+// The same drawings painted once into a fresh canvas (what opening one costs).
+void BM_HostileFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScopedCanvas canvas;
+        Picture surface(kCanvasWidth, kCanvasHeight);
+        PlainCanvasHost& host = canvas->plainHost();
+        host.opened = true;
+        host.visible = true;
+        host.surface = &surface.graphics();
+        canvas->fieldtype = kFullField;
+        canvas->fieldscheme = kSchemeStriped;
+        addHostile(*canvas, Hostile(state.range(0)));
+        state.ResumeTiming();
+        canvas->redraw();
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(BM_HostileFirstPaint)
+    ->DenseRange(kHugeCones, kBigTextBoxes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Ground and markings of one pitch type on the canvas, striped scheme.
 void BM_PitchOnCanvas(benchmark::State& state) {

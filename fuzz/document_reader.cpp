@@ -1,9 +1,18 @@
 // Fuzzes the drawing document reader: any bytes either give a document or are refused,
 // without a crash, a hang or a sanitizer report. A document that is accepted is written
-// again, and reading that gives the same document: written again, the same bytes.
+// again, and reading that gives the same document: written again, the same bytes. Every
+// accepted document is also painted on a canvas and at print scale, so that libFuzzer's
+// -timeout catches documents that paint slowly.
+#include "canvas/CanvasPipeline.h"
 #include "canvas/DocumentCodec.h"
 #include "canvas/ObjectFactory.h"
+#include "canvas/PrintState.h"
 #include "canvas/drawCanvasClass.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "shapes/shapeClass.h"
+
+#include <QGuiApplication>
 
 #include <QByteArray>
 #include <cstdint>
@@ -26,7 +35,45 @@ QByteArray rewrite(const doc::DocumentContent& c) {
     return out.data();
 }
 
+// Paints the drawing as the canvas shows it, then every object as a print copy of itself
+// on a page at four times the scale.
+void paintEverything(drawCanvasClass& canvas) {
+    Picture surface(kCanvasWidth, kCanvasHeight);
+    PlainCanvasHost& host = canvas.plainHost();
+    host.opened = true;
+    host.visible = true;
+    host.surface = &surface.graphics();
+    canvas.redraw();
+    canvas.redraw(); // a repaint, with whatever the first paint kept
+
+    constexpr double kScale = 4;
+    Picture page(int(kCanvasWidth * kScale), int(kCanvasHeight * kScale));
+    PrintState& print = printState();
+    const PrintState saved = print;
+    print.printison = true;
+    print.printmultx = kScale;
+    print.printmulty = kScale;
+    for (std::int32_t i = 1; i <= canvas.objectList.ubound(); ++i) {
+        shapeClass* o = canvas.objectList[i].get();
+        if (!o) continue;
+        o->isprintobject = true;
+        try {
+            canvas.drawObjectAt(page.graphics(), i);
+        } catch (...) {
+        }
+        o->isprintobject = false;
+    }
+    print = saved;
+    host.surface = nullptr;
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Painting text needs a GUI application (offscreen).
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -43,5 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScopedCanvas canvas;
     doc::installDocument(*canvas, std::move(*content));
     if (fieldtype >= 0 && doc::documentBytes(*canvas) != once) std::abort();
+    paintEverything(*canvas);
     return 0;
 }

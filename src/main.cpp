@@ -7,6 +7,7 @@
 #include "shapes/PreferencesModule.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
@@ -26,11 +27,14 @@ int main(int argc, char** argv) {
         dy::FileTypes::_Initialize();
 
         dy::AppOptions options;
-        // Documents handed over by the desktop (the .desktop file passes them with %F).
-        const QStringList args = QCoreApplication::arguments();
-        for (int i = 1; i < args.size(); ++i)
-            if (!args[i].startsWith(QLatin1Char('-')))
-                options.documents.append(QFileInfo(args[i]).absoluteFilePath());
+        // Documents handed over by the desktop (the .desktop file passes them with %F). The
+        // names are the file system's bytes, decoded as file names are (not every name is
+        // valid UTF-8), so that every one of them can be opened.
+        for (int i = 1; i < argc; ++i) {
+            const QString arg = QFile::decodeName(argv[i]);
+            if (!arg.startsWith(QLatin1Char('-')))
+                options.documents.append(QFileInfo(arg).absoluteFilePath());
+        }
 
         dy::App app(options);
         return app.run();

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "platform/Folders.h"
+
 #include "app/AboutDrillyard.h"
 #include "app/BarberPole.h"
 #include "app/DocumentHooks.h"
@@ -103,6 +105,14 @@ int App::BugVersion() {
 }
 
 int App::run() {
+    // Without its Resources folder every picture is blank: say so once, naming where it looked.
+    if (!resourcesFolderFound()) {
+        const QString env = qEnvironmentVariable("DRILLYARD_RESOURCES");
+        const QStringList tried = env.isEmpty() ? resourcesFolderCandidates() : QStringList{env};
+        ui().messageBox(QStringLiteral("Drillyard could not find its Resources folder, so its "
+                                       "pictures will be missing. It looked in:\n") +
+                        tried.join(QLatin1Char('\n')));
+    }
     if (checkforfiles() == StartupOutcome::MustQuit) {
         finalize();
         return 1;

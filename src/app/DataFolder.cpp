@@ -7,8 +7,17 @@
 #include "platform/Folders.h"
 #include "platform/UiServices.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+#include <QThread>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace dy {
 
@@ -74,16 +83,141 @@ void createFolderTree(const QString& folder) {
     }
 }
 
-// Keeps a damaged database file under a backup name; true when it is out of the way.
-bool keepDamagedDatabase(const QString& dbPath) {
-    const QString backup = damagedDatabaseBackupPath(dbPath, QDate::currentDate());
-    if (!QFile::rename(dbPath, backup)) return false;
-    ui().messageBox(
-        QString::fromUtf8(StartupMessages::DamagedDatabaseKept).arg(QFileInfo(backup).fileName()));
+int busyWaitMs = 5000;
+
+enum class DatabaseState { Whole, Damaged, Busy };
+
+// SQLite result codes that say the file is no database or a broken one.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+// What an existing database file is. Only a file that is no database, fails SQLite's own
+// check, is empty or lacks one of the nine tables is damaged; a lock held by another
+// program, or any other failure to read it, is no proof of damage.
+DatabaseState inspectDatabase(Database& db) {
+    if (QFileInfo(db.filePath()).size() == 0) return DatabaseState::Damaged;
+    if (!db.connect()) return DatabaseState::Busy;
+    const auto tables = db.tables();
+    if (!tables) {
+        const int code = db.lastErrorCode();
+        return code == kSqliteNotADatabase || code == kSqliteCorrupt ? DatabaseState::Damaged
+                                                                     : DatabaseState::Busy;
+    }
+    for (const QString& name : appSchemaTables())
+        if (!tables->contains(name, Qt::CaseInsensitive)) return DatabaseState::Damaged;
+    if (db.quickCheckOk()) return DatabaseState::Whole;
+    const int code = db.lastErrorCode();
+    return code == 0 || code == kSqliteNotADatabase || code == kSqliteCorrupt
+               ? DatabaseState::Damaged
+               : DatabaseState::Busy;
+}
+
+// Moves a file to a name that must not exist yet; false (errno set) when it does.
+bool moveIntoPlace(const QString& from, const QString& to) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the no-replace rename: a hard link fails on an existing name.
+    if (::link(a.constData(), b.constData()) != 0) return false;
+    ::unlink(a.constData());
     return true;
 }
 
+// Keeps a damaged database (and any journal beside it) under a backup name; true when it
+// is out of the way.
+bool keepDamagedDatabase(const QString& dbPath, QString* backupName, QString* why) {
+    const QString backup = damagedDatabaseBackupPath(dbPath, QDate::currentDate());
+    if (!moveIntoPlace(dbPath, backup)) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        const QString from = dbPath + QLatin1String(side);
+        if (QFileInfo::exists(from)) moveIntoPlace(from, backup + QLatin1String(side));
+    }
+    *backupName = QFileInfo(backup).fileName();
+    return true;
+}
+
+// Builds a new database in a temporary file beside the target and moves it into place
+// when no database is there yet. Created: it is in place; Lost: another start put its own
+// there first (ours is gone); Failed: why says what went wrong.
+enum class CreateResult { Created, Lost, Failed };
+
+CreateResult createDatabaseInPlace(const QString& dbPath, QString* why) {
+    QTemporaryFile reserve(dbPath + QStringLiteral(".new-XXXXXX"));
+    reserve.setAutoRemove(false);
+    if (!reserve.open()) {
+        *why = reserve.errorString();
+        return CreateResult::Failed;
+    }
+    const QString temp = reserve.fileName();
+    reserve.close();
+    bool built = false;
+    {
+        Database db(temp);
+        built = db.connect() && createthedatabase(db);
+        if (!built) *why = db.lastError();
+    }
+    if (built && moveIntoPlace(temp, dbPath)) return CreateResult::Created;
+    const int err = errno;
+    QFile::remove(temp); // ours, made above
+    if (!built) return CreateResult::Failed;
+    if (err == EEXIST) return CreateResult::Lost;
+    *why = QString::fromLocal8Bit(std::strerror(err));
+    return CreateResult::Failed;
+}
+
 } // namespace
+
+DatabaseOpening openApplicationDatabase(const QString& dbPath) {
+    using namespace StartupMessages;
+    DatabaseOpening out;
+    const auto fail = [&out](const char* text, const QString& why = {}) {
+        out.database.reset();
+        out.failure = QString::fromUtf8(text);
+        if (!why.isEmpty()) out.failure += QLatin1Char(' ') + why;
+        return std::move(out);
+    };
+    // A few rounds at most: each one ends, or finds that another start changed the file.
+    for (int round = 0; round < 4; ++round) {
+        const QFileInfo info(dbPath);
+        if (info.exists() || info.isSymLink()) {
+            if (info.isDir()) return fail(CannotConnect);
+            DatabaseState state = DatabaseState::Busy;
+            QElapsedTimer waited;
+            waited.start();
+            for (;;) {
+                auto db = std::make_unique<Database>(dbPath);
+                db->setBusyTimeout(std::min(busyWaitMs, 1000));
+                state = inspectDatabase(*db);
+                if (state == DatabaseState::Whole) {
+                    out.database = std::move(db);
+                    return out;
+                }
+                if (state == DatabaseState::Damaged || waited.elapsed() >= busyWaitMs) break;
+                QThread::msleep(100);
+            }
+            // Held or unreadable: left as it is, with its journal.
+            if (state == DatabaseState::Busy) return fail(CannotConnect);
+            QString why;
+            if (!keepDamagedDatabase(dbPath, &out.damagedKeptAs, &why)) {
+                if (!QFileInfo::exists(dbPath)) continue; // another start moved it
+                return fail(CannotCreateDatabaseFile, why);
+            }
+        }
+        QString why;
+        if (createDatabaseInPlace(dbPath, &why) == CreateResult::Failed)
+            return fail(CannotCreateDatabaseFile, why);
+        // Made, or another start made it first: open it in the next round.
+    }
+    return fail(CannotConnect);
+}
+
+void setDatabaseBusyWait(int ms) {
+    busyWaitMs = ms;
+}
 
 QString damagedDatabaseBackupPath(const QString& databasePath, const QDate& today) {
     const QString base = databasePath + QStringLiteral(".bak-") + datetoworddate(today);
@@ -134,37 +268,15 @@ StartupOutcome checkforfiles() {
         return StartupOutcome::MustQuit;
     }
 
-    bool create = true;
-    if (QFileInfo::exists(dbPath)) {
-        m.myrealdb = std::make_unique<Database>(dbPath);
-        if (!m.myrealdb->connect()) {
-            tell(CannotConnect);
-            return StartupOutcome::MustQuit;
-        }
-        // A whole database holds the nine tables (or more, made by the user's lists).
-        // Fewer, none, or a file SQLite cannot read counts as damaged.
-        const auto tables = m.myrealdb->tables();
-        if (tables && tables->size() >= appSchemaTables().size()) {
-            create = false;
-        } else {
-            m.myrealdb->close();
-            keepDamagedDatabase(dbPath); // when this fails, creating the new file fails below
-        }
+    DatabaseOpening opened = openApplicationDatabase(dbPath);
+    if (!opened.database) {
+        ui().messageBox(opened.failure);
+        return StartupOutcome::MustQuit;
     }
-
-    if (create) {
-        m.myrealdb = std::make_unique<Database>(dbPath);
-        if (!m.myrealdb->createDatabaseFile()) {
-            tell(CannotCreateDatabaseFile);
-            return StartupOutcome::MustQuit;
-        }
-        if (!createthedatabase(*m.myrealdb)) {
-            m.myrealdb.reset();
-            QFile::remove(dbPath); // the half-made file
-            tell(CannotCreateDatabaseFile);
-            return StartupOutcome::MustQuit;
-        }
-    }
+    m.myrealdb = std::move(opened.database);
+    if (!opened.damagedKeptAs.isEmpty())
+        ui().messageBox(
+            QString::fromUtf8(StartupMessages::DamagedDatabaseKept).arg(opened.damagedKeptAs));
 
     createFolderTree(m.solutionfolder);
     return StartupOutcome::Ready;

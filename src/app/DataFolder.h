@@ -1,7 +1,10 @@
 #pragma once
 // The data folder and the application database, made sure of at every start.
+#include "platform/Database.h"
 #include <QDate>
 #include <QString>
+
+#include <memory>
 
 namespace dy {
 
@@ -11,9 +14,26 @@ enum class StartupOutcome { Ready, MustQuit };
 
 // Makes sure of the data folder, opens the application database into
 // Module1().myrealdb (creating it, or rebuilding a damaged one after keeping it as a
-// backup) and creates the document folders. Tells the user of every failure; MustQuit
+// backup; a database held by another program is waited for, then left alone) and creates
+// the document folders. Tells the user of every failure; MustQuit
 // when the program cannot run (no data folder, no usable database).
 StartupOutcome checkforfiles();
+
+// The application database at its path, opened or made: the database when it can be used
+// (with the backup's file name when a damaged one was kept aside and a new one made), or
+// the message that says why not. A database held by another program is waited for, then
+// left untouched; a new one is built in a temporary file and moved into place only when
+// no database is there yet. Deletes nothing it did not create.
+struct DatabaseOpening {
+    std::unique_ptr<Database> database;
+    QString damagedKeptAs;
+    QString failure;
+};
+DatabaseOpening openApplicationDatabase(const QString& databasePath);
+
+// How long start-up waits for a database that another program holds before it gives up
+// (milliseconds, 5000 by default; tests shorten it).
+void setDatabaseBusyWait(int ms);
 
 // Creates the nine tables and the seed rows on a connected, empty database, in one
 // transaction; on any failure rolls back and returns false.

@@ -4,6 +4,7 @@
 #include "canvas/CanvasPipeline.h"
 
 #include "canvas/KeyHints.h"
+#include "canvas/PaintBounds.h"
 #include "canvas/PitchGround.h"
 #include "canvas/PitchMarkings.h"
 #include "canvas/PrintState.h"
@@ -69,14 +70,19 @@ template <typename Step> static void guarded(PaintReport& report, Step&& step) {
 
 void drawCanvasClass::candraw(Graphics& g) {
     if (!host().mainWindowOpened()) return;
+    const Graphics::PaintPass pass(g);
     paintReport_.beginPass();
     guarded(paintReport_, [&] {
+        // Bands and frame follow the canvas control's real size (it shrinks with the window).
+        const Graphics* own = host().canvasSurface();
+        const int canvasWidth = own ? own->width() : kCanvasWidth;
+        const int canvasHeight = own ? own->height() : kCanvasHeight;
         g.setOpacity(1.0);
-        paintPitchGround(g, fieldscheme, stripeBandHeight(kCanvasHeight));
+        paintPitchGround(g, fieldscheme, stripeBandHeight(canvasHeight));
         g.setPenWidth(1);
         g.setPenHeight(1);
         g.setForeColor(Color(0x000000));
-        g.drawRect(0, 0, kCanvasWidth, kCanvasHeight);
+        g.drawRect(0, 0, canvasWidth, canvasHeight);
     });
     drawfield(&g, fieldtype, 1.0);
     drawprintingmargins(g);
@@ -91,9 +97,19 @@ void drawCanvasClass::candraw(Graphics& g) {
 
 void drawCanvasClass::paintObjects(Graphics& g) {
     // Bottom first; a failing object is skipped and the rest are painted.
+    // An object that can put no pixel on the surface is skipped (its index is still set).
     const std::int32_t n = objectList.ubound();
+    const int w = g.width(), h = g.height();
     for (std::int32_t i = 1; i <= n; ++i)
-        guarded(paintReport_, [&] { drawObjectAt(g, i); });
+        guarded(paintReport_, [&] {
+            const shapeClass* o = objectList[i].get();
+            if (o && whollyOffSurface(*o, w, h)) {
+                obji = i;
+                targi = i;
+                return;
+            }
+            drawObjectAt(g, i);
+        });
 }
 
 void drawCanvasClass::paintKeyHint(Graphics& g) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 namespace dy::doc {
@@ -46,16 +47,26 @@ ShapePtr readObject(DocumentInput& in, const ObjectMaker& make, std::int32_t ver
 }
 
 // Group ids that name no group record are dropped: an object is in no group that does
-// not exist.
+// not exist; a NaN id is no id. Then group records that no object names are dropped too.
+// Both look ups go through hashes, so a large document reads in time linear in its ids.
 void dropUnknownGroupIds(DocumentContent& c) {
-    std::vector<double> names;
+    std::unordered_set<double> names;
     for (const GroupPtr& g : c.groups)
-        names.push_back(g->name);
+        if (!std::isnan(g->name)) names.insert(g->name);
+    std::unordered_set<double> used;
     for (const ShapePtr& o : c.objects) {
         SlotList<double>& ids = o->grouplist;
-        for (int i = ids.ubound(); i >= 1; --i)
-            if (std::find(names.begin(), names.end(), ids[i]) == names.end()) ids.remove(i);
+        for (int i = ids.ubound(); i >= 1; --i) {
+            if (!names.count(ids[i]))
+                ids.remove(i);
+            else
+                used.insert(ids[i]);
+        }
     }
+    SlotList<GroupPtr> kept;
+    for (GroupPtr& g : c.groups)
+        if (used.count(g->name)) kept.append(std::move(g));
+    c.groups = std::move(kept);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/Failures.h"
 #include "platform/UiServices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,6 +18,12 @@ namespace {
 void complain(const char* text) {
     ui().beep();
     ui().messageBox(QString::fromUtf8(text));
+}
+
+// The message, then the file it is about on a line of its own.
+void complainAbout(const char* text, const QString& path) {
+    ui().beep();
+    ui().messageBox(QString::fromUtf8(text) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -47,10 +54,12 @@ bool saveFile(const drawCanvasClass& canvas) {
 }
 
 bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+    if (path.isEmpty()) return false;
+    // Only a regular file is opened: a folder, a pipe or a device is no document (and a pipe
+    // would block the read).
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        complain(kCouldNotOpenMessage);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        complainAbout(kCouldNotOpenMessage, path);
         return false;
     }
     BinaryStream stream(&file);
@@ -58,7 +67,7 @@ bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) 
         doc::parseDocument(stream, doc::canvasObjectMaker(canvas));
     file.close();
     if (!content) {
-        complain(kDamagedMessage);
+        complainAbout(kDamagedMessage, path);
         return false;
     }
     doc::installDocument(canvas, std::move(*content));

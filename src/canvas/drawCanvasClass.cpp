@@ -75,7 +75,7 @@ double drawCanvasClass::uniqueGroupId(double candidate) const {
 }
 
 double drawCanvasClass::groupIdFromSeconds() const {
-    return uniqueGroupId(std::floor(double(tickClock().ticks()) / 60.0));
+    return uniqueGroupId(std::floor(tickClock().dateSeconds()));
 }
 
 double drawCanvasClass::groupIdFromMicroseconds() const {

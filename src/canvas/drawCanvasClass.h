@@ -124,7 +124,7 @@ public:
 
     // Group identifiers: candidate if no record or object uses it, else the next free one.
     double uniqueGroupId(double candidate) const;
-    double groupIdFromSeconds() const;      // group commands: the clock in seconds
+    double groupIdFromSeconds() const;      // group commands: the date and time in seconds
     double groupIdFromMicroseconds() const; // Duplicate: the microsecond clock
 
     // Alignment, distribution and stacking order of the selection (not yet built: they do

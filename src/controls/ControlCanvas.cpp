@@ -1,5 +1,7 @@
 #include "controls/ControlCanvas.h"
 
+#include "platform/Failures.h"
+
 #include "controls/MainWindowServices.h"
 #include "platform/Numbers.h"
 
@@ -49,7 +51,8 @@ void ControlCanvas::Event_Paint(Graphics& g) {
 }
 
 void ControlCanvas::candraw() {
-    Graphics& g = bufferpic->graphics();
+    // The buffer is made by Open: before it, a Nil Object failure.
+    Graphics& g = checkNotNil(bufferpic)->graphics();
     const int W = g.width(), H = g.height();
     g.setForeColor(windowbackcolor);
     g.fillRect(0, 0, W, H);

@@ -15,18 +15,28 @@ QString nextConnectionName() {
     return QStringLiteral("drillyard-db-%1").arg(++counter);
 }
 
-bool bindAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values, QString& error) {
+int nativeCode(const QSqlError& e) {
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    return ok ? code : 0;
+}
+
+bool bindAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values, QString& error,
+                int& code) {
     if (!q.prepare(sql)) {
         error = q.lastError().text();
+        code = nativeCode(q.lastError());
         return false;
     }
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec()) {
         error = q.lastError().text();
+        code = nativeCode(q.lastError());
         return false;
     }
     error.clear();
+    code = 0;
     return true;
 }
 
@@ -53,10 +63,14 @@ bool Database::open() {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
         db.setDatabaseName(path_);
+        if (busyTimeout_ >= 0)
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout_));
         if (!db.open()) {
             lastError_ = db.lastError().text();
+            lastErrorCode_ = nativeCode(db.lastError());
         } else {
             lastError_.clear();
+            lastErrorCode_ = 0;
             return true;
         }
     }
@@ -109,7 +123,7 @@ bool Database::execute(const QString& sql, const QVariantList& values) {
         return false;
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    return bindAndRun(q, sql, values, lastError_);
+    return bindAndRun(q, sql, values, lastError_, lastErrorCode_);
 }
 
 std::optional<RecordSet> Database::query(const QString& sql, const QVariantList& values) {
@@ -119,7 +133,7 @@ std::optional<RecordSet> Database::query(const QString& sql, const QVariantList&
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    if (!bindAndRun(q, sql, values, lastError_)) return std::nullopt;
+    if (!bindAndRun(q, sql, values, lastError_, lastErrorCode_)) return std::nullopt;
     RecordSet rs;
     const QSqlRecord rec = q.record();
     for (int c = 0; c < rec.count(); ++c)
@@ -133,6 +147,7 @@ std::optional<RecordSet> Database::query(const QString& sql, const QVariantList&
     }
     if (q.lastError().isValid()) {
         lastError_ = q.lastError().text();
+        lastErrorCode_ = nativeCode(q.lastError());
         return std::nullopt;
     }
     return rs;
@@ -161,6 +176,11 @@ std::optional<QStringList> Database::tables() {
     for (const auto& row : rs->rows)
         names.append(row.value(0).toString());
     return names;
+}
+
+bool Database::quickCheckOk() {
+    const auto rs = query(QStringLiteral("PRAGMA quick_check"));
+    return rs && rs->count() == 1 && rs->rows[0].value(0).toString() == QLatin1String("ok");
 }
 
 bool Database::beginTransaction() {

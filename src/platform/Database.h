@@ -25,6 +25,9 @@ struct RecordSet {
 class Database {
 public:
     explicit Database(QString filePath);
+    // How long a statement waits for another connection's lock before it fails as busy
+    // (milliseconds; set before connecting).
+    void setBusyTimeout(int ms) { busyTimeout_ = ms; }
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -57,6 +60,12 @@ public:
     bool rollback();
 
     QString lastError() const { return lastError_; }
+    // SQLite's result code of the last failure (5 busy, 11 corrupt, 26 not a database...);
+    // 0 when the last failure carried none.
+    int lastErrorCode() const { return lastErrorCode_; }
+
+    // SQLite's own check of the file's structure: true when it reports "ok".
+    bool quickCheckOk();
 
     // "name" with embedded quotes doubled: safe as an SQL identifier.
     static QString quoteIdentifier(const QString& name);
@@ -67,6 +76,8 @@ private:
     QString path_;
     QString connection_;
     QString lastError_;
+    int lastErrorCode_ = 0;
+    int busyTimeout_ = -1;
 };
 
 } // namespace dy

@@ -19,15 +19,33 @@ QString dataFolder() {
     return childIgnoringCase(applicationDataFolder(), QStringLiteral("Drillyard"));
 }
 
+QStringList resourcesFolderCandidates() {
+    return resourcesFolderCandidates(
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
+}
+
+QStringList resourcesFolderCandidates(const QString& exe) {
+    QStringList out;
+    if (!exe.isEmpty()) {
+        out << exe + QStringLiteral("/Resources")
+            << QDir::cleanPath(exe + QStringLiteral("/../share/drillyard/Resources"));
+    }
+    const QString configured = QStringLiteral(DRILLYARD_INSTALL_DATADIR "/Resources");
+    if (!out.contains(configured)) out << configured;
+    return out;
+}
+
 QString resourcesFolder() {
     const QString env = qEnvironmentVariable("DRILLYARD_RESOURCES");
     if (!env.isEmpty()) return QDir::cleanPath(env);
-    if (QCoreApplication::instance()) {
-        const QString beside =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
-        if (folderExists(beside)) return beside;
-    }
-    return QStringLiteral(DRILLYARD_INSTALL_DATADIR "/Resources");
+    const QStringList candidates = resourcesFolderCandidates();
+    for (const QString& c : candidates)
+        if (folderExists(c)) return c;
+    return candidates.last();
+}
+
+bool resourcesFolderFound() {
+    return folderExists(resourcesFolder());
 }
 
 QString childIgnoringCase(const QString& folder, const QString& name) {

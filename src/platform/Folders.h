@@ -1,6 +1,7 @@
 #pragma once
 // Folders the program uses, as paths. Names inside them are matched ignoring case.
 #include <QString>
+#include <QStringList>
 
 namespace dy {
 
@@ -12,10 +13,18 @@ QString applicationDataFolder();
 // (matched ignoring case); empty when there is no application data folder.
 QString dataFolder();
 
-// The Resources folder (pictures, sound, help text, cursors), in this order:
-// $DRILLYARD_RESOURCES when set; <folder of the executable>/Resources when it exists;
-// else the installed <prefix>/share/drillyard/Resources.
+// The Resources folder (pictures, sound, help text, cursors): $DRILLYARD_RESOURCES when
+// set; else the first of resourcesFolderCandidates() that exists; else the last of them.
 QString resourcesFolder();
+
+// Where the Resources folder is looked for, in order: <folder of the executable>/Resources
+// (the build tree), <folder of the executable>/../share/drillyard/Resources (an install to
+// any prefix), then the prefix the build was configured with.
+QStringList resourcesFolderCandidates();
+QStringList resourcesFolderCandidates(const QString& executableFolder);
+
+// True when resourcesFolder() names an existing folder.
+bool resourcesFolderFound();
 
 // The item `name` inside `folder`: an existing entry whose name matches ignoring case
 // (an exact match first), else folder/name, which need not exist. Empty when folder is

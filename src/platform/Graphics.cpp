@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -38,7 +39,9 @@ Graphics::Graphics(QImage* image)
 Graphics::Graphics(QPainter* painter, int width, int height)
     : external_(painter), width_(width), height_(height) {}
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() {
+    closePassPainter();
+}
 
 int Graphics::width() const {
     if (picture_) return picture_->width();
@@ -57,6 +60,63 @@ void Graphics::changed() {
     if (onChange_) onChange_();
 }
 
+namespace {
+
+// The Graphics objects that hold a pass painter open, so that another one painting the
+// same image can have it closed first (an image takes one painter at a time).
+std::vector<Graphics*>& openPassPainters() {
+    static std::vector<Graphics*> open;
+    return open;
+}
+
+void setUpPainter(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+} // namespace
+
+Graphics::PaintPass::PaintPass(Graphics& g) : g_(g) {
+    ++g_.passDepth_;
+}
+
+Graphics::PaintPass::~PaintPass() {
+    if (--g_.passDepth_ == 0) g_.closePassPainter();
+}
+
+QImage* Graphics::target() {
+    QImage* t = picture_ ? &picture_->mutableImage() : image_;
+    return t && !t->isNull() ? t : nullptr;
+}
+
+QPainter* Graphics::openPassPainter(QImage* t) {
+    if (passPainter_ && passTarget_ == t && passPainter_->isActive()) return passPainter_.get();
+    closePassPainter();
+    if (t->paintingActive()) {
+        for (Graphics* other : openPassPainters())
+            if (other != this && other->passTarget_ == t) {
+                other->closePassPainter();
+                break;
+            }
+    }
+    auto p = std::make_unique<QPainter>();
+    if (!p->begin(t)) return nullptr;
+    setUpPainter(*p);
+    passPainter_ = std::move(p);
+    passTarget_ = t;
+    openPassPainters().push_back(this);
+    return passPainter_.get();
+}
+
+void Graphics::closePassPainter() {
+    if (!passPainter_) return;
+    passPainter_->end();
+    passPainter_.reset();
+    passTarget_ = nullptr;
+    auto& open = openPassPainters();
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+}
+
 void Graphics::withPainter(const std::function<void(QPainter&)>& f) {
     if (external_) {
         external_->save();
@@ -66,11 +126,26 @@ void Graphics::withPainter(const std::function<void(QPainter&)>& f) {
         external_->restore();
         return;
     }
-    QImage* target = picture_ ? &picture_->mutableImage() : image_;
-    if (!target || target->isNull()) return;
-    QPainter p(target);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QImage* t = target();
+    if (!t) return;
+    if (passDepth_ > 0) {
+        if (QPainter* p = openPassPainter(t)) {
+            p->save();
+            p->setOpacity(opacity_);
+            f(*p);
+            p->restore();
+            changed();
+            return;
+        }
+    }
+    if (t->paintingActive())
+        for (Graphics* other : openPassPainters())
+            if (other != this && other->passTarget_ == t) {
+                other->closePassPainter();
+                break;
+            }
+    QPainter p(t);
+    setUpPainter(p);
     p.setOpacity(opacity_);
     f(p);
     p.end();
@@ -353,6 +428,7 @@ int Graphics::textAscent() const {
 }
 
 Color Graphics::pixel(int x, int y) const {
+    // Raster painters write straight into the image, so an open pass painter can stay.
     if (picture_) return picture_->pixel(x, y);
     if (image_ && x >= 0 && y >= 0 && x < image_->width() && y < image_->height())
         return Color::fromQRgb(image_->pixel(x, y));
@@ -360,6 +436,8 @@ Color Graphics::pixel(int x, int y) const {
 }
 
 void Graphics::setPixel(int x, int y, Color c) {
+    // A direct write may detach the image from under an open painter: close it first.
+    closePassPainter();
     if (picture_) {
         picture_->setPixel(x, y, c);
     } else if (image_ && x >= 0 && y >= 0 && x < image_->width() && y < image_->height()) {

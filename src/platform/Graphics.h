@@ -14,6 +14,7 @@
 #include <QPolygon>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -103,12 +104,34 @@ public:
     // Runs f with a painter set up for this surface (antialiasing off, opacity applied).
     void withPainter(const std::function<void(QPainter&)>& f);
 
+    // Keeps one painter open on the surface while it lives, so that the primitives of a
+    // paint pass share it (same pixels as a painter per primitive). Passes nest; the
+    // painter is opened on the first primitive and closed at the end of the outermost pass,
+    // before a pixel is read or written directly, and when another Graphics paints the
+    // same surface.
+    // Closes an open pass painter (the next primitive of the pass opens another).
+    void flush() { closePassPainter(); }
+
+    class PaintPass {
+    public:
+        explicit PaintPass(Graphics& g);
+        ~PaintPass();
+        PaintPass(const PaintPass&) = delete;
+        PaintPass& operator=(const PaintPass&) = delete;
+
+    private:
+        Graphics& g_;
+    };
+
     // Called after each change of the pixels of a picture or an image (a control's backing
     // uses it to schedule a repaint).
     void setChangeListener(std::function<void()> listener) { onChange_ = std::move(listener); }
 
 private:
     void changed();
+    QImage* target();
+    QPainter* openPassPainter(QImage* target);
+    void closePassPainter();
     QStringList wrapLines(const QString& text, int wrapWidth) const;
 
     Picture* picture_ = nullptr;
@@ -127,6 +150,9 @@ private:
     bool underline_ = false;
     double opacity_ = 1.0;
     std::function<void()> onChange_;
+    int passDepth_ = 0;
+    std::unique_ptr<QPainter> passPainter_;
+    QImage* passTarget_ = nullptr;
 };
 
 // Maps the program's font names onto installed families ("Arial" and "system" to

@@ -1,12 +1,14 @@
 #include "platform/Input.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QThread>
+#include <chrono>
+#include <cstdint>
 #include <set>
 
 namespace dy {
@@ -80,9 +82,13 @@ private:
 
 class LiveClock : public TickClock {
 public:
-    LiveClock() { timer_.start(); }
     std::int32_t ticks() const override {
-        return static_cast<std::int32_t>(timer_.elapsed() * 60 / 1000);
+        // Modulo 2^32, so a count past the 32-bit range wraps instead of overflowing.
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(ns / 1000) * 60 / 1000000));
     }
     void delay(int ms) override {
         if (ms <= 0) return;
@@ -92,10 +98,12 @@ public:
             QThread::msleep(1);
         }
     }
-    double microseconds() const override { return double(timer_.nsecsElapsed()) / 1000.0; }
-
-private:
-    QElapsedTimer timer_;
+    double microseconds() const override {
+        return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count()) /
+               1000.0;
+    }
 };
 
 std::shared_ptr<KeyStateProvider>& keysSlot() {
@@ -115,6 +123,10 @@ void installHeldKeyFilter() {
     if (!app || filter) return;
     filter = new HeldKeyFilter(app);
     app->installEventFilter(filter);
+}
+
+double TickClock::dateSeconds() const {
+    return double(QDateTime::currentSecsSinceEpoch());
 }
 
 KeyStateProvider& keyState() {

@@ -34,9 +34,13 @@ void installHeldKeyFilter();
 class TickClock {
 public:
     virtual ~TickClock() = default;
-    virtual std::int32_t ticks() const = 0;   // sixtieths of a second since start
+    // Sixtieths of a second from a fixed point (the live clock: the system's steady clock,
+    // which counts from boot), wrapping as a 32-bit count.
+    virtual std::int32_t ticks() const = 0;
     virtual void delay(int milliseconds) = 0; // pauses, keeping events running
-    virtual double microseconds() const = 0;  // a finer clock since start
+    virtual double microseconds() const = 0;  // a finer clock from the same point
+    // The date and time as seconds (since 1970, UTC).
+    virtual double dateSeconds() const;
 };
 
 // The providers in use. The defaults read Qt's live state and a monotonic clock.
@@ -70,6 +74,7 @@ public:
     bool shiftDown = false, controlDown = false, optionDown = false;
     std::set<int> keysDown; // PhysicalKey codes held
     std::int32_t now = 0;   // ticks
+    double dateNow = 1.7e9; // seconds at tick 0
     int delayedMs = 0;      // total of delay() calls
     int delayCalls = 0;
     bool shift() const override { return shiftDown; }
@@ -83,6 +88,7 @@ public:
         now += ms * 60 / 1000;
     }
     double microseconds() const override { return now * (1e6 / 60.0); }
+    double dateSeconds() const override { return dateNow + now / 60.0; }
 };
 
 } // namespace dy

@@ -59,6 +59,7 @@ Color Picture::pixel(int x, int y) const {
 
 void Picture::setPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    if (graphics_) graphics_->flush(); // a write may detach the image from an open painter
     image_.setPixel(x, y, 0xFF000000u | c.rgb);
     touch();
 }

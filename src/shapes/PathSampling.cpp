@@ -45,8 +45,17 @@ void shapeClass::generatepoints(std::int32_t px1, std::int32_t py1, std::int32_t
                                 std::int32_t py2, std::int32_t pc0x, std::int32_t pc0y,
                                 std::int32_t pc1x, std::int32_t pc1y, std::int32_t pendgap,
                                 std::int32_t pinterval, std::int32_t /*ignored*/) {
+    // A walk that gave no samples is not walked again for the same arguments.
+    const std::array<std::int32_t, 10> args{px1,  py1,  px2,  py2,     pc0x,
+                                            pc0y, pc1x, pc1y, pendgap, pinterval};
     countx.clear();
     county.clear();
+    if (emptySamplesKnown && emptySamplesFor == args) {
+        cot = 0;
+        cotx = px2;
+        coty = py2;
+        return;
+    }
     // Values outside what the walk can take are raised: a walk with them need not end.
     const std::int32_t step = std::max(pinterval, kMinPathInterval);
     const std::int32_t gap = std::max(pendgap, step);
@@ -84,6 +93,8 @@ void shapeClass::generatepoints(std::int32_t px1, std::int32_t py1, std::int32_t
     }
 
     const std::int32_t n = countx.ubound();
+    emptySamplesKnown = n == 0;
+    if (emptySamplesKnown) emptySamplesFor = args;
     cot = Round(n / 2.0);
     // The middle sample is a real point of the path: never the starting point (0, 0) of the
     // walk, and the end point when the walk took no sample on the path.

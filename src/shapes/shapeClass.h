@@ -7,12 +7,20 @@
 #include "shapes/ObjectKind.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 
 namespace dy {
 
 class Graphics;
+
+// What a painter works out from an object's geometry (dots, steps, text lines), kept on
+// the object until that geometry changes: each painter keeps its own kind of cache and
+// checks the key it stored against the object's fields before using it. Not stored.
+struct PaintCache {
+    virtual ~PaintCache() = default;
+};
 
 class shapeClass {
 public:
@@ -84,7 +92,12 @@ public:
     std::int32_t interval = 0;  // spacing of the samples
     bool isprintobject = false; // a print copy in page pixels; not stored
     QString markerlistname;
-    std::int32_t alignment = 0; // text alignment: <=1 left, 2 centred, 3 right
+    std::int32_t alignment = 0;             // text alignment: <=1 left, 2 centred, 3 right
+    std::shared_ptr<PaintCache> paintCache; // not stored; see PaintCache
+    // The arguments of the last generatepoints that gave no samples, so that an empty
+    // result is kept like any other until the arguments change. Not stored.
+    std::array<std::int32_t, 10> emptySamplesFor{};
+    bool emptySamplesKnown = false;
 
     // The fifteen shared operations. Only init may be replaced by a kind.
     // Paints the object: pen size, the kind's Event_paint, handles, then the target when

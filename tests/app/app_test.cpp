@@ -94,7 +94,8 @@ TEST_F(ShellTest, AStartThatCannotRunTellsTheUserAndEndsBeforeTheEventLoop) {
     }
     EXPECT_EQ(status, 1);
     EXPECT_EQ(user->messages,
-              QStringList{QString::fromUtf8(StartupMessages::CannotCreateDataFolder)});
+              QStringList{"Could not create the Drillyard folder in the Applications Data folder.  "
+                          "Drillyard must now quit."});
     EXPECT_FALSE(loopRan);
     EXPECT_EQ(Splash::existing(), nullptr);
     EXPECT_EQ(Window1::existing(), nullptr);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <thread>
 
 using namespace dy;
 using dy::testing::ShellTest;
@@ -192,11 +193,12 @@ TEST_F(DataFolderTest, ASecondStartChangesNothing) {
 }
 
 TEST_F(DataFolderTest, RestartCases) {
-    using namespace StartupMessages;
     const QString backupSuffix =
         QStringLiteral(".bak-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QString damagedNotice =
-        QString::fromUtf8(DamagedDatabaseKept).arg(QStringLiteral("drillyard.rdb") + backupSuffix);
+        QStringLiteral("The Drillyard database was damaged. It has been kept as \"%1\" and a new "
+                       "database has been made.")
+            .arg(QStringLiteral("drillyard.rdb") + backupSuffix);
     // Where a case sets things up: the home, the data folder and the database file.
     struct Place {
         QString home, folder, db;
@@ -205,7 +207,7 @@ TEST_F(DataFolderTest, RestartCases) {
         const char* name;
         std::function<void(const Place&)> setup;
         StartupOutcome outcome;
-        QStringList messages;
+        QStringList messages;    // each compared as the start of the message shown
         QStringList tablesAfter; // empty: not checked
         bool backupKept;
     };
@@ -268,7 +270,8 @@ TEST_F(DataFolderTest, RestartCases) {
          // Not even root may create a file in /proc.
          [](const Place& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self"), p.folder)); },
          StartupOutcome::MustQuit,
-         {CannotCreateDatabaseFile},
+         {"Could not create a database file for the Drillyard.  Please check permissions on the "
+          "Programs folder. "}, // then the system's reason
          {},
          false},
         {"data folder that cannot be made",
@@ -277,13 +280,14 @@ TEST_F(DataFolderTest, RestartCases) {
              qputenv("XDG_DATA_HOME", (p.home + QStringLiteral("/blocker/share")).toUtf8());
          },
          StartupOutcome::MustQuit,
-         {CannotCreateDataFolder},
+         {"Could not create the Drillyard folder in the Applications Data folder.  Drillyard must "
+          "now quit."},
          {},
          false},
         {"database that cannot be connected",
          [](const Place& p) { QDir().mkpath(p.db); }, // a folder where the file should be
          StartupOutcome::MustQuit,
-         {CannotConnect},
+         {"Could not connect to the database."},
          {},
          false},
     };
@@ -298,7 +302,11 @@ TEST_F(DataFolderTest, RestartCases) {
         const QByteArray oldBytes = readFile(place.db);
 
         EXPECT_EQ(checkforfiles(), c.outcome);
-        EXPECT_EQ(user->messages, c.messages);
+        ASSERT_EQ(user->messages.size(), c.messages.size())
+            << user->messages.join('|').toStdString();
+        for (qsizetype i = 0; i < c.messages.size(); ++i)
+            EXPECT_TRUE(user->messages[i].startsWith(c.messages[i]))
+                << user->messages[i].toStdString();
         resetModule1();
         if (!c.tablesAfter.isEmpty()) {
             EXPECT_EQ(tablesOf(place.db), c.tablesAfter);
@@ -327,23 +335,25 @@ TEST_F(DataFolderTest, ExistingFoldersAreLeftAloneAndMissingSubfoldersAdded) {
 }
 
 TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndTheOthersAreStillTried) {
-    using namespace StartupMessages;
     struct Case {
         const char* blocked;
         QStringList messages;
         QStringList present;
     } cases[] = {
-        {"My Drawings", {MyDrawings}, {"My Templates", "undo"}},
+        {"My Drawings",
+         {"Could not create a folder for your drawings inside the Drillyard folder."},
+         {"My Templates", "undo"}},
         {"My Templates",
-         {MyTemplates},
+         {"Could not create a 'My Templates' subfolder inside the Drillyard folder."},
          {"My Drawings", "My Drawings/Attacking", "My Drawings/Defending", "My Drawings/Restarts",
           "undo"}},
         {"undo",
-         {Undo},
+         {"Could not create an 'undo' subfolder inside the Drillyard folder."},
          {"My Drawings", "My Drawings/Attacking", "My Drawings/Defending", "My Drawings/Restarts",
           "My Templates"}},
         {"My Drawings/Defending",
-         {Defending},
+         {"Could not create an 'Defending' subfolder for your drawings inside the 'My Drawings' "
+          "folder inside the Drillyard folder."},
          {"My Drawings", "My Drawings/Attacking", "My Drawings/Restarts", "My Templates", "undo"}},
     };
     for (const Case& c : cases) {
@@ -392,4 +402,94 @@ TEST_F(DataFolderTest, TheBackupNameAvoidsOlderBackups) {
     writeFile(databasePath() + QStringLiteral(".bak-20240209-2"), "older still");
     EXPECT_EQ(damagedDatabaseBackupPath(databasePath(), day),
               databasePath() + QStringLiteral(".bak-20240209-3"));
+}
+
+namespace {
+
+// A second program holding the database: an exclusive lock kept until it is destroyed.
+struct LockHolder {
+    Database db;
+    explicit LockHolder(const QString& path) : db(path) {
+        EXPECT_TRUE(db.connect());
+        EXPECT_TRUE(db.execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        EXPECT_TRUE(db.execute(QStringLiteral("BEGIN EXCLUSIVE")));
+        EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO teams(name) VALUES('held')")));
+    }
+};
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+TEST_F(DataFolderTest, ADatabaseHeldByAnotherProgramIsLeftAloneAndStartUpGivesUp) {
+    QDir().mkpath(dataFolder());
+    ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
+    Module1().myrealdb->execute(QStringLiteral("INSERT INTO teams(name) VALUES('Coach data')"));
+    resetModule1();
+    setDatabaseBusyWait(300);
+    {
+        LockHolder other(databasePath());
+        const QStringList before = filesIn(dataFolder());
+        const QByteArray bytes = readFile(databasePath());
+        const QByteArray journal = readFile(databasePath() + QStringLiteral("-journal"));
+        user->messages.clear();
+        EXPECT_EQ(checkforfiles(), StartupOutcome::MustQuit);
+        EXPECT_EQ(user->messages, QStringList{"Could not connect to the database."});
+        resetModule1();
+        EXPECT_EQ(filesIn(dataFolder()), before); // no backup, no new file
+        EXPECT_EQ(readFile(databasePath()), bytes);
+        EXPECT_EQ(readFile(databasePath() + QStringLiteral("-journal")), journal);
+        // The other program's transaction still commits.
+        EXPECT_TRUE(other.db.commit());
+    }
+    setDatabaseBusyWait(5000);
+    // Released: the next start uses the coach's data.
+    user->messages.clear();
+    ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
+    EXPECT_TRUE(user->messages.isEmpty());
+    resetModule1();
+    EXPECT_EQ(rowsOf(databasePath(), "teams"),
+              (QList<QStringList>{{"1", "Team 1"}, {"2", "Coach data"}, {"3", "held"}}));
+}
+
+TEST_F(DataFolderTest, ADatabaseWithNineOtherTablesIsDamaged) {
+    QDir().mkpath(dataFolder());
+    makeDatabaseWithTables(databasePath(), 9);
+    const QByteArray old = readFile(databasePath());
+    ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
+    resetModule1();
+    EXPECT_EQ(tablesOf(databasePath()), kTables);
+    const QString backup = databasePath() + QStringLiteral(".bak-") +
+                           QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    EXPECT_EQ(readFile(backup), old);
+}
+
+TEST_F(DataFolderTest, TwoFirstStartsAtOnceShareOneDatabase) {
+    QDir().mkpath(dataFolder());
+    for (int trial = 0; trial < 6; ++trial) {
+        SCOPED_TRACE(trial);
+        QDir(dataFolder()).removeRecursively();
+        QDir().mkpath(dataFolder());
+        QString used[2], failures[2];
+        auto start = [&](int k) {
+            DatabaseOpening opened = openApplicationDatabase(databasePath());
+            failures[k] = opened.failure;
+            if (!opened.database) return;
+            used[k] = opened.database->filePath();
+            // Each writes through its own connection to the one file.
+            opened.database->execute(QStringLiteral("INSERT INTO teams(name) VALUES(?)"),
+                                     {QStringLiteral("from %1").arg(k)});
+        };
+        std::thread a(start, 0), b(start, 1);
+        a.join();
+        b.join();
+        EXPECT_EQ(failures[0], QString());
+        EXPECT_EQ(failures[1], QString());
+        EXPECT_EQ(used[0], databasePath());
+        EXPECT_EQ(used[1], databasePath());
+        EXPECT_EQ(filesIn(dataFolder()), QStringList{"drillyard.rdb"});
+        EXPECT_EQ(rowsOf(databasePath(), "teams").size(), 3); // the seed team and both
+    }
 }

@@ -104,7 +104,7 @@ TEST_F(DocumentOpenTest, AFileThatCannotBeReadLeavesEverythingWithOneMessage) {
         {"cut short", whole.left(whole.size() - 7), {kDamagedMessage}},
         {"not a drawing", QByteArray("PNG and then some bytes"), {kDamagedMessage}},
         {"empty file", QByteArray(), {kDamagedMessage}},
-        {"missing file: silent", QByteArray(), {}},
+        {"missing file", QByteArray(), {kCouldNotOpenMessage}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +113,7 @@ TEST_F(DocumentOpenTest, AFileThatCannotBeReadLeavesEverythingWithOneMessage) {
         user->modalsShown.clear();
         const QString path = home.filePath(QStringLiteral("bad.dyx"));
         QFile::remove(path);
-        if (!c.messages.isEmpty()) {
+        if (QString::fromUtf8(c.name) != QLatin1String("missing file")) {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.bytes);
@@ -126,7 +126,11 @@ TEST_F(DocumentOpenTest, AFileThatCannotBeReadLeavesEverythingWithOneMessage) {
 
         app.Event_OpenDocument(path);
 
-        EXPECT_EQ(user->messages, c.messages);
+        // Each message names the file on a line of its own.
+        QStringList expected;
+        for (const QString& m : c.messages)
+            expected << m + QLatin1Char('\n') + path;
+        EXPECT_EQ(user->messages, expected);
         ASSERT_EQ(canvas->objectCount(), 1);
         EXPECT_EQ(canvas->objectList[1], before);
         EXPECT_EQ(canvas->fieldtype, 0);

@@ -5,6 +5,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace dy;
@@ -14,11 +15,11 @@ TEST(Module1, YieldtimePausesAtMostOnceInEveryIntervalPlusOneTicks) {
         std::int32_t now; // ticks when yieldtime(10, 20) is called
         bool pauses;
     } steps[] = {
-        {0, false},  // 0 + 10 < 0 is false: no pause at tick 0
-        {11, true},  // the first call after ten ticks pauses; 20 ms is one tick
-        {12, false}, // within ten ticks of the end of that pause
-        {22, false}, // lastupdate 12 + 10 is not less than 22
-        {23, true},  {23, false},
+        {5000, true},  // the first call of a run pauses: lastupdate starts at 0
+        {5001, false}, // within ten ticks of the end of that pause (5001)
+        {5011, false}, // lastupdate 5001 + 10 is not less than 5011
+        {5012, true},  // 20 ms is one tick: lastupdate 5013
+        {5013, false}, {5024, true},
     };
     auto clock = std::make_shared<ManualInput>();
     auto previous = setTickClock(clock);
@@ -34,19 +35,19 @@ TEST(Module1, YieldtimePausesAtMostOnceInEveryIntervalPlusOneTicks) {
             EXPECT_EQ(Module1().lastupdate, s.now + 1); // the tick count after the pause
         }
     }
-    EXPECT_EQ(clock->delayedMs, 40);
+    EXPECT_EQ(clock->delayedMs, 60);
     setTickClock(previous);
     resetModule1();
 }
 
-TEST(Module1, TheFirstCallOfARunPausesOnceTimeHasPassed) {
-    auto clock = std::make_shared<ManualInput>();
-    auto previous = setTickClock(clock);
+TEST(Module1, TheFirstCallOfARunPausesOnTheLiveClock) {
+    // The live clock counts from boot, so the first call finds lastupdate (0) long past.
     resetModule1();
-    clock->now = 5000;
+    QElapsedTimer timer;
+    timer.start();
     Module1().yieldtime(10, 20);
-    EXPECT_EQ(clock->delayCalls, 1);
-    setTickClock(previous);
+    EXPECT_GE(timer.elapsed(), 15);
+    EXPECT_NE(Module1().lastupdate, 0);
     resetModule1();
 }
 

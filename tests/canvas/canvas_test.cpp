@@ -112,11 +112,12 @@ TEST_F(Canvas, GroupIdsAreUniqueWithinTheDrawing) {
     EXPECT_GT(next, huge);
 }
 
-TEST_F(Canvas, ClockGroupIdsComeFromTheTickClock) {
-    input->now = 60 * 1000; // 1000 seconds
-    EXPECT_EQ(canvas().groupIdFromSeconds(), 1000);
-    addGroup(1000, 0, 0, 1, 1);
-    EXPECT_EQ(canvas().groupIdFromSeconds(), 1001); // same second: the next free one
+TEST_F(Canvas, ClockGroupIdsComeFromTheDateAndTime) {
+    input->dateNow = 1.7e9;
+    input->now = 60 * 1000; // 1000 seconds later
+    EXPECT_EQ(canvas().groupIdFromSeconds(), 1.7e9 + 1000);
+    addGroup(1.7e9 + 1000, 0, 0, 1, 1);
+    EXPECT_EQ(canvas().groupIdFromSeconds(), 1.7e9 + 1001); // same second: the next free one
     const double micro = canvas().groupIdFromMicroseconds();
     EXPECT_EQ(micro, std::floor(input->microseconds()));
 }

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace dy;
@@ -128,20 +130,45 @@ TEST(DocumentDamage, RefusedFilesLeaveTheCanvasUnchangedWithOneMessage) {
 
         EXPECT_FALSE(loadFile(*shown.canvas, path, shown.host));
         shown.expectUnchanged();
-        EXPECT_EQ(shown.ui->messages, QStringList{kDamagedMessage});
+        EXPECT_EQ(shown.ui->messages,
+                  QStringList{"Sorry, couldn't read the file: it is damaged or is not a Drillyard "
+                              "drawing.\n" +
+                              path});
         EXPECT_EQ(shown.ui->beeps, 1);
     }
 }
 
-TEST(DocumentDamage, MissingFileChangesNothingAndSaysNothing) {
+TEST(DocumentDamage, WhatIsNoFileChangesNothingAndSaysWhichPath) {
     QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.dyx");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QStringList paths = {dir.filePath("gone.dyx"), dir.path(), fifo,
+                               QStringLiteral("/dev/null")};
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        ShownDrawing shown;
+        EXPECT_FALSE(loadFile(*shown.canvas, path, shown.host)); // never blocks on the pipe
+        shown.expectUnchanged();
+        EXPECT_EQ(shown.ui->messages, QStringList{"Sorry, couldn't open the file.\n" + path});
+        EXPECT_EQ(shown.ui->beeps, 1);
+    }
     ShownDrawing shown;
-    EXPECT_FALSE(loadFile(*shown.canvas, dir.filePath("gone.dyx"), shown.host));
-    EXPECT_FALSE(loadFile(*shown.canvas, QString(), shown.host));
-    EXPECT_FALSE(loadFile(*shown.canvas, dir.path(), shown.host)); // a folder
-    shown.expectUnchanged();
+    EXPECT_FALSE(loadFile(*shown.canvas, QString(), shown.host)); // no path: nothing to say
     EXPECT_TRUE(shown.ui->messages.isEmpty());
-    EXPECT_EQ(shown.ui->beeps, 0);
+}
+
+TEST(DocumentDamage, ANameThatIsNotUtf8IsNotPassedOverInSilence) {
+    // Qt decodes file names as UTF-8: such a name cannot be reached through a QString, but
+    // the user is told which file could not be opened.
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/drill\xff\xfe.dyx";
+    FILE* f = std::fopen(name.constData(), "wb");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+    ShownDrawing shown;
+    const QString path = QFile::decodeName(name);
+    EXPECT_FALSE(loadFile(*shown.canvas, path, shown.host));
+    EXPECT_EQ(shown.ui->messages, QStringList{"Sorry, couldn't open the file.\n" + path});
 }
 
 TEST(DocumentDamage, UnreadableFileChangesNothingWithOneMessage) {
@@ -157,5 +184,5 @@ TEST(DocumentDamage, UnreadableFileChangesNothingWithOneMessage) {
     ShownDrawing shown;
     EXPECT_FALSE(loadFile(*shown.canvas, path, shown.host));
     shown.expectUnchanged();
-    EXPECT_EQ(shown.ui->messages, QStringList{kCouldNotOpenMessage});
+    EXPECT_EQ(shown.ui->messages, QStringList{"Sorry, couldn't open the file.\n" + path});
 }

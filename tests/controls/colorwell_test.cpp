@@ -104,10 +104,12 @@ struct WellFixture : ::testing::Test {
 };
 
 TEST_F(WellFixture, FirstPressIsAFirstClick) {
-    input->now = 5; // firstclick, firstx and firsty start at 0
-    well->pressAt(10, 10);
+    // firstclick, firstx and firsty start at 0; the clock counts from boot, so a first press
+    // at the well's corner is long after tick 0.
+    input->now = 5000;
+    well->pressAt(2, 2);
     EXPECT_EQ(doubles, 0);
-    EXPECT_EQ(well->firstclick, 5);
+    EXPECT_EQ(well->firstclick, 5000);
     EXPECT_EQ(services.dragswatch(), kWell);
 }
 

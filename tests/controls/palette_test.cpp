@@ -1,6 +1,7 @@
 // The palette control: panel, caption, buttons by state, corner ticks and the reset.
 #include "FakeServices.h"
 #include "controls/ControlCanvas.h"
+#include "platform/Failures.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,12 @@ TEST(ControlCanvas, PaintBeforeOpenDrawsNothing) {
     c.refreshSurface();
     EXPECT_FALSE(c.bufferpic);
     EXPECT_EQ(pixelOf(c.image(), 20, 20), Color(0xFFFFFFu)); // the back colour only
+}
+
+TEST(ControlCanvas, CandrawBeforeOpenIsANilObjectFailure) {
+    ControlCanvas c;
+    c.resize(40, 40);
+    EXPECT_THROW(c.candraw(), NilObjectException);
 }
 
 TEST(ControlCanvas, PanelWithoutButtons) {

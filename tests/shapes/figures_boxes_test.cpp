@@ -151,8 +151,10 @@ TEST_F(BoxPaint, PrintedEllipseBlendsInsideOnly) {
     c->borderop = 0;
     Picture page(200, 200);
     c->draw(page.graphics());
-    EXPECT_NE(page.pixel(105, 101), kWhite);
-    EXPECT_EQ(page.pixel(105, 100), kWhite);
+    // Pixels are tested at their centres.
+    EXPECT_NE(page.pixel(105, 100), kWhite); // (105.5, 100.5)
+    EXPECT_EQ(page.pixel(100, 100), kWhite); // the box's corner
+    EXPECT_EQ(page.pixel(109, 109), kWhite);
 }
 
 TEST_F(BoxPaint, PrintedBoxOffThePageIsClipped) {
@@ -168,15 +170,24 @@ TEST_F(BoxPaint, PrintedBoxOffThePageIsClipped) {
     EXPECT_EQ(page.pixel(100, 100), kWhite);
 }
 
-TEST_F(BoxPaint, ZeroAndNegativeBoxesPaintNothing) {
+TEST_F(BoxPaint, ZeroAndNegativeBoxesPaintNoArea) {
+    // On screen nothing; printed, a zero-sized box keeps its outline (borderop 50 or more)
+    // as a line, and a negative one prints nothing.
     for (auto size : {QSize(0, 30), QSize(30, 0), QSize(-20, 30)}) {
         for (bool print : {false, true}) {
             auto r = box<rectClass>(20, 20, size.width(), size.height());
             r->isprintobject = print;
+            r->borderop = 100;
             printState().printison = print;
             Picture pic(80, 80);
             r->draw(pic.graphics());
-            EXPECT_EQ(inkArea(pic), QRect()) << size.width() << "x" << size.height() << print;
+            const QRect ink = inkArea(pic);
+            if (print && size.width() >= 0) {
+                EXPECT_FALSE(ink.isEmpty()) << size.width() << "x" << size.height();
+                EXPECT_LE(std::min(ink.width(), ink.height()), 2);
+            } else {
+                EXPECT_EQ(ink, QRect()) << size.width() << "x" << size.height() << print;
+            }
         }
     }
 }

@@ -16,8 +16,9 @@ class FigurePictures : public FigurePaintTest {
 protected:
     void SetUp() override {
         FigurePaintTest::SetUp();
-        if (!x_attacker() || !x_goalie1a() || !x_GAMEBALL())
-            GTEST_SKIP() << "the Resources pictures are not built";
+        // The build makes the artwork: without it these tests fail, they do not pass by skipping.
+        ASSERT_TRUE(x_attacker() && x_goalie1a() && x_GAMEBALL())
+            << "the Resources pictures are missing";
     }
     // The area of a picture of the object painted on white.
     static QRect paintedArea(shapeClass& o, QSize size = QSize(400, 400)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using namespace dy;
 
@@ -84,21 +85,87 @@ TEST(PrintBlend, ChannelTermsDropTheirFractions) {
     }
 }
 
-TEST(PrintBlend, RectangleEdgesAreNotBlended) {
+TEST(PrintBlend, AnUnturnedRectangleBlendsExactlyItsBox) {
+    // Pixels are tested at their centres: columns 10..13, rows 20..25, as the outline frames.
     Picture page(40, 40);
     int count = 0;
     blendBoxIntoPage(page.graphics(),
                      box(BoxForm::Rectangle, 10, 20, 4, 6, 0, Color(0, 0, 255), 50));
-    EXPECT_EQ(changedArea(page, &count), QRect(11, 21, 3, 5));
-    EXPECT_EQ(count, 15);
+    EXPECT_EQ(changedArea(page, &count), QRect(10, 20, 4, 6));
+    EXPECT_EQ(count, 24);
 }
 
-TEST(PrintBlend, EllipseInsideIsStrict) {
+TEST(PrintBlend, EllipseInsideIsStrictAtPixelCentres) {
     Picture page(200, 200);
     blendBoxIntoPage(page.graphics(),
                      box(BoxForm::Ellipse, 100, 100, 10, 10, 0, Color(0, 0, 255), 50));
-    EXPECT_NE(page.pixel(105, 101), kWhite);
-    EXPECT_EQ(page.pixel(105, 100), kWhite);
+    EXPECT_NE(page.pixel(104, 100), kWhite); // centre (104.5, 100.5): inside
+    EXPECT_EQ(page.pixel(100, 100), kWhite); // the box's corner pixel
+    EXPECT_EQ(changedArea(page), QRect(100, 100, 10, 10));
+}
+
+TEST(PrintBlend, ATurnedBoxLeavesNoFringeOutsideItsOutline) {
+    // Blend, then the outline in another colour: every blended pixel is under the outline or
+    // inside it, on every side.
+    for (double turn : {0.3, 1.1, 2.5, 4.0}) {
+        SCOPED_TRACE(turn);
+        PrintedBox b = box(BoxForm::Rectangle, 60, 70, 80, 50, turn, Color(0, 0, 255), 100);
+        b.borderColor = Color(255, 0, 0);
+        b.borderOpacity = 100;
+        b.borderWidth = 1;
+        Picture blendOnly(200, 200), outlined(200, 200);
+        blendBoxIntoPage(blendOnly.graphics(), b);
+        printBoxIntoPage(outlined.graphics(), b, 1.0);
+        // Outside the outline: the pixels a flood from the page corner reaches.
+        std::vector<char> outside(200 * 200, 0);
+        std::vector<QPoint> todo{{0, 0}};
+        outside[0] = 1;
+        while (!todo.empty()) {
+            const QPoint p = todo.back();
+            todo.pop_back();
+            for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = p + d;
+                if (q.x() < 0 || q.y() < 0 || q.x() >= 200 || q.y() >= 200) continue;
+                if (outside[q.y() * 200 + q.x()] || outlined.pixel(q.x(), q.y()) != kWhite)
+                    continue;
+                outside[q.y() * 200 + q.x()] = 1;
+                todo.push_back(q);
+            }
+        }
+        int fringe = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (outside[y * 200 + x] && blendOnly.pixel(x, y) != kWhite) ++fringe;
+        EXPECT_EQ(fringe, 0);
+    }
+}
+
+TEST(PrintBlend, AZeroSizedBoxBlendsNothingButKeepsItsOutline) {
+    for (auto size : {QSize(0, 30), QSize(30, 0)}) {
+        PrintedBox b =
+            box(BoxForm::Rectangle, 20, 20, size.width(), size.height(), 0, Color(0, 0, 255), 50);
+        b.borderColor = Color(255, 0, 0);
+        b.borderWidth = 1;
+        for (double op : {49.9, 50.0}) {
+            b.borderOpacity = op;
+            Picture page(80, 80);
+            printBoxIntoPage(page.graphics(), b, 2.0);
+            const QRect ink = changedArea(page);
+            if (op < 50) {
+                EXPECT_EQ(ink, QRect());
+            } else {
+                EXPECT_FALSE(ink.isEmpty());
+                EXPECT_LE(std::min(ink.width(), ink.height()), 3); // a line, no blended area
+                EXPECT_GE(std::max(ink.width(), ink.height()), 29);
+            }
+        }
+    }
+}
+
+TEST(PrintBlend, TheOpacityIsHeldToItsRange) {
+    EXPECT_EQ(blendChannel(200, 100, 150), 100);
+    EXPECT_EQ(blendChannel(200, 100, -20), 200);
+    EXPECT_EQ(blendChannel(200, 100, std::nan("")), 200);
 }
 
 TEST(PrintBlend, TurnedBoxFollowsItsRotation) {

@@ -45,6 +45,7 @@ const QImage& CanvasControl::backing() {
 void CanvasControl::refresh() {
     guarded("CanvasControl::refresh", [this] {
         backing_.fill(backColor_.toQColor());
+        const Graphics::PaintPass pass(*graphics_);
         paintContent(*graphics_);
     });
     update();

@@ -6,8 +6,11 @@
 #include "shapes/arrows/ArrowHeads.h"
 #include "shapes/arrows/PathPainters.h"
 
+#include <QRect>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace dy {
 
@@ -76,6 +79,44 @@ std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale) {
     return dots;
 }
 
+namespace {
+
+// What the walk gave, kept on the object until its curve, the scale or the surface change:
+// the dots that can reach the surface, and of all dots their number, the middle one and
+// the second one.
+struct CircleDotsCache : PaintCache {
+    std::array<std::int32_t, 8> curve{};
+    double scale = 0;
+    QRect reach;
+    std::vector<QPoint> visible;
+    std::size_t count = 0;
+    QPoint middle;
+    QPoint second;
+};
+
+const CircleDotsCache& cachedCircleArrowDots(shapeClass& o, double scale, const QRect& reach) {
+    const std::array<std::int32_t, 8> curve{o.x1, o.y1, o.c0x, o.c0y, o.c1x, o.c1y, o.x2, o.y2};
+    auto* cache = dynamic_cast<CircleDotsCache*>(o.paintCache.get());
+    if (cache && cache->curve == curve && cache->scale == scale && cache->reach == reach)
+        return *cache;
+    auto fresh = std::make_shared<CircleDotsCache>();
+    fresh->curve = curve;
+    fresh->scale = scale;
+    fresh->reach = reach;
+    const std::vector<QPoint> dots = circleArrowDots(o, scale);
+    fresh->count = dots.size();
+    const std::int32_t cot = std::min(Round(dots.size() / 2.0), std::int32_t(dots.size()));
+    fresh->middle = cot >= 1 ? dots[std::size_t(cot - 1)] : QPoint(o.x2, o.y2);
+    if (dots.size() >= 2) fresh->second = dots[1];
+    for (const QPoint& p : dots)
+        if (reach.contains(p)) fresh->visible.push_back(p);
+    cache = fresh.get();
+    o.paintCache = std::move(fresh);
+    return *cache;
+}
+
+} // namespace
+
 void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     GraphicsStateGuard keep(g);
     // A print copy is drawn at the page scale, like every other kind, so the paper shows
@@ -90,7 +131,10 @@ void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     ring.fill = 0;
     g.drawObject(ring, o.x1, o.y1);
 
-    const std::vector<QPoint> dots = circleArrowDots(o, scale);
+    // Only the dots that can reach the surface are drawn.
+    const int m = toInt32(size) + 2;
+    const QRect reach = QRect(0, 0, g.width(), g.height()).adjusted(-m, -m, m, m);
+    const CircleDotsCache& dots = cachedCircleArrowDots(o, scale, reach);
     OvalShape dot(size, size);
     dot.borderColor = o.borderclr;
     dot.borderWidth = 0;
@@ -98,23 +142,22 @@ void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     dot.fillColor = o.fillclr;
     dot.fill = o.fillop;
     std::vector<Graphics::PlacedObject> placed;
-    placed.reserve(dots.size());
-    for (const QPoint& p : dots)
+    placed.reserve(dots.visible.size());
+    for (const QPoint& p : dots.visible)
         placed.push_back({&dot, double(p.x()), double(p.y())});
     g.drawObjects(placed);
 
     // The hover target is the middle dot (P2 when there is none).
-    o.cot = std::min(Round(dots.size() / 2.0), std::int32_t(dots.size()));
-    const QPoint middle = o.cot >= 1 ? dots[std::size_t(o.cot - 1)] : QPoint(o.x2, o.y2);
-    o.cotx = middle.x();
-    o.coty = middle.y();
+    o.cot = std::min(Round(dots.count / 2.0), std::int32_t(dots.count));
+    o.cotx = dots.middle.x();
+    o.coty = dots.middle.y();
 
     OvalShape white(size, size);
     white.fill = 100;
     white.fillColor = Color(255, 255, 255);
     white.borderColor = Color(255, 255, 255);
     g.drawObject(white, o.x2, o.y2);
-    if (dots.size() >= 2) g.drawObject(white, dots[1].x(), dots[1].y());
+    if (dots.count >= 2) g.drawObject(white, dots.second.x(), dots.second.y());
 
     double angle = 0;
     drawArrowHead(g, HeadKind::circleDotted, o, o.fillclr, o.fillop, ctx, angle);

@@ -6,13 +6,47 @@
 #include "shapes/boxes/PolygonVertices.h"
 #include "shapes/figures/FigurePaint.h"
 
+#include <QImage>
+#include <cstdint>
+#include <memory>
+
 namespace dy {
 
+namespace {
+
+// A polygon of this many vertices or more is drawn once into a picture of the surface and
+// that picture is drawn until the polygon, its style or the surface change: filling and
+// stroking thousands of crossing edges on every paint would cost seconds.
+constexpr qsizetype kPolygonPictureVertices = 512;
+
+struct PolygonPicture : PaintCache {
+    QString text;
+    std::int32_t x1 = 0, y1 = 0;
+    Color border, fill;
+    double borderop = 0, fillop = 0;
+    QSize surface;
+    QImage image;
+    bool matches(const shapeClass& o, const QSize& size) const {
+        return text == o.text && x1 == o.x1 && y1 == o.y1 && border == o.borderclr &&
+               fill == o.fillclr && borderop == o.borderop && fillop == o.fillop && surface == size;
+    }
+};
+
+} // namespace
+
 void polygonClass::Event_paint(Graphics& g) {
+    const PaintRoad road = paintRoadFor(*this);
+    const QSize surface(g.width(), g.height());
+    if (!road.print) {
+        if (auto* cached = dynamic_cast<PolygonPicture*>(paintCache.get());
+            cached && cached->matches(*this, surface)) {
+            g.drawImage(cached->image, QRect(QPoint(0, 0), surface));
+            return;
+        }
+    }
     const QList<QPoint> points = polygonVertices(text);
     if (points.size() < 2) return;
     // A print copy's vertices keep their offsets from the first one, scaled to the page.
-    const PaintRoad road = paintRoadFor(*this);
     const double sx = road.print ? road.multX : 1.0, sy = road.print ? road.multY : 1.0;
     const QPoint first = points.first();
     FigureShape shape;
@@ -20,11 +54,38 @@ void polygonClass::Event_paint(Graphics& g) {
     shape.fillColor = fillclr;
     shape.border = borderop;
     shape.fill = fillop;
+    // Offsets in 64 bits: vertices at the ends of the 32-bit range would overflow an int.
+    const auto offset = [&](const QPoint& p, double scale, bool isX) {
+        const std::int64_t d =
+            isX ? std::int64_t(p.x()) - first.x() : std::int64_t(p.y()) - first.y();
+        return float(double(d) * scale);
+    };
     for (int i = 0; i + 1 < points.size(); ++i) {
-        const QPoint a = points[i] - first, b = points[i + 1] - first;
-        shape.addLine(float(a.x() * sx), float(a.y() * sy), float(b.x() * sx), float(b.y() * sy));
+        const QPoint &a = points[i], &b = points[i + 1];
+        shape.addLine(offset(a, sx, true), offset(a, sy, false), offset(b, sx, true),
+                      offset(b, sy, false));
     }
-    g.drawObject(shape, x1, y1);
+    if (road.print || points.size() < kPolygonPictureVertices || surface.isEmpty()) {
+        g.drawObject(shape, x1, y1);
+        return;
+    }
+    auto picture = std::make_shared<PolygonPicture>();
+    picture->text = text;
+    picture->x1 = x1;
+    picture->y1 = y1;
+    picture->border = borderclr;
+    picture->fill = fillclr;
+    picture->borderop = borderop;
+    picture->fillop = fillop;
+    picture->surface = surface;
+    picture->image = QImage(surface, QImage::Format_ARGB32_Premultiplied);
+    picture->image.fill(Qt::transparent);
+    {
+        Graphics into(&picture->image);
+        into.drawObject(shape, x1, y1);
+    }
+    g.drawImage(picture->image, QRect(QPoint(0, 0), surface));
+    paintCache = std::move(picture);
 }
 
 void lineclass::Event_paint(Graphics& g) {

@@ -65,16 +65,21 @@ struct InsideTest {
 
     bool operator()(std::int64_t j, std::int64_t i) const {
         if (empty) return false;
-        const double dx = double(j) - cx, dy = double(i) - cy;
-        // Offsets in the box's own unturned frame.
-        const double u = Round(dx * c - dy * s);
-        const double v = Round(dy * c + dx * s);
+        const double dx = double(j) + 0.5 - cx, dy = double(i) + 0.5 - cy;
+        // The pixel centre's offsets in the box's own unturned frame.
+        const double u = dx * c - dy * s;
+        const double v = dy * c + dx * s;
         if (form == BoxForm::Ellipse) return u * u / a2 + v * v / b2 < 1.0;
         return left < cx + u && cx + u < right && top < cy + v && cy + v < bottom;
     }
 };
 
 } // namespace
+
+int blendChannel(int oldValue, int fillValue, double fillOpacity) {
+    const double f = std::isnan(fillOpacity) ? 0.0 : std::clamp(fillOpacity, 0.0, 100.0);
+    return toInt32(double(oldValue) * (100.0 - f) / 100.0) + toInt32(double(fillValue) * f / 100.0);
+}
 
 bool insideTurnedBox(const PrintedBox& box, std::int64_t j, std::int64_t i) {
     return InsideTest(box)(j, i);
@@ -130,6 +135,24 @@ void printBoxIntoPage(Graphics& page, const PrintedBox& box, double scale,
     const double cx = toInt32(box.left + box.width / 2.0);
     const double cy = toInt32(box.top + box.height / 2.0);
     const bool outline = box.borderOpacity >= kPrintedOutlineOpacity;
+    if (box.width == 0 || box.height == 0) {
+        // No area to blend; the outline collapses onto a line along the other side.
+        if (!outline || (box.width == 0 && box.height == 0)) return;
+        // From one end of the side to the other, turned about the box centre.
+        const double c = std::cos(box.rotation), s = std::sin(box.rotation);
+        const double hx = box.width / 2.0, hy = box.height / 2.0;
+        CurveShape line;
+        line.order = 0;
+        line.x = -(hx * c - hy * s);
+        line.y = -(hy * c + hx * s);
+        line.x2 = 2 * (hx * c - hy * s);
+        line.y2 = 2 * (hy * c + hx * s);
+        line.borderColor = box.borderColor;
+        line.borderWidth = box.borderWidth * scale;
+        line.border = 100;
+        page.drawObject(line, cx, cy);
+        return;
+    }
     std::unique_ptr<RectShape> shape = boxShape(box);
     shape->borderWidth = box.borderWidth * scale;
     shape->border = outline ? 100 : 0;

@@ -36,14 +36,13 @@ struct PrintedBox {
 BoxExtremes turnedBoxExtremes(std::int32_t left, std::int32_t top, std::int32_t width,
                               std::int32_t height, double rotation, int pageWidth, int pageHeight);
 
-// Whether the pixel at column j, row i lies strictly inside the turned box.
+// Whether the centre of the pixel at column j, row i lies strictly inside the turned box
+// (the outline is drawn at pixel centres too, so the blend never leaves a fringe outside it).
 bool insideTurnedBox(const PrintedBox& box, std::int64_t j, std::int64_t i);
 
-// One colour channel of the blend: both terms drop their fractions.
-inline int blendChannel(int oldValue, int fillValue, double fillOpacity) {
-    return int(double(oldValue) * (100.0 - fillOpacity) / 100.0) +
-           int(double(fillValue) * fillOpacity / 100.0);
-}
+// One colour channel of the blend: both terms drop their fractions; the opacity is held
+// to 0..100.
+int blendChannel(int oldValue, int fillValue, double fillOpacity);
 
 // Blends the fill of a turned box into the page, limited to the part of its bounding box
 // that lies on the page. afterRow runs once after every row worked on.
@@ -55,7 +54,8 @@ constexpr double kPrintedOutlineOpacity = 50;
 
 // The whole print of a box: one opaque vector shape for an unturned opaque box, else the
 // blend; the outline, opaque and borderWidth x scale wide, when the border opacity is at
-// least kPrintedOutlineOpacity. A box of negative size prints nothing.
+// least kPrintedOutlineOpacity. A box of negative size prints nothing; one of zero width or
+// height blends nothing and prints its outline as a line along its other side.
 void printBoxIntoPage(Graphics& page, const PrintedBox& box, double scale,
                       const std::function<void()>& afterRow = {});
 

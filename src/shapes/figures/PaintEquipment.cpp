@@ -6,6 +6,8 @@
 #include "shapes/figures/EquipmentPictures.h"
 #include "shapes/figures/FigurePaint.h"
 
+#include <algorithm>
+
 namespace dy {
 
 namespace {
@@ -63,34 +65,44 @@ void ballclass::Event_doubleClick() {}
 void Coneclass::Event_paint(Graphics& g) {
     if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
-    Picture p(width, height);
+    // The print form covers only its outer disc; the screen form its whole box.
+    const int drawnW = road.print ? std::min(width, road.scaledX(8)) : width;
+    const int drawnH = road.print ? std::min(height, road.scaledY(8)) : height;
+    // Only the part of the box that reaches the surface is made into a picture; everything
+    // is drawn shifted by that part's offset in the box.
+    const QRect part =
+        QRect(left, top, drawnW, drawnH).intersected(QRect(0, 0, g.width(), g.height()));
+    if (part.isEmpty()) return;
+    const int dx = left - part.left(), dy = top - part.top();
+    const int pw = part.width(), ph = part.height();
+    Picture p(pw, ph);
     Graphics& pg = p.graphics();
     if (!road.print) {
         const PicturePtr shape = x_conemask();
         if (!shape) return;
         pg.setForeColor(fillclr);
-        pg.fillRect(0, 0, width, height);
+        pg.fillRect(0, 0, pw, ph);
         // The cone's outline is the mask's, fitted to the box.
-        auto mask = Picture::create(width, height);
-        mask->graphics().drawPicture(shape.get(), 0, 0, width, height);
+        auto mask = Picture::create(pw, ph);
+        mask->graphics().drawPicture(shape.get(), dx, dy, width, height);
         p.setMask(mask);
     } else {
         const int outerW = road.scaledX(8), outerH = road.scaledY(8);
         const int holeX = road.scaledX(2), holeY = road.scaledY(2);
         const int holeW = road.scaledX(4), holeH = road.scaledY(4);
         pg.setForeColor(fillclr);
-        pg.fillOval(0, 0, outerW, outerH);
+        pg.fillOval(dx, dy, outerW, outerH);
         pg.setForeColor(kWhite);
-        pg.fillOval(holeX, holeY, holeW, holeH);
+        pg.fillOval(dx + holeX, dy + holeY, holeW, holeH);
         Graphics& m = p.mask().graphics();
         m.setForeColor(kWhite);
-        m.fillRect(0, 0, width, height);
+        m.fillRect(0, 0, pw, ph);
         m.setForeColor(kBlack);
-        m.fillOval(0, 0, outerW, outerH);
+        m.fillOval(dx, dy, outerW, outerH);
         m.setForeColor(kWhite);
-        m.fillOval(holeX, holeY, holeW, holeH);
+        m.fillOval(dx + holeX, dy + holeY, holeW, holeH);
     }
-    g.drawPicture(&p, left, top);
+    g.drawPicture(&p, part.left(), part.top());
 }
 
 // --- Flag -------------------------------------------------------------------------------
