@@ -112,6 +112,7 @@ Window1::Window1() {
     installOwnHandlers();
     installHeldKeyFilter();
     installPaletteHandlers();
+    installStylePanelHandlers();
     Layout();
     CreateControls();
     AddMenuHandlers();

@@ -245,6 +245,30 @@ public:
     QPoint paletteHoldPoint;
 
     // Style panels.
+    // Installs the handlers of the colour wells, sliders, strips and text panel.
+    void installStylePanelHandlers();
+    void installSliderHandlers();
+    void installStripHandlers();
+    void installTextPanelHandlers();
+    // Colour pickers of the large wells; cancelled pickers change no colour.
+    void selectfill();
+    void selectborder();
+    void selectfontcolor();
+    // The fill well's colour and the fill opacity to the selected, unlocked objects;
+    // Window1.bordercolor and the border opacity to the selected, unlocked boxes, lines and
+    // dotted, circle-dotted and curved arrows. Both redraw the canvas.
+    void changefill();
+    void changeborder();
+    // The text panel's state to the selected, unlocked text boxes.
+    void updatetextstyles();
+    void updatefontsizes();
+    void updatefonts();
+    void updatetextalignment();
+    void Slider2_valuechanged(SliderCanvasClass* slider);
+    void Slider3_valuechanged(SliderCanvasClass* slider);
+    void PopupMenu1_Open(PopupMenu* popup);
+    void PopupMenu1_Change(PopupMenu* popup);
+    void Timer4_Action(WindowTimer* timer);
 
     // Document commands, printing and export.
 

@@ -58,13 +58,6 @@ QStringList Window1::placeholderHandlerNames() const {
     return out;
 }
 
-// Methods of the style panels, not yet built.
-bool Window1::droplocation(int, int) {
-    return false;
-}
-void Window1::dropswatch() {}
-void Window1::cleardrops() {}
-void Window1::paintcolors() {}
 
 // The background menu's check marks, not yet built.
 void Window1::setthebackgrounfieldmenucheck() {}

@@ -533,11 +533,12 @@ TEST_F(WindowFixture, PlaceholdersStandForTheHandlersOfLaterParts) {
     const QStringList placeholders = w->placeholderHandlerNames();
     EXPECT_FALSE(placeholders.contains("Timer2_Action"));
     EXPECT_FALSE(placeholders.contains("Canvas1_MouseEnter"));
-    EXPECT_TRUE(placeholders.contains("Slider2_valuechanged"));
     EXPECT_LE(placeholders.size(), int(std::size(kBoundHandlers)) - 3);
-    for (const char* built : {"DrawingElementCanvas_Open", "DrawingElementCanvas_MouseDown",
-                              "DrawingElementCanvas_MouseDrag", "DrawingElementCanvas_MouseUp",
-                              "DrawingElementCanvas_MouseMove"})
+    for (const char* built :
+         {"DrawingElementCanvas_Open", "DrawingElementCanvas_MouseDown",
+          "DrawingElementCanvas_MouseDrag", "DrawingElementCanvas_MouseUp",
+          "DrawingElementCanvas_MouseMove", "Slider2_valuechanged", "colorcanvas1_doubleclicked",
+          "Canvas18_MouseUp", "PopupMenu1_Change", "Timer4_Action"})
         EXPECT_FALSE(placeholders.contains(built)) << built;
     // The font popup's press never opens a menu of its own.
     EventArgs a;

@@ -14,7 +14,7 @@
 namespace dy::test {
 
 class WindowFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ASSERT_EQ(Window1::existing(), nullptr);
         resetPreferenceDefaults();

@@ -19,6 +19,7 @@ namespace {
 constexpr double kDotSpacing = 5; // least distance between two dots (screen pixels)
 constexpr double kEndGap = 9;     // the walk stops at the first dot this near P1
 constexpr double kDotSize = 4;    // ring, dots and white dots
+constexpr double kHeadReach = 64; // farther from P2 than this a head draws nothing
 // Backstop: no walk evaluates the curve more often than this.
 constexpr std::int64_t kMaxWalkSteps = std::int64_t(1) << 22;
 
@@ -129,11 +130,14 @@ void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     ring.border = o.borderop;
     ring.fillColor = o.fillclr;
     ring.fill = 0;
-    g.drawObject(ring, o.x1, o.y1);
-
-    // Only the dots that can reach the surface are drawn.
-    const int m = toInt32(size) + 2;
+    // Only what can reach the surface is drawn: dots, ring and white dots within their size
+    // of it, the head within its length.
+    const int m = toInt32(size + scale) + 2;
     const QRect reach = QRect(0, 0, g.width(), g.height()).adjusted(-m, -m, m, m);
+    const int hm = toInt32(kHeadReach * scale);
+    const QRect headReach = QRect(0, 0, g.width(), g.height()).adjusted(-hm, -hm, hm, hm);
+    if (reach.contains(o.x1, o.y1)) g.drawObject(ring, o.x1, o.y1);
+
     const CircleDotsCache& dots = cachedCircleArrowDots(o, scale, reach);
     OvalShape dot(size, size);
     dot.borderColor = o.borderclr;
@@ -156,11 +160,13 @@ void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     white.fill = 100;
     white.fillColor = Color(255, 255, 255);
     white.borderColor = Color(255, 255, 255);
-    g.drawObject(white, o.x2, o.y2);
-    if (dots.count >= 2) g.drawObject(white, dots.second.x(), dots.second.y());
+    if (reach.contains(o.x2, o.y2)) g.drawObject(white, o.x2, o.y2);
+    if (dots.count >= 2 && reach.contains(dots.second))
+        g.drawObject(white, dots.second.x(), dots.second.y());
 
     double angle = 0;
-    drawArrowHead(g, HeadKind::circleDotted, o, o.fillclr, o.fillop, ctx, angle);
+    if (headReach.contains(o.x2, o.y2))
+        drawArrowHead(g, HeadKind::circleDotted, o, o.fillclr, o.fillop, ctx, angle);
 }
 
 void CIRCLEarrowclass::Event_paint(Graphics& g) {

@@ -7,6 +7,7 @@
 #include "shapes/figures/FigurePaint.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace dy {
 
@@ -62,6 +63,21 @@ void ballclass::Event_doubleClick() {}
 
 // --- Cone -------------------------------------------------------------------------------
 
+namespace {
+
+// A cone's picture of the part of its box on the surface, kept until the box, the colour,
+// the road or that part change.
+struct ConePicture : PaintCache {
+    QRect box, part;
+    Color fill;
+    bool print = false;
+    double multX = 0, multY = 0;
+    PicturePtr maskSource;
+    std::unique_ptr<Picture> picture;
+};
+
+} // namespace
+
 void Coneclass::Event_paint(Graphics& g) {
     if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
@@ -73,19 +89,27 @@ void Coneclass::Event_paint(Graphics& g) {
     const QRect part =
         QRect(left, top, drawnW, drawnH).intersected(QRect(0, 0, g.width(), g.height()));
     if (part.isEmpty()) return;
+    const PicturePtr shape = road.print ? nullptr : x_conemask();
+    if (!road.print && !shape) return;
+    const QRect box(left, top, width, height);
+    if (auto* cached = dynamic_cast<ConePicture*>(paintCache.get());
+        cached && cached->box == box && cached->part == part && cached->fill == fillclr &&
+        cached->print == road.print && cached->multX == road.multX && cached->multY == road.multY &&
+        cached->maskSource == shape) {
+        g.drawPicture(cached->picture.get(), part.left(), part.top());
+        return;
+    }
     const int dx = left - part.left(), dy = top - part.top();
     const int pw = part.width(), ph = part.height();
-    Picture p(pw, ph);
-    Graphics& pg = p.graphics();
+    auto p = std::make_unique<Picture>(pw, ph);
+    Graphics& pg = p->graphics();
     if (!road.print) {
-        const PicturePtr shape = x_conemask();
-        if (!shape) return;
         pg.setForeColor(fillclr);
         pg.fillRect(0, 0, pw, ph);
         // The cone's outline is the mask's, fitted to the box.
         auto mask = Picture::create(pw, ph);
         mask->graphics().drawPicture(shape.get(), dx, dy, width, height);
-        p.setMask(mask);
+        p->setMask(mask);
     } else {
         const int outerW = road.scaledX(8), outerH = road.scaledY(8);
         const int holeX = road.scaledX(2), holeY = road.scaledY(2);
@@ -94,7 +118,7 @@ void Coneclass::Event_paint(Graphics& g) {
         pg.fillOval(dx, dy, outerW, outerH);
         pg.setForeColor(kWhite);
         pg.fillOval(dx + holeX, dy + holeY, holeW, holeH);
-        Graphics& m = p.mask().graphics();
+        Graphics& m = p->mask().graphics();
         m.setForeColor(kWhite);
         m.fillRect(0, 0, pw, ph);
         m.setForeColor(kBlack);
@@ -102,7 +126,17 @@ void Coneclass::Event_paint(Graphics& g) {
         m.setForeColor(kWhite);
         m.fillOval(dx + holeX, dy + holeY, holeW, holeH);
     }
-    g.drawPicture(&p, part.left(), part.top());
+    g.drawPicture(p.get(), part.left(), part.top());
+    auto cache = std::make_shared<ConePicture>();
+    cache->box = box;
+    cache->part = part;
+    cache->fill = fillclr;
+    cache->print = road.print;
+    cache->multX = road.multX;
+    cache->multY = road.multY;
+    cache->maskSource = shape;
+    cache->picture = std::move(p);
+    paintCache = std::move(cache);
 }
 
 // --- Flag -------------------------------------------------------------------------------

@@ -1,0 +1,172 @@
+// The "Text" panel: style toggles, the size popup, the font popup's chooser opener and the
+// alignment buttons, each applied at once to the selected, unlocked text boxes.
+#include "assets/Cursors.h"
+#include "assets/Pictures.h"
+#include "mainwindow/StylePasses.h"
+#include "mainwindow/Window1.h"
+#include "platform/Numbers.h"
+#include "shapes/PreferencesModule.h"
+#include "windows/Fontlist.h"
+#include "windows/Window3.h"
+
+namespace dy {
+
+namespace {
+
+using PictureFn = PicturePtr (*)();
+
+struct Toggle {
+    const char* name;
+    PictureFn off, pressed, on;
+};
+const Toggle kToggles[] = {
+    {"BoldButtonCanvas", x_BoldButton, x_BoldButtonDown, x_BoldButtonToggled},
+    {"ItalicButtonCanvas", x_ItalicButton, x_ItalicButtonDown, x_ItalicButtonToggled},
+    {"UnderlineButtonCanvas", x_UnderlineButton, x_UnderlineButtonDown, x_UnderlineButtonToggled},
+};
+
+const char* const kStandardSizes = "9,10,11,12,14,18,24,36,48,60,72,Custom...";
+
+// The alignment buttons by thirds of the strip: left 0, centre 1, right 2.
+int thirdOf(int x, int width) {
+    const double X = x, W = width;
+    if (X < W / 3) return 0;
+    if (X < (W / 3) * 2) return 1;
+    return 2;
+}
+PictureFn kAlignPictures[3] = {x_textalignleft, x_textaligncenter, x_textalignright};
+
+} // namespace
+
+void Window1::installTextPanelHandlers() {
+    for (const Toggle& t : kToggles) {
+        const QString name = QString::fromLatin1(t.name);
+        setHandler(name + "_MouseDown", [&t](QObject* c, EventArgs&) {
+            auto* b = checkedCast<DrawingButtonClass>(c);
+            b->originalstate = b->showsPicture(t.off()) ? 0 : 1;
+            b->setBackdrop(t.pressed());
+            return true;
+        });
+        setHandler(name + "_MouseUp", [this, &t](QObject* c, EventArgs&) {
+            auto* b = checkedCast<DrawingButtonClass>(c);
+            b->setBackdrop(b->originalstate == 0 ? t.on() : t.off());
+            updatetextstyles();
+            return false;
+        });
+    }
+    setHandler(QStringLiteral("PopupMenu1_Open"), [this](QObject* c, EventArgs&) {
+        PopupMenu1_Open(checkedCast<PopupMenu>(c));
+        return false;
+    });
+    setHandler(QStringLiteral("PopupMenu1_Change"), [this](QObject* c, EventArgs&) {
+        PopupMenu1_Change(checkedCast<PopupMenu>(c));
+        return false;
+    });
+    // The font popup never opens its own list: its release opens the chooser.
+    setHandler(QStringLiteral("PopupMenu2_MouseDown"), [](QObject*, EventArgs&) { return true; });
+    setHandler(QStringLiteral("PopupMenu2_MouseUp"), [this](QObject*, EventArgs&) {
+        ProgressWheel1()->setVisible(true);
+        Timer4()->setEnabled(true);
+        return false;
+    });
+    setHandler(QStringLiteral("Timer4_Action"), [this](QObject* c, EventArgs&) {
+        Timer4_Action(checkedCast<WindowTimer>(c));
+        return false;
+    });
+    setHandler(QStringLiteral("textAlignCanvas_MouseDown"), [](QObject* c, EventArgs& a) {
+        auto* strip = checkedCast<ControlSurface>(c);
+        strip->setBackdrop(kAlignPictures[thirdOf(a.x, strip->width())]());
+        return true;
+    });
+    setHandler(QStringLiteral("textAlignCanvas_MouseUp"), [this](QObject* c, EventArgs& a) {
+        auto* strip = checkedCast<ControlSurface>(c);
+        if (samePicture(strip->backdrop(), kAlignPictures[thirdOf(a.x, strip->width())]()))
+            updatetextalignment();
+        strip->setBackdrop(x_textalignnone());
+        return false;
+    });
+}
+
+void Window1::updatetextstyles() {
+    const bool bold = BoldButtonCanvas()->showsPicture(x_BoldButtonToggled());
+    const bool italic = ItalicButtonCanvas()->showsPicture(x_ItalicButtonToggled());
+    const bool underline = UnderlineButtonCanvas()->showsPicture(x_UnderlineButtonToggled());
+    drawCanvasClass& canvas = Canvas1()->model();
+    if (styleSelection(canvas, {ObjectKind::text}, [&](shapeClass& o) {
+            o.bold = bold;
+            o.italic = italic;
+            o.underline = underline;
+        }))
+        havedragged = true;
+    canvas.redraw();
+}
+
+// A preferred size of 0 (the default until the preferences load) reads as 12, as loading
+// reads a stored 0.
+void Window1::PopupMenu1_Open(PopupMenu* popup) {
+    if (CursorPtr hand = handpointer()) popup->setCursor(hand->cursor());
+    int s = PreferencesModule().prefTextSize;
+    if (s == 0) s = 12;
+    const QString text = QString::number(s);
+    popup->addItems(QString::fromLatin1(kStandardSizes).split(','));
+    for (const char* e :
+         {"9", "10", "11", "12", "14", "18", "24", "36", "48", "60", "72", "Custom"})
+        fontsizes.append(QString::fromLatin1(e));
+    int pos = 0;
+    for (int i = 1; i <= 11; ++i) {
+        if (fontsizes[i] == text) {
+            popup->setCurrentIndex(i - 1);
+            return;
+        }
+        if (Val(fontsizes[i]) < s) pos = i;
+    }
+    fontsizes.insert(pos + 1, text);
+    popup->insertItem(pos, text);
+    popup->setCurrentIndex(pos);
+}
+
+void Window1::PopupMenu1_Change(PopupMenu* popup) {
+    if (popup->currentText().compare(QLatin1String("custom..."), Qt::CaseInsensitive) == 0) {
+        Canvas1()->model().DeselectAll();
+        window3().show();
+    }
+    updatefontsizes();
+}
+
+void Window1::updatefontsizes() {
+    const std::int32_t size = toInt32(Val(PopupMenu1()->currentText()));
+    drawCanvasClass& canvas = Canvas1()->model();
+    if (styleSelection(canvas, {ObjectKind::text}, [size](shapeClass& o) { o.fontsize = size; }))
+        havedragged = true;
+    canvas.redraw();
+}
+
+void Window1::Timer4_Action(WindowTimer* timer) {
+    if (!hasOpened()) return;
+    Fontlist::instance();
+    timer->setEnabled(false);
+}
+
+// One redraw after the pass when a box changed.
+void Window1::updatefonts() {
+    const QString font = PreferencesModule().prefFont;
+    drawCanvasClass& canvas = Canvas1()->model();
+    if (styleSelection(canvas, {ObjectKind::text}, [&](shapeClass& o) { o.textfont = font; })) {
+        havedragged = true;
+        canvas.redraw();
+    }
+}
+
+void Window1::updatetextalignment() {
+    const PicturePtr shown = textAlignCanvas()->backdrop();
+    std::int32_t code = 0;
+    for (int k = 0; k < 3 && !code; ++k)
+        if (samePicture(shown, kAlignPictures[k]())) code = k + 1;
+    drawCanvasClass& canvas = Canvas1()->model();
+    if (code &&
+        styleSelection(canvas, {ObjectKind::text}, [code](shapeClass& o) { o.alignment = code; }))
+        havedragged = true;
+    canvas.redraw();
+}
+
+} // namespace dy

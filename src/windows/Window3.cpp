@@ -1,0 +1,117 @@
+#include "windows/Window3.h"
+
+#include "mainwindow/Window1.h"
+#include "platform/EventGuard.h"
+#include "platform/Numbers.h"
+#include "platform/Placement.h"
+#include "platform/UiServices.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace dy {
+
+namespace {
+QPointer<Window3>& slot() {
+    static QPointer<Window3> w;
+    return w;
+}
+} // namespace
+
+Window3& Window3::instance() {
+    if (!slot()) {
+        auto* w = new Window3();
+        slot() = w;
+        w->Event_Open();
+    }
+    return *slot();
+}
+
+Window3* Window3::existing() {
+    return slot().data();
+}
+
+Window3::Window3() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Window3"));
+    setWindowTitle(QStringLiteral("Custom Font Size"));
+    setFixedSize(323, 105);
+    auto font = [](int size) {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(size);
+        return f;
+    };
+    label_ = new QLabel(QStringLiteral("Custom font size you would like to add:"), this);
+    label_->setGeometry(14, 22, 342, 20);
+    label_->setFont(font(11));
+    field_ = new QLineEdit(this);
+    field_->setGeometry(233, 21, 45, 21);
+    field_->setFont(font(12));
+    okay_ = new QPushButton(QStringLiteral("Okay"), this);
+    okay_->setGeometry(222, 65, 80, 20);
+    okay_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(136, 65, 80, 20);
+    setTabOrder(field_, okay_);
+    setTabOrder(okay_, cancel_);
+    connect(okay_, &QPushButton::clicked, this,
+            [this] { guarded("Window3.PushButton1_Action", [this] { PushButton1_Action(); }); });
+    connect(field_, &QLineEdit::returnPressed, this,
+            [this] { guarded("Window3.PushButton1_Action", [this] { PushButton1_Action(); }); });
+    connect(cancel_, &QPushButton::clicked, this,
+            [this] { guarded("Window3.PushButton2_Action", [this] { PushButton2_Action(); }); });
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(centredOver(screen->availableGeometry(), size()));
+}
+
+void Window3::Event_Open() {
+    if (Window1* w = Window1::existing()) w->Modalup = true;
+    field_->setFocus();
+}
+
+void Window3::PushButton1_Action() {
+    Window1* w = Window1::existing();
+    if (!w) return;
+    const QString text = field_->text();
+    const double value = Val(text);
+    if (value > kMaxFontSize) {
+        ui().beep();
+        return;
+    }
+    SlotList<QString>& sizes = w->fontsizes;
+    const int n = sizes.ubound();
+    int pos = 0;
+    for (int i = 1; i <= n - 1; ++i) {
+        if (Val(sizes[i]) < value)
+            pos = i;
+        else
+            break;
+    }
+    sizes.insert(pos + 1, text);
+    PopupMenu* popup = w->PopupMenu1();
+    {
+        // The insertion alone is no choice: only the selection below is.
+        const QSignalBlocker quiet(popup);
+        popup->insertItem(pos, text);
+    }
+    popup->setCurrentIndex(pos);
+    w->Modalup = false;
+    close();
+}
+
+void Window3::PushButton2_Action() {
+    if (Window1* w = Window1::existing()) w->Modalup = false;
+    close();
+}
+
+void Window3::closeEvent(QCloseEvent* e) {
+    if (Window1* w = Window1::existing()) w->Modalup = false;
+    QWidget::closeEvent(e);
+}
+
+} // namespace dy

@@ -1,0 +1,51 @@
+#pragma once
+// "Custom Font Size": adds a size of the user's own to the text panel's size popup, in
+// numeric order, and chooses it. A floating window that does not block the main window.
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace dy {
+
+class Window3 : public QWidget {
+    Q_OBJECT
+public:
+    // The dialog; created (and opened) when there is none.
+    static Window3& instance();
+    static Window3* existing();
+
+    QLabel* StaticText1() const { return label_; }
+    QLineEdit* EditField1() const { return field_; }
+    QPushButton* PushButton1() const { return okay_; }
+    QPushButton* PushButton2() const { return cancel_; }
+
+    // "Okay": inserts the typed size before the first listed size not smaller than it and
+    // chooses it; a size above the document's limit is refused with a beep.
+    void PushButton1_Action();
+    // "Cancel".
+    void PushButton2_Action();
+
+    static constexpr double kMaxFontSize = 1000;
+
+protected:
+    // Closed by the window manager: Cancel.
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Window3();
+    void Event_Open();
+
+    QLabel* label_ = nullptr;
+    QLineEdit* field_ = nullptr;
+    QPushButton* okay_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+inline Window3& window3() {
+    return Window3::instance();
+}
+
+} // namespace dy
