@@ -11,15 +11,9 @@
 namespace dy {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
-    // activated comes from the user only (mouse or keys), never from rows added by code.
-    connect(this, &QComboBox::activated, this, [this] {
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
         guardEvent("PopupMenu.Change", [this] { raiseEvent(QStringLiteral("Change")); });
     });
-}
-
-void PopupMenu::setListIndex(int i) {
-    setCurrentIndex(i);
-    guardEvent("PopupMenu.Change", [this] { raiseEvent(QStringLiteral("Change")); });
 }
 
 void PopupMenu::mousePressEvent(QMouseEvent* e) {

@@ -10,9 +10,7 @@ class QTimer;
 
 namespace dy {
 
-// A popup menu. Events: "Open", "Change" (a row chosen by the user, or ListIndex set by
-// code, once per setting, also for the row already chosen; rows added or removed by code
-// raise none),
+// A popup menu. Events: "Open", "Change" (every change of the chosen row, also by code),
 // "MouseDown" (x, y; a True answer keeps the menu from opening), "MouseUp" (x, y),
 // "MouseEnter", "MouseExit".
 class PopupMenu : public QComboBox, public EventSource {
@@ -21,7 +19,7 @@ public:
     explicit PopupMenu(QWidget* parent = nullptr);
 
     int listIndex() const { return currentIndex(); }
-    void setListIndex(int i);
+    void setListIndex(int i) { setCurrentIndex(i); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
