@@ -149,7 +149,7 @@ void Listbox::startDrag(Qt::DropActions) {
     if (!go) return;
     auto* drag = new QDrag(this);
     auto* data = new QMimeData;
-    data->setText(a.dragText);
+    if (!a.dragText.isEmpty()) data->setText(a.dragText); // no text: nothing to drop
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction);
 }

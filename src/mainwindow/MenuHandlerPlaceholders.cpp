@@ -245,15 +245,6 @@ bool Window1::_EditPreferences_Action() {
 }
 // End of preferences window.
 
-// Teams and label lists windows.
-bool Window1::_EditPlayerNames_Action() {
-    return false;
-}
-bool Window1::_EditLabelLists_Action() {
-    return false;
-}
-// End of teams and label lists windows.
-
 // Formations editor.
 bool Window1::_EditFormations_Action() {
     return false;

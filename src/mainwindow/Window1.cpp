@@ -111,6 +111,7 @@ Window1::Window1() {
     setCentralWidget(content_);
     installOwnHandlers();
     installHeldKeyFilter();
+    installRosterHandlers();
     installPaletteHandlers();
     installStylePanelHandlers();
     Layout();

@@ -279,6 +279,18 @@ public:
     // Alignment and stacking.
 
     // Rosters and label lists.
+    void installRosterHandlers();
+    void PopupMenu3_Change();
+    bool ListBox1_CellBackgroundPaint(Graphics& g, int row, int column);
+    bool ListBox1_CellTextPaint(Graphics& g, int row, int column);
+    bool ListBox1_CellClick(int row, int column, int x, int y);
+    bool ListBox1_DragRow(QString& dragText);
+    void ListBox1_DoubleClick();
+    void BevelButton1_Action();
+    void PopupMenu4_Change();
+    void PopupMenu6_Change();
+    // Places a label chosen in the player (4) or item (6) popup.
+    void placePopupLabel(PopupMenu* popup, bool fixedWidth);
 
     // Formations and tactical tools.
 

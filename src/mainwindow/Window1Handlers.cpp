@@ -61,11 +61,4 @@ QStringList Window1::placeholderHandlerNames() const {
 // The background menu's check marks, not yet built.
 void Window1::setthebackgrounfieldmenucheck() {}
 
-// The roster and value-list panels' fillers, not yet built.
-void Window1::propagateroster() {}
-void Window1::propagateteams() {}
-void Window1::propagatelistnames() {}
-void Window1::propagatelistitems() {}
-void Window1::loadplayerlist() {}
-
 } // namespace dy

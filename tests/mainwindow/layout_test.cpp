@@ -538,7 +538,8 @@ TEST_F(WindowFixture, PlaceholdersStandForTheHandlersOfLaterParts) {
          {"DrawingElementCanvas_Open", "DrawingElementCanvas_MouseDown",
           "DrawingElementCanvas_MouseDrag", "DrawingElementCanvas_MouseUp",
           "DrawingElementCanvas_MouseMove", "Slider2_valuechanged", "colorcanvas1_doubleclicked",
-          "Canvas18_MouseUp", "PopupMenu1_Change", "Timer4_Action"})
+          "Canvas18_MouseUp", "PopupMenu1_Change", "Timer4_Action", "ListBox1_DoubleClick",
+          "PopupMenu3_Change", "PopupMenu6_Change"})
         EXPECT_FALSE(placeholders.contains(built)) << built;
     // The font popup's press never opens a menu of its own.
     EventArgs a;

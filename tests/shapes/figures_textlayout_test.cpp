@@ -3,6 +3,8 @@
 #include "shapes/boxes/TextLayout.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
+#include <QTextOption>
 #include <gtest/gtest.h>
 
 using namespace dy;
@@ -45,5 +47,41 @@ TEST(TextLayout, TrimsOneSpaceThenOneReturn) {
         const QString text = QString::fromLatin1(c.line);
         EXPECT_EQ(trimmedTextLine(text, {0, int(text.size())}), QString::fromLatin1(c.trimmed))
             << c.line;
+    }
+}
+
+TEST(TextLayoutLong, ALongTextBreaksWhereOneWholeLayoutBreaksIt) {
+    // Long texts are laid out line by line from windows; the lines are those of one layout
+    // of the whole text.
+    const QFont font = makeFont(QStringLiteral("Arial"), 14);
+    QString text;
+    for (int i = 0; text.size() < 30000; ++i) {
+        text += QStringLiteral("word%1 ").arg(i);
+        if (i % 97 == 0) text += QString(700, QLatin1Char('x')); // words longer than a line
+        if (i % 53 == 0) text += QLatin1Char('\r');
+    }
+    for (int width : {0, 37, 250}) {
+        SCOPED_TRACE(width);
+        QString laid = text;
+        for (QChar& ch : laid)
+            if (ch == QLatin1Char('\r')) ch = QChar::LineSeparator;
+        QTextLayout layout(laid, font);
+        QTextOption option;
+        option.setWrapMode(width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                     : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        QList<TextLineSpan> whole;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width > 0 ? width : 1e9);
+            whole.append({line.textStart(), line.textLength()});
+        }
+        layout.endLayout();
+        const QList<TextLineSpan> windowed = breakTextLines(text, width, font);
+        ASSERT_EQ(windowed.size(), whole.size());
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            ASSERT_EQ(windowed[i].start, whole[i].start) << i;
+            ASSERT_EQ(windowed[i].length, whole[i].length) << i;
+        }
     }
 }

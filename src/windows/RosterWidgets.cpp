@@ -1,0 +1,81 @@
+#include "windows/RosterWidgets.h"
+
+#include "controls/PopupControls.h"
+#include "mainwindow/Window1.h"
+#include "platform/Placement.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace dy {
+
+void refillPopup(QComboBox& popup, const QStringList& rows, int select) {
+    {
+        const QSignalBlocker hold(popup);
+        popup.clear();
+        popup.addItems(rows);
+        popup.setCurrentIndex(-1);
+    }
+    if (select < 0 || select >= popup.count()) return;
+    // A popup of ours raises its Change when its ListIndex is set.
+    if (auto* own = dynamic_cast<PopupMenu*>(&popup))
+        own->setListIndex(select);
+    else
+        popup.setCurrentIndex(select);
+}
+
+ListToolWindow::ListToolWindow(const char* name, const char* title, int width, int height,
+                               bool closeBox)
+    : QDialog(Window1::existing(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       (closeBox ? Qt::WindowCloseButtonHint : Qt::WindowFlags())) {
+    setObjectName(QString::fromLatin1(name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromLatin1(title));
+    setFixedSize(width, height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(centredOver(screen->geometry(), size()));
+}
+
+void ListToolWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+QString fromTextArea(const QString& shown) {
+    QString t = shown;
+    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return t;
+}
+
+QString toTextArea(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QString withoutTrailingReturns(QString text) {
+    while (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+QStringList entriesOf(const QString& text) {
+    const QString t = withoutTrailingReturns(text);
+    if (t.isEmpty()) return {};
+    return t.split(QLatin1Char('\r'));
+}
+
+QString linesOf(const QStringList& entries) {
+    QString out;
+    for (const QString& e : entries)
+        out += e + QLatin1Char('\r');
+    return out;
+}
+
+} // namespace dy

@@ -1,0 +1,294 @@
+// The teams editor, its two dialogs and the label list windows, on a seeded database with
+// the main window whose popups they refresh.
+#include "canvas/drawCanvasClass.h"
+#include "mainwindow/Window1.h"
+#include "support/RosterFixture.h"
+#include "windows/EditList.h"
+#include "windows/LabelsListEditor.h"
+#include "windows/NewList.h"
+#include "windows/Playerlist.h"
+#include "windows/RosterStore.h"
+#include "windows/TeamDialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace dy;
+using dy::testing::RosterDatabaseTest;
+
+namespace {
+
+const QString kTrouble = QString::fromLatin1(kDatabaseTroubleMessage);
+
+struct RosterWindowsTest : RosterDatabaseTest {
+    ScopedCanvas canvas;
+    Window1* w = nullptr;
+
+    void SetUp() override {
+        RosterDatabaseTest::SetUp();
+        w = new Window1();
+        w->Timer2()->setEnabled(false);
+        w->openWindow();
+        w->propagateteams();
+    }
+    void TearDown() override {
+        for (QWidget* win :
+             std::initializer_list<QWidget*>{Playerlist::existing(), LabelsListEditor::existing(),
+                                             NewList::existing(), EditList::existing()})
+            delete win;
+        delete w;
+        RosterDatabaseTest::TearDown();
+    }
+    static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static QStringList rows(const QComboBox* p) {
+        QStringList out;
+        for (int i = 0; i < p->count(); ++i)
+            out.append(p->itemText(i));
+        return out;
+    }
+};
+
+TEST_F(RosterWindowsTest, TheTeamsEditorRenamesATeamWithItsPlayersInOrder) {
+    w->_EditPlayerNames_Action();
+    Playerlist* p = Playerlist::existing();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->PopupMenu1()->currentText(), "Team 1");
+    EXPECT_EQ(p->EditField2()->text(), "Team 1");
+    EXPECT_EQ(p->EditField1()->toPlainText(), "Milo Fenwick\nOtto Brandvik\nJasper Quillon\n");
+    EXPECT_TRUE(p->edited); // the window's own filling counts
+
+    p->EditField2()->setText("Reds");
+    p->PushButton2()->click();
+    flush();
+
+    EXPECT_EQ(Playerlist::existing(), nullptr);
+    EXPECT_EQ(column("SELECT serial || ':' || name FROM teams"), QStringList{"1:Reds"});
+    EXPECT_EQ(
+        column("SELECT serial || ':' || name || ':' || team FROM players"),
+        (QStringList{"4:Milo Fenwick:Reds", "5:Otto Brandvik:Reds", "6:Jasper Quillon:Reds"}));
+    EXPECT_EQ(w->PopupMenu3()->currentText(), "Reds");
+    EXPECT_EQ(w->ListBox1()->rowCount(), 3);
+    EXPECT_TRUE(user->messages.isEmpty());
+}
+
+TEST_F(RosterWindowsTest, ApplyRenamesEvenWhenThePlayersWereNeverShown) {
+    ASSERT_TRUE(db().insertRecord("teams", {{"name", "Empty"}}));
+    Playerlist::showWindow();
+    Playerlist* p = Playerlist::existing();
+    p->edited = false; // as when no team with players was ever shown
+    p->EditField2()->setText("Blues");
+    p->PushButton2()->click();
+    EXPECT_EQ(column("SELECT name FROM teams"), (QStringList{"Blues", "Empty"}));
+    EXPECT_EQ(column("SELECT team FROM players"), (QStringList{"Blues", "Blues", "Blues"}));
+}
+
+TEST_F(RosterWindowsTest, AddAndDeleteATeamWithAnApostrophe) {
+    Playerlist::showWindow();
+    Playerlist* p = Playerlist::existing();
+
+    user->queueModal(InputModal::kName, {kModalOkay, "O'Neil's"});
+    p->BevelButton1()->click();
+    EXPECT_EQ(rows(p->PopupMenu1()), (QStringList{"Team 1", "O'Neil's"}));
+    EXPECT_EQ(p->PopupMenu1()->currentText(), "O'Neil's");
+    EXPECT_EQ(p->EditField2()->text(), "O'Neil's");
+    EXPECT_EQ(rows(w->PopupMenu3()), (QStringList{"Team 1", "O'Neil's"}));
+    EXPECT_FALSE(Module1().modalresult);
+    EXPECT_TRUE(Module1().modaltext.isEmpty());
+
+    // "Delete?" closed without a button while an earlier answer was left True.
+    Module1().modalresult = true;
+    p->BevelButton2()->click();
+    EXPECT_EQ(column("SELECT name FROM teams"), (QStringList{"Team 1", "O'Neil's"}));
+
+    user->queueModal(DeleteModal::kName, {kModalOkay, {}});
+    p->PopupMenu1()->setCurrentIndex(1);
+    p->BevelButton2()->click();
+    EXPECT_EQ(column("SELECT name FROM teams"), QStringList{"Team 1"});
+    EXPECT_EQ(rows(p->PopupMenu1()), QStringList{"Team 1"});
+    EXPECT_EQ(rows(w->PopupMenu3()), QStringList{"Team 1"});
+    EXPECT_EQ(user->modalsShown,
+              (QStringList{InputModal::kName, DeleteModal::kName, DeleteModal::kName}));
+}
+
+TEST_F(RosterWindowsTest, AFailedApplyChangesNothingAndSaysSo) {
+    Playerlist::showWindow();
+    Playerlist* p = Playerlist::existing();
+    failNthInsert("players", 3);
+    p->EditField2()->setText("Reds");
+    p->EditField1()->setPlainText("A\nB\nC\nD");
+    p->PushButton2()->click();
+    EXPECT_EQ(user->messages, QStringList{kTrouble});
+    EXPECT_EQ(column("SELECT name FROM teams"), QStringList{"Team 1"});
+    EXPECT_EQ(column("SELECT serial FROM players"), (QStringList{"1", "2", "3"}));
+}
+
+TEST_F(RosterWindowsTest, TheTeamDialogsAnswerThroughTheirButtons) {
+    ModalAnswer a{kModalCancel, {}};
+    {
+        InputModal d(a);
+        EXPECT_EQ(d.windowTitle(), "New Team");
+        d.EditField1()->setText(" D'Arcy ");
+        d.PushButton2()->click();
+        EXPECT_EQ(a, (ModalAnswer{kModalOkay, " D'Arcy "}));
+    }
+    a = ModalAnswer{kModalCancel, {}};
+    {
+        DeleteModal d(a);
+        EXPECT_EQ(d.windowTitle(), "Delete?");
+        d.PushButton2()->click();
+        EXPECT_EQ(a.code, kModalCancel);
+        d.PushButton1()->click();
+        EXPECT_EQ(a.code, kModalOkay);
+    }
+}
+
+TEST_F(RosterWindowsTest, NewListStoresAListAndHandsBackToTheEditor) {
+    w->_EditLabelLists_Action();
+    LabelsListEditor* e = LabelsListEditor::existing();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->ListBox1()->count(), 3);
+    EXPECT_EQ(e->ListBox1()->currentRow(), 0);
+    e->PushButton1()->click();
+    flush();
+    EXPECT_EQ(LabelsListEditor::existing(), nullptr);
+    NewList* n = NewList::existing();
+    ASSERT_NE(n, nullptr);
+
+    n->EditField1()->setText("Kit");
+    n->EditField2()->setPlainText("a\nb\n\n");
+    n->PushButton1()->click();
+    flush();
+    EXPECT_EQ(NewList::existing(), nullptr);
+    EXPECT_EQ(column("SELECT serial || ':' || listname FROM lists WHERE serial > 1002"),
+              QStringList{"1003:Kit"});
+    EXPECT_EQ(column("SELECT item FROM Kit"), (QStringList{"a", "b"}));
+    ASSERT_NE(LabelsListEditor::existing(), nullptr);
+    EXPECT_EQ(LabelsListEditor::existing()->ListBox1()->count(), 4);
+    EXPECT_EQ(rows(w->PopupMenu5()), (QStringList{"Coaches", "Drills", "Positions", "Kit"}));
+}
+
+TEST_F(RosterWindowsTest, NewListRefusesTakenAndEmptyNames) {
+    for (const char* name : {"teams", "Lists", "coaches", ""}) {
+        SCOPED_TRACE(name);
+        user->messages.clear();
+        NewList::showWindow();
+        NewList* n = NewList::existing();
+        const QStringList before = tables();
+        n->EditField1()->setText(QString::fromUtf8(name));
+        n->EditField2()->setPlainText("a\nb");
+        n->PushButton1()->click();
+        flush();
+        EXPECT_EQ(NewList::existing(), n); // stays open
+        EXPECT_EQ(tables(), before);
+        EXPECT_EQ(column("SELECT count(*) FROM lists"), QStringList{"3"});
+        if (*name)
+            EXPECT_EQ(user->messages,
+                      QStringList{QStringLiteral("The name '") + name +
+                                  "' is already in use.  Please choose another list name..."});
+        else
+            EXPECT_TRUE(user->messages.isEmpty());
+        delete n;
+    }
+}
+
+TEST_F(RosterWindowsTest, NewListWithoutValuesStoresNothingUntilTyped) {
+    NewList::showWindow();
+    NewList* n = NewList::existing();
+    n->EditField1()->setText("Cones");
+    n->PushButton1()->click(); // never typed a value: closes, stores nothing
+    flush();
+    EXPECT_EQ(NewList::existing(), nullptr);
+    EXPECT_EQ(column("SELECT count(*) FROM lists"), QStringList{"3"});
+
+    NewList::showWindow();
+    n = NewList::existing();
+    n->EditField1()->setText("Cones");
+    n->EditField2()->setPlainText("x");
+    n->EditField2()->setPlainText("");
+    n->PushButton1()->click(); // typed, then erased: the list without values, still open
+    flush();
+    EXPECT_EQ(NewList::existing(), n);
+    EXPECT_TRUE(tables().contains("Cones"));
+    n->PushButton1()->click();
+    EXPECT_EQ(user->messages.size(), 1); // now in use
+}
+
+TEST_F(RosterWindowsTest, EditListShowsAndReplacesTheItems) {
+    LabelsListEditor::showWindow();
+    LabelsListEditor* e = LabelsListEditor::existing();
+    e->ListBox1()->setCurrentRow(2);
+    e->PushButton2()->click();
+    flush();
+    EXPECT_EQ(LabelsListEditor::existing(), nullptr);
+    EditList* l = EditList::existing();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->EditField1()->text(), "Positions");
+    EXPECT_EQ(l->EditField2()->toPlainText(), "RB\nCB\nLB\nRM\nAM\nDM\nLM\nRF\nLF\n");
+    EXPECT_FALSE(l->isEdited());
+
+    failNthInsert("positions", 2);
+    l->EditField2()->setPlainText("RB\nCB\n");
+    l->PushButton1()->click();
+    EXPECT_EQ(user->messages, QStringList{kTrouble});
+    EXPECT_EQ(column("SELECT count(*) FROM positions"), QStringList{"9"});
+    ASSERT_TRUE(db().execute("DROP TRIGGER failinsert"));
+
+    l->PushButton1()->click();
+    flush();
+    EXPECT_EQ(EditList::existing(), nullptr);
+    EXPECT_EQ(column("SELECT item FROM positions"), (QStringList{"RB", "CB"}));
+    EXPECT_NE(LabelsListEditor::existing(), nullptr);
+}
+
+TEST_F(RosterWindowsTest, EditListOkWithoutChangesOnlyCloses) {
+    EditList::showFor("My List"); // no such list: nothing to show
+    EditList* l = EditList::existing();
+    EXPECT_TRUE(l->EditField2()->toPlainText().isEmpty());
+    l->PushButton1()->click();
+    flush();
+    EXPECT_EQ(EditList::existing(), nullptr);
+    EXPECT_TRUE(user->messages.isEmpty());
+}
+
+TEST_F(RosterWindowsTest, TheListsEditorDeletesTheSelectedList) {
+    LabelsListEditor::showWindow();
+    LabelsListEditor* e = LabelsListEditor::existing();
+    e->PushButton5()->click(); // Coaches, the first row
+    EXPECT_FALSE(tables().contains("coaches"));
+    EXPECT_EQ(column("SELECT serial FROM lists"), (QStringList{"1001", "1002"}));
+    EXPECT_EQ(e->ListBox1()->count(), 2);
+    EXPECT_TRUE(e->ListBox1()->selectedItems().isEmpty());
+    EXPECT_EQ(rows(w->PopupMenu5()), (QStringList{"Drills", "Positions"}));
+
+    e->PushButton2()->click(); // Edit... with nothing selected
+    flush();
+    EXPECT_EQ(EditList::existing(), nullptr);
+    EXPECT_EQ(LabelsListEditor::existing(), e);
+    e->PushButton5()->click(); // Delete with nothing selected
+    EXPECT_EQ(user->messages, QStringList{"deletelist Out Of Bounds"});
+    EXPECT_EQ(e->ListBox1()->count(), 2);
+}
+
+TEST_F(RosterWindowsTest, AListWithBlanksIsEditedAndDeletedThroughItsTable) {
+    ASSERT_TRUE(RosterStore(db()).createList("My List", {"one"}));
+    LabelsListEditor::showWindow();
+    LabelsListEditor* e = LabelsListEditor::existing();
+    e->ListBox1()->setCurrentRow(3);
+    e->PushButton2()->click();
+    flush();
+    EditList* l = EditList::existing();
+    EXPECT_EQ(l->EditField2()->toPlainText(), "one\n");
+    l->EditField2()->setPlainText("one\ntwo");
+    l->PushButton1()->click();
+    flush();
+    EXPECT_EQ(column("SELECT item FROM My_List"), (QStringList{"one", "two"}));
+    e = LabelsListEditor::existing();
+    e->ListBox1()->setCurrentRow(3);
+    e->PushButton5()->click();
+    EXPECT_FALSE(tables().contains("My_List"));
+}
+
+} // namespace
