@@ -27,6 +27,15 @@ void drawCanvasClass::DeselectAll() {
     }
 }
 
+void drawCanvasClass::selectAllOfKind(std::int32_t kind) {
+    DeselectAll();
+    for (int i = objectCount(); i >= 1; --i) {
+        shapeClass& o = *checkNotNil(objectList[i]);
+        if (o.kindCode() == kind) o.selected = true;
+    }
+    redraw();
+}
+
 bool drawCanvasClass::SelectionEx() const {
     for (int i = objectList.ubound(); i >= 1; --i)
         if (checkNotNil(objectList[i])->selected) return true;

@@ -57,21 +57,30 @@ void drawCanvasClass::replaceLists(SlotList<ShapePtr> objects, SlotList<GroupPtr
     clearReferences(kAllCanvasLists);
 }
 
-double drawCanvasClass::uniqueGroupId(double candidate) const {
-    auto inUse = [this](double id) {
-        for (const GroupPtr& g : grouplist)
-            if (g && g->name == id) return true;
-        for (const ShapePtr& o : objectList)
-            if (o && o->grouplist.indexOf(id) > 0) return true;
-        return false;
-    };
+GroupIdSet drawCanvasClass::groupIdsInUse() const {
+    GroupIdSet used;
+    for (const GroupPtr& g : grouplist)
+        if (g) used.insert(g->name);
+    for (const ShapePtr& o : objectList)
+        if (o)
+            for (double id : o->grouplist)
+                used.insert(id);
+    return used;
+}
+
+double drawCanvasClass::nextFreeGroupId(double candidate, const GroupIdSet& used) {
+    // 0 is what a loose object's slot 0 holds: never an id.
     if (!std::isfinite(candidate)) candidate = 0;
-    while (inUse(candidate)) {
+    while (candidate == 0 || used.count(candidate)) {
         const double next = candidate + 1;
         // Beyond 2^53 adding 1 changes nothing; step to the next representable value.
         candidate = next != candidate ? next : std::nextafter(candidate, HUGE_VAL);
     }
     return candidate;
+}
+
+double drawCanvasClass::uniqueGroupId(double candidate) const {
+    return nextFreeGroupId(candidate, groupIdsInUse());
 }
 
 double drawCanvasClass::groupIdFromSeconds() const {

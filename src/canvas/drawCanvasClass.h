@@ -7,6 +7,7 @@
 // There is one canvas in the running program, reached through theCanvas(). Drawing objects
 // find it through currentCanvas() while they paint and hit-test.
 #include "canvas/CanvasHost.h"
+#include "canvas/GroupIdSet.h"
 #include "canvas/Markerthreadclass.h"
 #include "canvas/PaintReport.h"
 #include "platform/SlotList.h"
@@ -122,7 +123,8 @@ public:
     void eraseAllObjects();
     void rotatecurs() {}
 
-    // Group identifiers: candidate if no record or object uses it, else the next free one.
+    // Group identifiers: candidate if it is not 0 and no record or object uses it, else the
+    // next free one.
     double uniqueGroupId(double candidate) const;
     double groupIdFromSeconds() const;      // group commands: the date and time in seconds
     double groupIdFromMicroseconds() const; // Duplicate: the microsecond clock
@@ -176,6 +178,34 @@ public:
     // Moves the box of every selected, unlocked group record one pixel for an arrow key's
     // code (28 left, 29 right, 30 up, 31 down); other codes change nothing. No redraw.
     void nudgegroup(std::int32_t code);
+    // Group ids in use by a record or an object (slot 0 is no id).
+    GroupIdSet groupIdsInUse() const;
+    // candidate when it is not 0 and not in `used`, else the next free one.
+    static double nextFreeGroupId(double candidate, const GroupIdSet& used);
+    // Selects exactly the objects of one kind, locked or not, and no group; redraws.
+    void selectAllOfKind(std::int32_t kind);
+    // Copies the selected, unlocked objects 4 pixels right and down onto the top of the
+    // stack, and the selected, unlocked groups that a copied object belongs to under new
+    // ids; the copies are selected in place of their sources. Redraws.
+    void duplicateselection();
+    // Removes the selected objects, locked or not, keeping the order of the rest; drops
+    // the group records no remaining object carries; clears currentObject.
+    void removeselection();
+    // Drops every group record whose id no object carries.
+    void dropUncarriedGroups();
+    // Empties objects and groups, unbinds the document, ends the formations watermark,
+    // restarts every marker list's numbering and redraws the bare pitch.
+    void cleardrawing();
+    // True when the selected, unlocked objects form at least two units (loose objects and
+    // outermost groups).
+    bool okaytogroup() const;
+    // Groups the selected, unlocked objects under `id` when okaytogroup allows; the record's
+    // box is the members' bounding box. Redraws when it made a group.
+    void Addgroup(double id);
+    // While a group record is selected: every selected, unlocked grouped object leaves its
+    // outermost group; a record goes when no object carries its id any more. Redraws and
+    // marks the drawing changed. False when no group record is selected (nothing done).
+    bool ungroupselection();
     // Locks (lock true) or unlocks the objects and group records, only the selected ones
     // when selectedOnly; each by its own flags, the selection unchanged. Marks the drawing
     // changed when a flag changed and answers whether one did; does not redraw.

@@ -27,7 +27,10 @@ public:
     shapeClass() = default;
     virtual ~shapeClass() = default;
     shapeClass(const shapeClass&) = delete;
-    shapeClass& operator=(const shapeClass&) = delete;
+
+    // Copies every field of the base record from `source`: the one copy of an object's
+    // fields (Duplicate). Fields a kind adds keep their values.
+    void copyFieldsFrom(const shapeClass& source) { *this = source; }
 
     // The ObjectKind code of the object's class; 255 (ObjectKind::unknownStored) for a plain
     // object, which is what a document stores for it.
@@ -126,6 +129,10 @@ protected:
     // The two events. A plain object answers neither: it paints nothing of its own.
     virtual void Event_paint(Graphics& g);
     virtual void Event_doubleClick();
+
+private:
+    // Only copyFieldsFrom assigns; the kinds stay non-copyable (no slicing).
+    shapeClass& operator=(const shapeClass&) = default;
 };
 
 using ShapePtr = std::shared_ptr<shapeClass>;
