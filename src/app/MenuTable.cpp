@@ -14,8 +14,8 @@ constexpr auto Prefs = MenuItem::Kind::Preferences;
 constexpr auto About = MenuItem::Kind::About;
 
 // name, caption, parent, shortcut, auto-enable, handler, kind, platform keys.
-// Cut and Delete are both Cmd+X as written; Delete takes the Delete key here, so no two
-// items share a key.
+// Cut and Delete are both Cmd+X as written; Delete has no key here ("-"): the Delete and
+// Backspace keys belong to the main window's key handler, which spares locked objects.
 const std::vector<MenuRow> kMenuRows = {
     {"UntitledMenu14", "File", "", "", false, N, P, ""},
     {"FileNew", "New", "UntitledMenu14", "Cmd+N", false, A, P, ""},
@@ -62,7 +62,7 @@ const std::vector<MenuRow> kMenuRows = {
     {"EditPreferences", "Preferences", "UntitledMenu8", "", true, W, Prefs, ""},
     {"ObjectMenu", "Object", "", "", false, N, P, ""},
     {"ObjectDuplicate", "Duplicate", "ObjectMenu", "Cmd+D", true, W, P, ""},
-    {"ObjectDelete", "Delete", "ObjectMenu", "Cmd+X", true, W, P, "Delete"},
+    {"ObjectDelete", "Delete", "ObjectMenu", "Cmd+X", true, W, P, "-"},
     {"UntitledMenu7", "-", "ObjectMenu", "", true, N, P, ""},
     {"ObjectGroup", "Group", "ObjectMenu", "Cmd+G", true, W, P, ""},
     {"ObjectUngroup", "Ungroup", "ObjectMenu", "Cmd+Option+G", true, W, P, ""},

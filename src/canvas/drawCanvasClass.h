@@ -208,6 +208,9 @@ public:
     // Undo restore.
 
     // Object commands and grouping.
+    // Moves the box of every selected, unlocked group record one pixel for an arrow key's
+    // code (28 left, 29 right, 30 up, 31 down); other codes change nothing. No redraw.
+    void nudgegroup(std::int32_t code);
     // Group ids in use by a record or an object (slot 0 is no id).
     GroupIdSet groupIdsInUse() const;
     // candidate when it is not 0 and not in `used`, else the next free one.

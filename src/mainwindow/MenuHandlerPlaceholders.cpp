@@ -125,12 +125,6 @@ bool Window1::_MarkAllAttackersLeft_Action() {
 }
 // End of formations, marks, group all and backgrounds.
 
-// View > Targets.
-bool Window1::_ViewTargets_Action() {
-    return false;
-}
-// End of view > Targets.
-
 // Preferences window.
 bool Window1::_EditPreferences_Action() {
     return false;

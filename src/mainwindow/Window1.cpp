@@ -6,6 +6,7 @@
 #include "canvas/drawCanvasClass.h"
 #include "controls/EventGuard.h"
 #include "mainwindow/LayoutBuilder.h"
+#include "platform/Input.h"
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
 #include "platform/ui/MenuBinder.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <vector>
@@ -37,6 +39,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override {
         guardEvent("Window1.Resized", [this] { window_->applyEdgeLocks(); });
+    }
+    // A press that no control took reaches the window's MouseDown.
+    void mousePressEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        guardEvent("Window1.MouseDown", [&] { return window_->Event_MouseDown(p.x(), p.y()); });
+        e->accept();
     }
 
 private:
@@ -102,6 +110,7 @@ Window1::Window1() {
     content_->setObjectName(QStringLiteral("Window1Content"));
     setCentralWidget(content_);
     installOwnHandlers();
+    installHeldKeyFilter();
     installRosterHandlers();
     installPaletteHandlers();
     installStylePanelHandlers();
@@ -146,8 +155,6 @@ void Window1::AddMenuHandlers() {
         bar.addMenuHandler(MenuBar::Scope::Window, QString::fromLatin1(name),
                            placeholderMenuHandler);
 }
-
-void Window1::Event_EnableMenuItems() {}
 
 void Window1::resetUndoHistory() {
     undos.clear();
@@ -286,44 +293,6 @@ void Window1::openWindow() {
 void Window1::setVisible(bool visible) {
     if (visible) openWindow();
     QMainWindow::setVisible(visible);
-}
-
-// The parts of the window's Open that are built: the font chooser timer waits for its
-// popup, the window is centred, the application's start-up timer is set, the window counts
-// as opened and the canvas is painted. Applying the preferences, filling the popups and
-// the background menu's check marks belong to later parts of the program. The second undo
-// timer (timer1) is not created: UndoTimer1's change check is enough.
-void Window1::Event_Open() {
-    Timer4()->setEnabled(false);
-    content_->resize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(centredOver(screen->availableGeometry(), frameGeometry().size()));
-    App* app = App::existing();
-    if (app && !app->w1hasopened) {
-        checkNotNil(app->timer1);
-        app->timer1->setPeriod(2000);
-        app->timer1->setMode(Timer::Mode::Single);
-    }
-    opened_ = true;
-    if (app) {
-        app->w1hasopened = true;
-        app->mainWindowOpened();
-    }
-    Canvas1()->refreshSurface();
-}
-
-void Window1::closeEvent(QCloseEvent* event) {
-    // The close request first: the save offer (or the answer File > Quit just got).
-    bool refused = true; // a failed offer keeps the window and its drawing
-    guardEvent("Window1.CancelClose", [&] { refused = Event_CancelClose(); });
-    if (refused) {
-        event->ignore();
-        return;
-    }
-    // Placeholder for the main window's Close event (save preferences, close the other
-    // windows): closing the main window ends the run.
-    event->accept();
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }
 
 // MainWindowServices.

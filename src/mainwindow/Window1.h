@@ -132,7 +132,7 @@ public:
     void propagatelistnames();
     void propagatelistitems();
     void loadplayerlist();
-    // The main window's enabling rules (not yet built).
+    // The main window's enabling rules, run before every menu and shortcut.
     void Event_EnableMenuItems();
     // A member's rectangle in window coordinates.
     QRect windowRect(const QWidget* member) const;
@@ -204,6 +204,17 @@ public:
     void applyEdgeLocks();
 
     // Window opening and closing, menu enabling, keys.
+    // Carries the stored preferences into the window, its canvas and panels, fills the
+    // roster and value-list panels and makes the first marker list (run by the Open).
+    void startup();
+    // The end of the run: timers, the undo files, the other windows, the preferences, quit.
+    void Event_Close();
+    // A press on the window's content that no control took, in window coordinates: closes
+    // the font chooser; beside the canvas it also drops the selection and the focus.
+    bool Event_MouseDown(std::int32_t x, std::int32_t y);
+    // The Delete (or Backspace) and arrow keys, by their held state: Delete removes the
+    // selected unlocked objects, an arrow moves them one pixel. Always false.
+    bool Event_KeyDown(const QString& key);
 
     // Preferences.
 
@@ -314,6 +325,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void createMembers(const char* firstName, const char* lastName);

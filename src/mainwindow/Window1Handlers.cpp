@@ -58,11 +58,6 @@ QStringList Window1::placeholderHandlerNames() const {
     return out;
 }
 
-// The marker panel's hit test, not yet built.
-std::int32_t Window1::withinmarker(std::int32_t, std::int32_t) {
-    return 0;
-}
-
 // The background menu's check marks, not yet built.
 void Window1::setthebackgrounfieldmenucheck() {}
 

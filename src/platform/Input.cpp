@@ -5,15 +5,71 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QThread>
 #include <chrono>
 #include <cstdint>
+#include <set>
 
 namespace dy {
 namespace {
 
+// The editing keys held down, as the application event filter saw them.
+std::set<int>& heldKeys() {
+    static std::set<int> keys;
+    return keys;
+}
+
+int physicalCode(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return PhysicalKey::Delete;
+    case Qt::Key_Left:
+        return PhysicalKey::Left;
+    case Qt::Key_Right:
+        return PhysicalKey::Right;
+    case Qt::Key_Down:
+        return PhysicalKey::Down;
+    case Qt::Key_Up:
+        return PhysicalKey::Up;
+    default:
+        return 0;
+    }
+}
+
+class HeldKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (const int code = physicalCode(static_cast<QKeyEvent*>(event)->key()))
+                heldKeys().insert(code);
+            break;
+        case QEvent::KeyRelease: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (!k->isAutoRepeat())
+                if (const int code = physicalCode(k->key())) heldKeys().erase(code);
+            break;
+        }
+        case QEvent::ApplicationDeactivate:
+        case QEvent::WindowDeactivate:
+            heldKeys().clear();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class LiveKeys : public KeyStateProvider {
 public:
+    bool keyDown(int code) const override { return heldKeys().count(code) != 0; }
     bool shift() const override { return mods() & Qt::ShiftModifier; }
     bool control() const override { return mods() & Qt::ControlModifier; }
     bool option() const override { return mods() & Qt::AltModifier; }
@@ -78,6 +134,14 @@ PauseWithoutUserInput::~PauseWithoutUserInput() {
 }
 bool PauseWithoutUserInput::active() {
     return userInputExclusions() > 0;
+}
+
+void installHeldKeyFilter() {
+    static QPointer<HeldKeyFilter> filter;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || filter) return;
+    filter = new HeldKeyFilter(app);
+    app->installEventFilter(filter);
 }
 
 double TickClock::dateSeconds() const {

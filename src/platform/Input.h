@@ -3,6 +3,7 @@
 // replaceable provider so tests can hold keys and move time.
 #include <cstdint>
 #include <memory>
+#include <set>
 
 namespace dy {
 
@@ -12,7 +13,23 @@ public:
     virtual bool shift() const = 0;
     virtual bool control() const = 0; // Command maps to Control
     virtual bool option() const = 0;  // Option maps to Alt
+    // True while the key of a virtual key code (the PhysicalKey codes) is held down.
+    virtual bool keyDown(int code) const = 0;
 };
+
+// The virtual key codes of the editing keys: Delete stands for Backspace and Delete.
+namespace PhysicalKey {
+inline constexpr int Delete = 51;
+inline constexpr int Left = 123;
+inline constexpr int Right = 124;
+inline constexpr int Down = 125;
+inline constexpr int Up = 126;
+} // namespace PhysicalKey
+
+// Keeps the held editing keys for the live provider: an application event filter where
+// presses add a key, releases that are no auto-repeat remove it and losing the focus clears
+// them all. Installed once on the running application; later calls do nothing.
+void installHeldKeyFilter();
 
 class TickClock {
 public:
@@ -56,6 +73,9 @@ inline bool asyncControlKey() {
 inline bool asyncOptionKey() {
     return keyState().option();
 }
+inline bool asyncKeyDown(int code) {
+    return keyState().keyDown(code);
+}
 inline std::int32_t ticks() {
     return tickClock().ticks();
 }
@@ -64,6 +84,7 @@ inline std::int32_t ticks() {
 class ManualInput : public KeyStateProvider, public TickClock {
 public:
     bool shiftDown = false, controlDown = false, optionDown = false;
+    std::set<int> keysDown; // PhysicalKey codes held
     std::int32_t now = 0;   // ticks
     double dateNow = 1.7e9; // seconds at tick 0
     int delayedMs = 0;      // total of delay() calls
@@ -71,6 +92,7 @@ public:
     bool shift() const override { return shiftDown; }
     bool control() const override { return controlDown; }
     bool option() const override { return optionDown; }
+    bool keyDown(int code) const override { return keysDown.count(code) != 0; }
     std::int32_t ticks() const override { return now; }
     void delay(int ms) override {
         delayedMs += ms;

@@ -29,7 +29,8 @@ public:
     // The shortcut as the menu table writes it; empty for none.
     const QString& keyboardShortcut() const { return shortcut_; }
     void setKeyboardShortcut(const QString& text) { shortcut_ = text; }
-    // A platform key sequence that replaces the mapped shortcut (for example "Delete").
+    // A platform key sequence that replaces the mapped shortcut (for example "Delete");
+    // "-" gives the item no key at all.
     const QString& platformShortcut() const { return platformShortcut_; }
     void setPlatformShortcut(const QString& keys) { platformShortcut_ = keys; }
 

@@ -56,7 +56,7 @@ UntitledMenu9|-|UntitledMenu8||on|none
 EditPreferences|Preferences|UntitledMenu8||on|win|Preferences
 ObjectMenu|Object|||off|none
 ObjectDuplicate|Duplicate|ObjectMenu|Cmd+D|on|win
-ObjectDelete|Delete|ObjectMenu|Cmd+X|on|win||Delete
+ObjectDelete|Delete|ObjectMenu|Cmd+X|on|win||-
 UntitledMenu7|-|ObjectMenu||on|none
 ObjectGroup|Group|ObjectMenu|Cmd+G|on|win
 ObjectUngroup|Ungroup|ObjectMenu|Cmd+Option+G|on|win
@@ -199,7 +199,7 @@ TEST(MenuTable, ShortcutsAsWrittenAndAsKeys) {
     } keys[] = {
         {"FileNew", QKeySequence(QStringLiteral("Ctrl+N"))},
         {"EditCut", QKeySequence(QStringLiteral("Ctrl+X"))},
-        {"ObjectDelete", QKeySequence(Qt::Key_Delete)},
+        {"ObjectDelete", QKeySequence()}, // Delete and Backspace belong to the key handler
         {"EditRedo", QKeySequence(QStringLiteral("Ctrl+Alt+Z"))},
         {"ObjectUngroup", QKeySequence(QStringLiteral("Ctrl+Alt+G"))},
         {"ObjectUnlock", QKeySequence(QStringLiteral("Ctrl+Shift+L"))},
@@ -220,7 +220,7 @@ TEST(MenuTable, ShortcutsAsWrittenAndAsKeys) {
             << item.name().toStdString();
         owner.insert(text, item.name());
     });
-    EXPECT_EQ(owner.size(), 18); // every item with a shortcut keeps one
+    EXPECT_EQ(owner.size(), 17); // every item with a shortcut keeps one (Delete has none)
 }
 
 TEST(MenuTable, SpecialItemsAndNoCheckMarksAfterBuilding) {

@@ -6,6 +6,7 @@
 #include "app/Splash.h"
 #include "assets/Pictures.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowPlacement.h"
 #include "platform/Placement.h"
 #include "platform/ui/MenuBinder.h"
 #include "support/QtPrinters.h"
@@ -182,7 +183,9 @@ TEST_F(WindowsTest, TheWorkingIndicator) {
 
 TEST_F(WindowsTest, TheMainWindowIsOfTheRightSizeWithTheMenuBar) {
     Window1& w = mainWindow();
-    EXPECT_EQ(w.frameworkGeometry().size(), QSize(1001, 824));
+    // As high as the screen allows: the canvas + 34, within 580..824.
+    const int available = QGuiApplication::primaryScreen()->availableGeometry().height();
+    EXPECT_EQ(w.frameworkGeometry().size(), QSize(1001, mainWindowContentHeight(791, available)));
     EXPECT_EQ(w.centralArea()->minimumHeight(), 580);
     EXPECT_EQ(w.centralArea()->maximumHeight(), 824);
     snapshot(w, "main");

@@ -13,6 +13,9 @@ TEST(MainWindowGrab, RendersTheWholeWindow) {
     w.show();
     QApplication::processEvents();
     EXPECT_TRUE(w.hasOpened());
+    // The test screen is short: make the window its full height first.
+    w.resize(w.width(), Window1::kHeight + w.height() - w.content()->height());
+    QApplication::processEvents();
     EXPECT_EQ(&Window1::instance(), &w); // one main window
     const QImage img = w.grab().toImage();
     EXPECT_GE(img.width(), 1001);

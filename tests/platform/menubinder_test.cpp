@@ -97,6 +97,9 @@ TEST(MenuBinder, NoTwoItemsKeepOneKeySequence) {
     del.setKeyboardShortcut(QStringLiteral("Cmd+X"));
     del.setPlatformShortcut(QStringLiteral("Delete"));
     EXPECT_EQ(MenuBinder::keySequenceFor(del), QKeySequence(Qt::Key_Delete));
+    // "-" means no key at all, whatever the table writes.
+    del.setPlatformShortcut(QStringLiteral("-"));
+    EXPECT_TRUE(MenuBinder::keySequenceFor(del).isEmpty());
 }
 
 TEST(MenuBinder, OpeningAMenuRunsTheEnablingAndShowsItsResult) {

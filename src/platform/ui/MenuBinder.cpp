@@ -23,6 +23,7 @@ MenuBinder::~MenuBinder() = default;
 
 QKeySequence MenuBinder::keySequenceFor(const MenuItem& item) {
     if (item.isSeparator() || item.hasChildren()) return {};
+    if (item.platformShortcut() == QLatin1String("-")) return {}; // explicitly no key
     const QString keys = item.platformShortcut().isEmpty() ? platformKeys(item.keyboardShortcut())
                                                            : item.platformShortcut();
     return keys.isEmpty() ? QKeySequence() : QKeySequence(keys, QKeySequence::PortableText);

@@ -1,0 +1,144 @@
+#include "canvas/SelectionKeys.h"
+
+#include "canvas/drawCanvasClass.h"
+#include "platform/Failures.h"
+
+#include <algorithm>
+#include <set>
+
+namespace dy {
+namespace {
+
+// Removes the entries that `doomed` picks, scanning from the top and starting again from
+// the new top after each removal.
+template <typename T, typename Pred> int removeFromTop(SlotList<T>& list, Pred doomed) {
+    int removed = 0;
+    int n = list.ubound();
+    int i = n;
+    while (i > 0) {
+        if (doomed(*checkNotNil(list[i]))) {
+            list.remove(i);
+            ++removed;
+            n = n - 1;
+            i = n;
+        } else {
+            i = i - 1;
+        }
+    }
+    return removed;
+}
+
+// Drops the removed records' ids from the remaining objects, then the records that no
+// remaining object carries.
+void keepGroupsConsistent(drawCanvasClass& canvas, const std::set<double>& removedIds) {
+    std::set<double> carried;
+    for (const ShapePtr& o : canvas.objectList) {
+        SlotList<double>& ids = checkNotNil(o)->grouplist;
+        for (int k = ids.ubound(); k >= 1; --k) {
+            if (removedIds.count(ids[k]))
+                ids.remove(k);
+            else
+                carried.insert(ids[k]);
+        }
+    }
+    removeFromTop(canvas.grouplist,
+                  [&](const Groupclass& g) { return carried.count(g.name) == 0; });
+}
+
+} // namespace
+
+bool removeSelectedUnlocked(drawCanvasClass& canvas) {
+    auto doomedObject = [](const shapeClass& o) { return o.selected && !o.locked; };
+    const int objects = removeFromTop(canvas.objectList, doomedObject);
+
+    std::set<double> removedIds;
+    const int groups = removeFromTop(canvas.grouplist, [&](const Groupclass& g) {
+        const bool doomed = g.selected && !g.locked;
+        if (doomed) removedIds.insert(g.name);
+        return doomed;
+    });
+    if (objects == 0 && groups == 0) return false;
+    keepGroupsConsistent(canvas, removedIds);
+    return true;
+}
+
+bool nudgeSelection(drawCanvasClass& canvas, std::int32_t code) {
+    std::int32_t dx = 0, dy = 0;
+    switch (code) {
+    case NudgeCode::Left:
+        dx = -1;
+        break;
+    case NudgeCode::Right:
+        dx = 1;
+        break;
+    case NudgeCode::Up:
+        dy = -1;
+        break;
+    case NudgeCode::Down:
+        dy = 1;
+        break;
+    default:
+        return false;
+    }
+    bool moved = false;
+    const std::int32_t c = canvas.objectCount();
+    for (std::int32_t i = 1; i <= c; ++i) {
+        shapeClass& o = *checkNotNil(canvas.objectList[i]);
+        if (!o.selected || o.locked) continue;
+        moved = true;
+        if (dy != 0) {
+            o.top += dy;
+            o.y1 += dy;
+            o.y2 += dy;
+            if (o.parametric) {
+                o.coty += dy;
+                o.c0y += dy;
+                o.c1y += dy;
+                const int m = o.county.ubound();
+                for (int k = 1; k <= m; ++k)
+                    o.county[k] += dy;
+            }
+        } else {
+            o.left += dx;
+            o.x1 += dx;
+            o.x2 += dx;
+            if (o.parametric) {
+                o.cotx += dx;
+                o.c0x += dx;
+                o.c1x += dx;
+                const int m = o.countx.ubound();
+                for (int k = 1; k <= m; ++k)
+                    o.countx[k] += dx;
+            }
+        }
+    }
+    for (const GroupPtr& g : canvas.grouplist)
+        if (checkNotNil(g)->selected && !g->locked) moved = true;
+    canvas.nudgegroup(code);
+    return moved;
+}
+
+void drawCanvasClass::nudgegroup(std::int32_t code) {
+    for (int i = grouplist.ubound(); i >= 1; --i) {
+        Groupclass& g = *checkNotNil(grouplist[i]);
+        if (!g.selected || g.locked) continue;
+        switch (code) {
+        case NudgeCode::Left:
+            --g.groupleft;
+            break;
+        case NudgeCode::Right:
+            ++g.groupleft;
+            break;
+        case NudgeCode::Up:
+            --g.grouptop;
+            break;
+        case NudgeCode::Down:
+            ++g.grouptop;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace dy

@@ -1,0 +1,51 @@
+// The main window's keys: Delete (or Backspace) removes the selection, the arrows move it
+// one pixel. The held state decides, never the key that raised the event.
+#include "canvas/SelectionKeys.h"
+#include "canvas/drawCanvasClass.h"
+#include "controls/EventGuard.h"
+#include "mainwindow/Window1.h"
+#include "platform/Input.h"
+
+#include <QKeyEvent>
+
+namespace dy {
+namespace {
+
+// The arrows in the order they are asked, with their group codes.
+constexpr struct {
+    int key;
+    std::int32_t code;
+} kArrows[] = {
+    {PhysicalKey::Up, NudgeCode::Up},
+    {PhysicalKey::Down, NudgeCode::Down},
+    {PhysicalKey::Left, NudgeCode::Left},
+    {PhysicalKey::Right, NudgeCode::Right},
+};
+
+} // namespace
+
+bool Window1::Event_KeyDown(const QString&) {
+    drawCanvasClass& canvas = Canvas1()->model();
+    if (asyncKeyDown(PhysicalKey::Delete)) {
+        InRotation = false;
+        setCursor(Qt::ArrowCursor);
+        if (removeSelectedUnlocked(canvas)) havedragged = true;
+        canvas.redraw();
+        canvas.currentObject.reset();
+        return false;
+    }
+    for (const auto& arrow : kArrows) {
+        if (!asyncKeyDown(arrow.key)) continue;
+        if (nudgeSelection(canvas, arrow.code)) havedragged = true;
+        canvas.redraw();
+        return false;
+    }
+    return false;
+}
+
+void Window1::keyPressEvent(QKeyEvent* e) {
+    guardEvent("Window1.KeyDown", [&] { return Event_KeyDown(keyCodeString(*e)); });
+    QMainWindow::keyPressEvent(e);
+}
+
+} // namespace dy

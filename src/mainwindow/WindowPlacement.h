@@ -1,0 +1,19 @@
+#pragma once
+// Where the main window opens: its height from the canvas and the screen, and its position
+// inside the screen's available area.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace dy {
+
+// The content height: the canvas height + 34, at most the available height - 60, kept
+// within the window's 580..824.
+int mainWindowContentHeight(int canvasHeight, int availableHeight);
+
+// The window's top left corner: centred across the screen's width, its top edge kept where
+// it was laid out, the whole frame moved inside the available area (never above its top).
+QPoint mainWindowPosition(const QRect& screen, const QRect& available, const QSize& frame,
+                          int laidOutTop);
+
+} // namespace dy
