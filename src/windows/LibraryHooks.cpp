@@ -1,14 +1,17 @@
 #include "windows/LibraryHooks.h"
 
+#include "windows/Drawings.h"
+#include "windows/NewFolder.h"
+
 namespace dy {
 namespace {
 
-// Placeholders until the library windows are built.
+// The library windows and the new-subfolder dialog.
 LibraryHooks programHooks() {
     LibraryHooks h;
-    h.showDrawings = [] {};
-    h.showTemplates = [] {};
-    h.showNewFolder = [](const QString&) {};
+    h.showDrawings = [] { showDrawings(); };
+    h.showTemplates = [] { showTemplates(); };
+    h.showNewFolder = [](const QString& type) { showNewFolder(type); };
     return h;
 }
 
