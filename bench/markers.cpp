@@ -7,6 +7,8 @@
 #include "platform/Picture.h"
 #include "platform/ScriptedUiServices.h"
 
+#include "support/RepaintDrawing.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -16,13 +18,10 @@ namespace {
 void fill(dy::drawCanvasClass& canvas) {
     for (int i = 0; i < 1000; ++i) {
         const bool marker = i % 5 == 0;
-        const int kind = marker ? 17 : 1 + i % 22;
-        const int x = 60 + (i * 37) % 480, y = 60 + (i * 53) % 660;
-        canvas.firstdownx = x;
-        canvas.firstdowny = y;
-        canvas.secdownx = x + 40;
-        canvas.secdowny = y + 30;
-        canvas.addObject(kind, x, y, marker ? 16 : 40, marker ? 16 : 30);
+        if (marker)
+            dy::bench::addSpreadObject(canvas, i, 17, 16, 16);
+        else
+            dy::bench::addSpreadObject(canvas, i, dy::bench::spreadKind(i));
         if (marker) {
             dy::shapeClass& m = *canvas.objectList.at(canvas.objectCount());
             m.markerlistname = QStringLiteral("Markers 1");

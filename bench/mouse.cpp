@@ -10,34 +10,17 @@
 #include "platform/Input.h"
 #include "platform/Picture.h"
 
+#include "support/RepaintDrawing.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace dy;
 
 namespace {
 
-// The repaint benchmark's drawing: striped full field, n objects of every kind in turn
-// spread over the pitch.
-struct Drawing {
-    ScopedCanvas canvas;
-    Picture surface{kCanvasWidth, kCanvasHeight};
-
-    explicit Drawing(int n) {
-        PlainCanvasHost& host = canvas->plainHost();
-        host.opened = true;
-        host.visible = true;
-        host.surface = &surface.graphics();
-        canvas->fieldtype = kFullField;
-        canvas->fieldscheme = kSchemeStriped;
-        for (int i = 0; i < n; ++i) {
-            const int kind = 1 + i % 22;
-            const int x = 60 + (i * 37) % 480, y = 60 + (i * 53) % 660;
-            canvas->firstdownx = x;
-            canvas->firstdowny = y;
-            canvas->secdownx = x + 40;
-            canvas->secdowny = y + 30;
-            canvas->addObject(kind, x, y, 40, 30);
-        }
+// The repaint benchmark's drawing, painted once.
+struct Drawing : bench::RepaintDrawing {
+    explicit Drawing(int n) : RepaintDrawing(n) {
         canvas->firstdownx = canvas->firstdowny = canvas->secdownx = canvas->secdowny = 0;
         canvas->redraw();
     }

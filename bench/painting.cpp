@@ -11,7 +11,9 @@
 #include "shapes/ObjectKind.h"
 #include "shapes/shapeClass.h"
 
+#include "support/RepaintDrawing.h"
 #include <QGuiApplication>
+
 #include <benchmark/benchmark.h>
 
 using namespace dy;
@@ -22,23 +24,9 @@ namespace {
 // every kind in turn, spread over the pitch.
 void BM_CanvasRepaint(benchmark::State& state) {
     const int n = int(state.range(0));
-    ScopedCanvas canvas;
-    Picture surface(kCanvasWidth, kCanvasHeight);
-    PlainCanvasHost& host = canvas->plainHost();
-    host.opened = true;
-    host.visible = true;
-    host.surface = &surface.graphics();
-    canvas->fieldtype = kFullField;
-    canvas->fieldscheme = kSchemeStriped;
-    for (int i = 0; i < n; ++i) {
-        const int kind = 1 + i % 22;
-        const int x = 60 + (i * 37) % 480, y = 60 + (i * 53) % 660;
-        canvas->firstdownx = x;
-        canvas->firstdowny = y;
-        canvas->secdownx = x + 40;
-        canvas->secdowny = y + 30;
-        canvas->addObject(kind, x, y, 40, 30);
-    }
+    bench::RepaintDrawing d(n);
+    ScopedCanvas& canvas = d.canvas;
+    Picture& surface = d.surface;
     for (auto _ : state) {
         canvas->redraw();
         benchmark::DoNotOptimize(surface.image().constBits());

@@ -6,6 +6,8 @@
 #include "platform/Input.h"
 #include "shapes/ObjectKind.h"
 
+#include "support/RepaintDrawing.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -25,15 +27,8 @@ struct Drawing {
         w->openWindow();
         for (int i = 0; i < 200; ++i)
             canvas->addObject(ObjectKind::attacker, 200 + 15 * i, 300, 10, 24);
-        for (int i = 200; i < 1000; ++i) {
-            const int kind = 1 + i % 22;
-            const int x = 60 + (i * 37) % 480, y = 60 + (i * 53) % 660;
-            canvas->firstdownx = x;
-            canvas->firstdowny = y;
-            canvas->secdownx = x + 40;
-            canvas->secdowny = y + 30;
-            canvas->addObject(kind, x, y, 40, 30);
-        }
+        for (int i = 200; i < 1000; ++i)
+            bench::addSpreadObject(*canvas, i, bench::spreadKind(i));
     }
     ~Drawing() {
         w.reset();

@@ -7,6 +7,8 @@
 #include "shapes/ObjectKind.h"
 #include "shapes/PreferencesModule.h"
 
+#include "support/RepaintDrawing.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -23,14 +25,9 @@ struct Drawing {
         w->Timer2()->setEnabled(false);
         w->openWindow();
         for (int i = 0; i < 1000; ++i) {
-            const int x = 60 + (i * 37) % 480, y = 60 + (i * 53) % 660;
             const bool selected = i % 2 == 0;
-            const int kind = selected && i % 10 == 0 ? ObjectKind::text : 1 + i % 22;
-            canvas->firstdownx = x;
-            canvas->firstdowny = y;
-            canvas->secdownx = x + 40;
-            canvas->secdowny = y + 30;
-            canvas->addObject(kind, x, y, 40, 30);
+            bench::addSpreadObject(
+                *canvas, i, selected && i % 10 == 0 ? ObjectKind::text : bench::spreadKind(i));
             canvas->objectList[canvas->objectCount()]->selected = selected;
         }
     }
