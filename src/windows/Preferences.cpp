@@ -95,7 +95,7 @@ void paintCanvasNow() {
     canvas.host().canvasSurfaceChanged();
 }
 
-void clearFocus() {
+void clearKeyboardFocus() {
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
 }
 
@@ -356,7 +356,7 @@ void Preferences::PopupMenu4_Change() {
 }
 
 void Preferences::mousePressEvent(QMouseEvent* e) {
-    clearFocus();
+    clearKeyboardFocus();
     QWidget::mousePressEvent(e);
 }
 
