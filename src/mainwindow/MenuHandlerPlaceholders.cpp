@@ -116,12 +116,6 @@ bool Window1::_MarkAllAttackersLeft_Action() {
 }
 // End of formations, marks, group all and backgrounds.
 
-// Preferences window.
-bool Window1::_EditPreferences_Action() {
-    return false;
-}
-// End of preferences window.
-
 // Formations editor.
 bool Window1::_EditFormations_Action() {
     return false;
