@@ -5,15 +5,6 @@
 
 namespace dy {
 
-// Undo and redo.
-bool Window1::_EditUndo_Action() {
-    return false;
-}
-bool Window1::_EditRedo_Action() {
-    return false;
-}
-// End of undo and redo.
-
 // Formations, marks, group all and backgrounds.
 bool Window1::_TacticalGroupAllAttackers_Action() {
     return false;
@@ -124,12 +115,6 @@ bool Window1::_MarkAllAttackersLeft_Action() {
     return false;
 }
 // End of formations, marks, group all and backgrounds.
-
-// Preferences window.
-bool Window1::_EditPreferences_Action() {
-    return false;
-}
-// End of preferences window.
 
 // Formations editor.
 bool Window1::_EditFormations_Action() {
