@@ -5,15 +5,6 @@
 
 namespace dy {
 
-// Undo and redo.
-bool Window1::_EditUndo_Action() {
-    return false;
-}
-bool Window1::_EditRedo_Action() {
-    return false;
-}
-// End of undo and redo.
-
 // Formations, marks, group all and backgrounds.
 bool Window1::_TacticalGroupAllAttackers_Action() {
     return false;
