@@ -1,5 +1,6 @@
 // The rubber band: every step selects what the band encloses, with the groups of what it
 // encloses, and repaints the canvas with the band on top.
+#include "canvas/GroupWalk.h"
 #include "canvas/RubberBand.h"
 #include "canvas/drawCanvasClass.h"
 
@@ -90,20 +91,9 @@ void drawCanvasClass::selgroupsbydrag() {
     const double id = current.grouplist[current.grouplist.ubound()];
     for (std::int32_t i = objectCount(); i >= 1; --i) {
         shapeClass& o = *checkNotNil(objectList[i]);
-        for (int k = o.grouplist.ubound(); k >= 1; --k) {
-            if (o.grouplist[k] == id) {
-                o.selected = true;
-                break;
-            }
-        }
+        if (inGroup(o, id)) o.selected = true;
     }
-    for (int g = grouplist.ubound(); g >= 1; --g) {
-        Groupclass& rec = *checkNotNil(grouplist[g]);
-        if (rec.name == id) {
-            rec.selected = true;
-            break;
-        }
-    }
+    if (Groupclass* rec = lastRecordNamed(grouplist, id)) rec->selected = true;
 }
 
 } // namespace dy

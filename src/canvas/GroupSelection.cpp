@@ -1,5 +1,6 @@
 // The group side of a click: a plain click selects the clicked object's outermost group
 // with all its members; a Shift-click flips the other members and the group's record.
+#include "canvas/GroupWalk.h"
 #include "canvas/drawCanvasClass.h"
 
 #include "platform/Failures.h"
@@ -19,22 +20,13 @@ void drawCanvasClass::selectgroup() {
     };
     for (std::int32_t i = objectCount(); i >= 1; --i) {
         shapeClass& o = *checkNotNil(objectList[i]);
-        for (int k = o.grouplist.ubound(); k >= 1; --k) {
-            if (o.grouplist[k] != id) continue;
-            o.selected = true;
-            // Every group the carrier belongs to, nested ones included.
-            for (int e = o.grouplist.ubound(); e >= 1; --e)
-                selectRecordsNamed(o.grouplist[e]);
-            break;
-        }
+        if (!inGroup(o, id)) continue;
+        o.selected = true;
+        // Every group the carrier belongs to, nested ones included.
+        for (int e = o.grouplist.ubound(); e >= 1; --e)
+            selectRecordsNamed(o.grouplist[e]);
     }
-    for (int g = grouplist.ubound(); g >= 1; --g) {
-        Groupclass& rec = *checkNotNil(grouplist[g]);
-        if (rec.name == id) {
-            rec.selected = true;
-            break;
-        }
-    }
+    if (Groupclass* rec = lastRecordNamed(grouplist, id)) rec->selected = true;
 }
 
 void drawCanvasClass::togglegroup() {

@@ -10,48 +10,31 @@
 #include "shapes/ShapeEditors.h"
 #include "windows/EditMarkerListName.h"
 
+#include "support/WindowFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace dy;
+using namespace dy::test;
 
 namespace {
 
-struct MarkerPanelTest : ::testing::Test {
-    ScopedCanvas canvas;
-    std::shared_ptr<ScriptedUiServices> user = std::make_shared<ScriptedUiServices>();
-    std::shared_ptr<ManualInput> clock = std::make_shared<ManualInput>();
-    std::shared_ptr<UiServices> oldUi;
-    std::shared_ptr<TickClock> oldClock;
-    std::shared_ptr<ShapeEditors> oldEditors;
-    Window1* w = nullptr;
-
+struct MarkerPanelTest : WindowFixture {
     void SetUp() override {
-        oldUi = installUiServices(user);
-        oldClock = setTickClock(clock);
-        oldEditors = installShapeEditors(nullptr);
-        resetModule1();
-        w = new Window1();
-        w->Timer2()->setEnabled(false);
+        WindowFixture::SetUp();
         w->Timer3()->setEnabled(false);
         w->Canvas34_Open();
     }
-    void TearDown() override {
-        delete w;
-        installShapeEditors(oldEditors);
-        setTickClock(oldClock);
-        installUiServices(oldUi);
-        resetModule1();
-    }
-    Markerthreadclass& list(int k) { return *canvas->markerlist.at(k); }
+    Markerthreadclass& list(int k) { return *canvas().markerlist.at(k); }
     void addLists(int upTo) {
-        while (canvas->markerlist.ubound() < upTo)
+        while (canvas().markerlist.ubound() < upTo)
             w->StaticText26_MouseDown();
     }
     // Two releases `ticks` and (dx, dy) apart.
     void doubleClick(int x, int y, int ticks = 5, int dx = 0, int dy = 0) {
-        clock->now += 100;
+        input->now += 100;
         w->Canvas34_MouseUp(x, y);
-        clock->now += ticks;
+        input->now += ticks;
         w->Canvas34_MouseUp(x + dx, y + dy);
     }
     QColor panelPixel(int x, int y) {
@@ -64,18 +47,18 @@ struct MarkerPanelTest : ::testing::Test {
 } // namespace
 
 TEST_F(MarkerPanelTest, StartsWithMarkersOneAndDropsNumberedMarkers) {
-    ASSERT_EQ(canvas->markerlist.ubound(), 1);
+    ASSERT_EQ(canvas().markerlist.ubound(), 1);
     EXPECT_EQ(list(1).givenname, QString("Markers 1"));
     EXPECT_EQ(list(1).dotcolor, Color(0x787878));
-    EXPECT_EQ(canvas->currentmarkerlist, 1);
+    EXPECT_EQ(canvas().currentmarkerlist, 1);
     EXPECT_TRUE(w->Canvas34_MouseDown(60, 60)); // not a badge: claimed, nothing dropped
-    EXPECT_EQ(canvas->objectCount(), 0);
+    EXPECT_EQ(canvas().objectCount(), 0);
 
     w->dropMarker(1);
     w->dropMarker(1);
-    ASSERT_EQ(canvas->objectCount(), 2);
-    const shapeClass& first = *canvas->objectList.at(1);
-    const shapeClass& second = *canvas->objectList.at(2);
+    ASSERT_EQ(canvas().objectCount(), 2);
+    const shapeClass& first = *canvas().objectList.at(1);
+    const shapeClass& second = *canvas().objectList.at(2);
     EXPECT_EQ(QRect(first.left, first.top, first.width, first.height), QRect(15, 300, 16, 16));
     EXPECT_EQ(first.text, QString("1"));
     EXPECT_EQ(first.fillclr, Color(0x787878));
@@ -87,7 +70,7 @@ TEST_F(MarkerPanelTest, StartsWithMarkersOneAndDropsNumberedMarkers) {
     addLists(2);
     list(2).count = 3;
     w->dropMarker(2);
-    const shapeClass& third = *canvas->objectList.at(3);
+    const shapeClass& third = *canvas().objectList.at(3);
     EXPECT_EQ(QPoint(third.left, third.top), QPoint(35, 360));
     EXPECT_EQ(third.text, QString("4"));
 }
@@ -111,8 +94,8 @@ TEST_F(MarkerPanelTest, PlusTakesTheFirstFreeNameAndArrowsScroll) {
 
     // Fewer lists after a document was read: the top row comes back within them.
     w->Canvas34()->paintfrom = 5;
-    canvas->markerlist.remove(6);
-    canvas->markerlist.remove(5);
+    canvas().markerlist.remove(6);
+    canvas().markerlist.remove(5);
     w->Canvas34()->candraw();
     EXPECT_EQ(w->Canvas34()->paintfrom, 1);
 }
@@ -126,7 +109,7 @@ TEST_F(MarkerPanelTest, PanelPaintsRowsSeparatorsAndThePlaceholder) {
     EXPECT_EQ(panelPixel(150, 50), QColor(181, 181, 181)); // right edge
     EXPECT_EQ(panelPixel(60, 50), QColor(255, 255, 255));
 
-    canvas->markerlist.clear();
+    canvas().markerlist.clear();
     MarkerCanvasClass& panel = *w->Canvas34();
     panel.graphics().setForeColor(Color(0, 0, 255));
     panel.graphics().fillRect(0, 0, panel.width(), panel.height());
@@ -138,10 +121,10 @@ TEST_F(MarkerPanelTest, PanelPaintsRowsSeparatorsAndThePlaceholder) {
 
 TEST_F(MarkerPanelTest, DoubleClicksWithinTwentyTicksAndFivePixelsRecolour) {
     w->dropMarker(1);
-    canvas->addObject(17, 0, 0, 16, 16);
-    canvas->objectList.at(2)->markerlistname = QStringLiteral("markers 1"); // any case
-    canvas->addObject(17, 0, 0, 16, 16);
-    canvas->objectList.at(3)->markerlistname = QStringLiteral("Other");
+    canvas().addObject(17, 0, 0, 16, 16);
+    canvas().objectList.at(2)->markerlistname = QStringLiteral("markers 1"); // any case
+    canvas().addObject(17, 0, 0, 16, 16);
+    canvas().objectList.at(3)->markerlistname = QStringLiteral("Other");
     const Color red(255, 0, 0);
 
     user->queueColor(red);
@@ -151,16 +134,16 @@ TEST_F(MarkerPanelTest, DoubleClicksWithinTwentyTicksAndFivePixelsRecolour) {
     doubleClick(95, 10, 19, 4, 4);
     EXPECT_EQ(user->colorPrompts, QStringList({"Select a fill color"}));
     EXPECT_EQ(list(1).dotcolor, red);
-    EXPECT_EQ(canvas->objectList.at(1)->fillclr, red);
-    EXPECT_EQ(canvas->objectList.at(2)->fillclr, red);
-    EXPECT_NE(canvas->objectList.at(3)->fillclr, red);
+    EXPECT_EQ(canvas().objectList.at(1)->fillclr, red);
+    EXPECT_EQ(canvas().objectList.at(2)->fillclr, red);
+    EXPECT_NE(canvas().objectList.at(3)->fillclr, red);
     EXPECT_TRUE(w->havedragged);
 
     w->havedragged = false;
     user->queueColor(Color(0, 0, 0));
     doubleClick(120, 10);
     EXPECT_EQ(user->colorPrompts.last(), QString("Select a font color"));
-    EXPECT_EQ(canvas->objectList.at(1)->borderclr, Color(0, 0, 0));
+    EXPECT_EQ(canvas().objectList.at(1)->borderclr, Color(0, 0, 0));
     doubleClick(120, 10); // cancelled: nothing changes
     EXPECT_EQ(list(1).textcolor, Color(0, 0, 0));
     doubleClick(10, 10); // the badge column edits nothing
@@ -175,11 +158,11 @@ TEST_F(MarkerPanelTest, RenameSetsNameAndNextNumberAndCancelNeverReapplies) {
     EXPECT_EQ(Module1().pendingstring, QString("Reds"));
     EXPECT_EQ(list(1).givenname, QString("Reds"));
     EXPECT_EQ(list(1).count, 9);
-    EXPECT_EQ(canvas->objectList.at(1)->markerlistname, QString("Reds"));
+    EXPECT_EQ(canvas().objectList.at(1)->markerlistname, QString("Reds"));
     EXPECT_TRUE(w->havedragged);
     w->dropMarker(1);
-    EXPECT_EQ(canvas->objectList.at(2)->text, QString("10"));
-    EXPECT_EQ(canvas->objectList.at(2)->top, 480);
+    EXPECT_EQ(canvas().objectList.at(2)->text, QString("10"));
+    EXPECT_EQ(canvas().objectList.at(2)->top, 480);
 
     list(1).givenname = QStringLiteral("Changed");
     doubleClick(40, 10); // closed without a button

@@ -14,6 +14,8 @@
 #include "shapes/boxes/PrintYield.h"
 #include "support/GroupInvariant.h"
 
+#include "support/WindowFixture.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -22,46 +24,19 @@ using namespace dy::test;
 
 namespace {
 
-struct ObjectMenu : ::testing::Test {
-    ScopedCanvas canvas;
-    std::shared_ptr<ScriptedUiServices> user = std::make_shared<ScriptedUiServices>();
-    std::shared_ptr<ManualInput> clock = std::make_shared<ManualInput>();
-    std::shared_ptr<UiServices> oldUi;
-    std::shared_ptr<TickClock> oldClock;
-    std::shared_ptr<ShapeEditors> oldEditors;
-    std::function<void()> oldYield;
-    Window1* w = nullptr;
-
-    void SetUp() override {
-        ASSERT_EQ(Window1::existing(), nullptr);
-        oldUi = installUiServices(user);
-        oldClock = setTickClock(clock);
-        oldEditors = installShapeEditors(nullptr);
-        oldYield = setPrintYield({});
-        resetModule1();
-        resetPreferenceDefaults();
-        w = new Window1();
-        w->Timer2()->setEnabled(false);
-    }
+struct ObjectMenu : WindowFixture {
     void TearDown() override {
-        EXPECT_TRUE(groupsConsistent(*canvas));
-        delete w;
-        resetDocumentHooks();
-        resetPreferenceDefaults();
-        setPrintYield(oldYield);
-        installShapeEditors(oldEditors);
-        setTickClock(oldClock);
-        installUiServices(oldUi);
-        resetModule1();
+        EXPECT_TRUE(groupsConsistent(canvas()));
+        WindowFixture::TearDown();
     }
 
     void choose(const char* item) {
         Menu::instance().choose(QString::fromLatin1(item));
-        EXPECT_TRUE(groupsConsistent(*canvas)) << item;
+        EXPECT_TRUE(groupsConsistent(canvas())) << item;
     }
     ShapePtr add(std::int32_t kind, bool selected = false, int left = 0) {
-        canvas->addObject(kind, left, 0, 20, 20);
-        ShapePtr o = canvas->objectList[canvas->objectCount()];
+        canvas().addObject(kind, left, 0, 20, 20);
+        ShapePtr o = canvas().objectList[canvas().objectCount()];
         o->selected = selected;
         return o;
     }
@@ -70,23 +45,23 @@ struct ObjectMenu : ::testing::Test {
 TEST_F(ObjectMenu, CutAndDeleteRemoveTheSelectionAndEndRotation) {
     for (const char* item : {"EditCut", "ObjectDelete"}) {
         SCOPED_TRACE(item);
-        canvas->emptyLists();
+        canvas().emptyLists();
         std::vector<ShapePtr> six;
         for (int i = 1; i <= 6; ++i)
             six.push_back(add(ObjectKind::rect, i == 2 || i == 4 || i == 5, i));
         six[3]->locked = true;
         w->InRotation = true;
-        canvas->currentObject = six[0];
+        canvas().currentObject = six[0];
 
         choose(item);
 
-        ASSERT_EQ(canvas->objectCount(), 3);
-        EXPECT_EQ(canvas->objectList[1], six[0]);
-        EXPECT_EQ(canvas->objectList[2], six[2]);
-        EXPECT_EQ(canvas->objectList[3], six[5]);
+        ASSERT_EQ(canvas().objectCount(), 3);
+        EXPECT_EQ(canvas().objectList[1], six[0]);
+        EXPECT_EQ(canvas().objectList[2], six[2]);
+        EXPECT_EQ(canvas().objectList[3], six[5]);
         EXPECT_EQ(w->EditField9()->text(), QStringLiteral("3"));
         EXPECT_FALSE(w->InRotation);
-        EXPECT_FALSE(canvas->currentObject);
+        EXPECT_FALSE(canvas().currentObject);
     }
 }
 
@@ -109,7 +84,7 @@ TEST_F(ObjectMenu, ClearDrillyardOffersToSaveFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        canvas->emptyLists();
+        canvas().emptyLists();
         user->modalsShown.clear();
         int saves = 0;
         documentHooks().saveDrawing = [&] {
@@ -120,13 +95,13 @@ TEST_F(ObjectMenu, ClearDrillyardOffersToSaveFirst) {
             add(ObjectKind::rect)->grouplist.append(7);
             auto g = std::make_shared<Groupclass>();
             g->name = 7;
-            canvas->grouplist.append(g);
+            canvas().grouplist.append(g);
         }
         auto list = std::make_shared<Markerthreadclass>();
         list->count = 4;
-        canvas->markerlist.clear();
-        canvas->markerlist.append(list);
-        canvas->theDocument = QStringLiteral("/tmp/rondo.dyx");
+        canvas().markerlist.clear();
+        canvas().markerlist.append(list);
+        canvas().theDocument = QStringLiteral("/tmp/rondo.dyx");
         w->setWindowTitle(QStringLiteral("rondo.dyx"));
         w->undos.clear();
         w->undos.append(QByteArray("one"));
@@ -141,22 +116,22 @@ TEST_F(ObjectMenu, ClearDrillyardOffersToSaveFirst) {
         EXPECT_EQ(saves, c.saves);
         EXPECT_TRUE(user->allAnswersUsed());
         if (c.cleared) {
-            EXPECT_EQ(canvas->objectCount(), 0);
-            EXPECT_EQ(canvas->groupcount(), 0);
+            EXPECT_EQ(canvas().objectCount(), 0);
+            EXPECT_EQ(canvas().groupcount(), 0);
             EXPECT_TRUE(w->undos.isEmpty());
             EXPECT_EQ(w->undocurrentposition, 1);
             EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled"));
-            EXPECT_TRUE(canvas->theDocument.isEmpty());
+            EXPECT_TRUE(canvas().theDocument.isEmpty());
             EXPECT_EQ(list->count, 0);
             EXPECT_FALSE(w->InRotation);
-            EXPECT_FALSE(canvas->currentObject);
+            EXPECT_FALSE(canvas().currentObject);
         } else {
-            EXPECT_EQ(canvas->objectCount(), 1);
-            EXPECT_EQ(canvas->groupcount(), 1);
+            EXPECT_EQ(canvas().objectCount(), 1);
+            EXPECT_EQ(canvas().groupcount(), 1);
             EXPECT_EQ(w->undos.ubound(), 2);
             EXPECT_EQ(w->undocurrentposition, 2);
             EXPECT_EQ(w->windowTitle(), QStringLiteral("rondo.dyx"));
-            EXPECT_EQ(canvas->theDocument, QStringLiteral("/tmp/rondo.dyx"));
+            EXPECT_EQ(canvas().theDocument, QStringLiteral("/tmp/rondo.dyx"));
             EXPECT_EQ(list->count, 4);
             EXPECT_TRUE(w->InRotation);
         }
@@ -190,7 +165,7 @@ TEST_F(ObjectMenu, RotateArmsOneRectangleOvalOrCheckerAttacker) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        canvas->emptyLists();
+        canvas().emptyLists();
         user->messages.clear();
         user->beeps = 0;
         w->InRotation = false;
@@ -208,45 +183,45 @@ TEST_F(ObjectMenu, RotateArmsOneRectangleOvalOrCheckerAttacker) {
         EXPECT_EQ(user->messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(user->beeps, c.beeps);
         if (c.armed) {
-            EXPECT_EQ(canvas->obji, 3);
-            EXPECT_EQ(canvas->currentObject, canvas->objectList[3]);
+            EXPECT_EQ(canvas().obji, 3);
+            EXPECT_EQ(canvas().currentObject, canvas().objectList[3]);
         }
     }
 }
 
 TEST_F(ObjectMenu, GroupUngroupAndDuplicateKeepGroupsConsistent) {
-    clock->now = 0; // the clocks at 0 give no group id 0
-    clock->dateNow = 0;
+    input->now = 0; // the clocks at 0 give no group id 0
+    input->dateNow = 0;
     ShapePtr a = add(ObjectKind::defender, true, 10);
     ShapePtr b = add(ObjectKind::defender, true, 50);
     w->havedragged = false;
 
     choose("ObjectGroup");
-    ASSERT_EQ(canvas->groupcount(), 1);
-    EXPECT_NE(canvas->grouplist[1]->name, 0);
+    ASSERT_EQ(canvas().groupcount(), 1);
+    EXPECT_NE(canvas().grouplist[1]->name, 0);
     EXPECT_TRUE(w->havedragged);
 
     w->havedragged = false;
     choose("ObjectGroup"); // one unit: no second group, still marked
-    EXPECT_EQ(canvas->groupcount(), 1);
+    EXPECT_EQ(canvas().groupcount(), 1);
     EXPECT_TRUE(w->havedragged);
 
     choose("ObjectDuplicate");
-    ASSERT_EQ(canvas->objectCount(), 4);
-    ASSERT_EQ(canvas->groupcount(), 2);
-    EXPECT_NE(canvas->grouplist[1]->name, canvas->grouplist[2]->name);
-    EXPECT_EQ(canvas->objectList[3]->left, 14);
+    ASSERT_EQ(canvas().objectCount(), 4);
+    ASSERT_EQ(canvas().groupcount(), 2);
+    EXPECT_NE(canvas().grouplist[1]->name, canvas().grouplist[2]->name);
+    EXPECT_EQ(canvas().objectList[3]->left, 14);
 
     w->havedragged = false;
     choose("ObjectUngroup"); // the copies and their record are selected
-    EXPECT_EQ(canvas->groupcount(), 1);
+    EXPECT_EQ(canvas().groupcount(), 1);
     EXPECT_TRUE(w->havedragged);
     EXPECT_EQ(a->grouplist.ubound(), 1);
 
     a->selected = b->selected = true;
-    canvas->grouplist[1]->selected = true;
+    canvas().grouplist[1]->selected = true;
     choose("EditCut");
-    EXPECT_EQ(canvas->groupcount(), 0);
+    EXPECT_EQ(canvas().groupcount(), 0);
 }
 
 TEST_F(ObjectMenu, LockCommandsSetTheFlagsAndMarkTheDrawingChanged) {
@@ -263,7 +238,7 @@ TEST_F(ObjectMenu, LockCommandsSetTheFlagsAndMarkTheDrawingChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        canvas->emptyLists();
+        canvas().emptyLists();
         ShapePtr sel = add(ObjectKind::rect, true);
         ShapePtr other = add(ObjectKind::rect);
         sel->locked = other->locked = c.start;
@@ -287,7 +262,7 @@ TEST_F(ObjectMenu, SelectByKindAndSelectAll) {
     auto g = std::make_shared<Groupclass>();
     g->name = 3;
     g->selected = true;
-    canvas->grouplist.append(g);
+    canvas().grouplist.append(g);
 
     choose("EditSelectallDefenders");
     EXPECT_TRUE(d1->selected && d2->selected);

@@ -12,34 +12,18 @@
 #include <QPainter>
 
 using namespace dy;
-using dy::testing::RosterDatabaseTest;
+using dy::testing::RosterWindowTest;
 
 namespace {
 
-struct RosterPanelsTest : RosterDatabaseTest {
-    ScopedCanvas canvas;
-    Window1* w = nullptr;
-
+struct RosterPanelsTest : RosterWindowTest {
     void SetUp() override {
-        RosterDatabaseTest::SetUp();
-        w = new Window1();
-        w->Timer2()->setEnabled(false);
-        w->openWindow();
+        RosterWindowTest::SetUp();
         // What the window's start-up runs.
         w->propagatelistnames();
         w->propagatelistitems();
         w->propagateroster();
         w->propagateteams();
-    }
-    void TearDown() override {
-        delete w;
-        RosterDatabaseTest::TearDown();
-    }
-    static QStringList rows(const QComboBox* p) {
-        QStringList out;
-        for (int i = 0; i < p->count(); ++i)
-            out.append(p->itemText(i));
-        return out;
     }
     QStringList roster(int column = 0) const {
         QStringList out;

@@ -11,41 +11,16 @@
 #include "shapes/ShapeEditors.h"
 #include "shapes/boxes/PrintYield.h"
 
+#include "support/WindowFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace dy;
+using namespace dy::test;
 
 namespace {
 
-struct WiringTest : ::testing::Test {
-    ScopedCanvas canvas;
-    std::shared_ptr<ScriptedUiServices> user = std::make_shared<ScriptedUiServices>();
-    std::shared_ptr<ManualInput> clock = std::make_shared<ManualInput>();
-    std::shared_ptr<UiServices> oldUi;
-    std::shared_ptr<TickClock> oldClock;
-    std::shared_ptr<ShapeEditors> oldEditors;
-    std::function<void()> oldYield;
-    Window1* w = nullptr;
-
-    void SetUp() override {
-        ASSERT_EQ(Window1::existing(), nullptr);
-        oldUi = installUiServices(user);
-        oldClock = setTickClock(clock);
-        oldEditors = installShapeEditors(nullptr);
-        oldYield = setPrintYield({});
-        resetModule1();
-        w = new Window1(); // the main window: nothing else is
-        w->Timer2()->setEnabled(false);
-    }
-    void TearDown() override {
-        delete w;
-        setPrintYield(oldYield);
-        installShapeEditors(oldEditors);
-        setTickClock(oldClock);
-        installUiServices(oldUi);
-        resetModule1();
-    }
-};
+struct WiringTest : WindowFixture {};
 
 TEST_F(WiringTest, ATextBoxEditedThroughTheInstalledEditorsMarksTheDrawingChanged) {
     struct Case {
@@ -61,9 +36,9 @@ TEST_F(WiringTest, ATextBoxEditedThroughTheInstalledEditorsMarksTheDrawingChange
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        canvas->emptyLists();
-        canvas->addObject(ObjectKind::text, 40, 50, 120, 20);
-        shapeClass& box = *canvas->objectList[1];
+        canvas().emptyLists();
+        canvas().addObject(ObjectKind::text, 40, 50, 120, 20);
+        shapeClass& box = *canvas().objectList[1];
         box.text = QStringLiteral("Warm-up");
         box.textfont = QStringLiteral("Arial");
         w->havedragged = false;
@@ -82,13 +57,13 @@ TEST_F(WiringTest, ATextBoxEditedThroughTheInstalledEditorsMarksTheDrawingChange
 
 TEST_F(WiringTest, PrintLoopsPauseThroughYieldtime) {
     Module1().lastupdate = 0;
-    clock->now = 100; // more than 10 ticks since the last pause
+    input->now = 100; // more than 10 ticks since the last pause
     printYield();
-    EXPECT_EQ(clock->delayCalls, 1);
-    EXPECT_EQ(clock->delayedMs, 20);
-    EXPECT_EQ(Module1().lastupdate, clock->now);
+    EXPECT_EQ(input->delayCalls, 1);
+    EXPECT_EQ(input->delayedMs, 20);
+    EXPECT_EQ(Module1().lastupdate, input->now);
     printYield(); // just paused: goes on at once
-    EXPECT_EQ(clock->delayCalls, 1);
+    EXPECT_EQ(input->delayCalls, 1);
 }
 
 TEST_F(WiringTest, TheWindowIsTheDocumentFilesHost) {

@@ -3,9 +3,12 @@
 // scripted user services installed; optionally the main window over a canvas of its own.
 #include "app/DataFolder.h"
 #include "app/Module1.h"
+#include "canvas/drawCanvasClass.h"
+#include "mainwindow/Window1.h"
 #include "platform/Database.h"
 #include "platform/ScriptedUiServices.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTemporaryDir>
@@ -60,6 +63,31 @@ protected:
 
 private:
     std::shared_ptr<UiServices> previousUi_;
+};
+
+// The same database with the main window open over a canvas of its own.
+class RosterWindowTest : public RosterDatabaseTest {
+protected:
+    ScopedCanvas canvas;
+    Window1* w = nullptr;
+
+    void SetUp() override {
+        RosterDatabaseTest::SetUp();
+        w = new Window1();
+        w->Timer2()->setEnabled(false);
+        w->openWindow();
+    }
+    void TearDown() override {
+        delete w;
+        RosterDatabaseTest::TearDown();
+    }
+
+    static QStringList rows(const QComboBox* p) {
+        QStringList out;
+        for (int i = 0; i < p->count(); ++i)
+            out.append(p->itemText(i));
+        return out;
+    }
 };
 
 } // namespace dy::testing

@@ -1,12 +1,16 @@
 #pragma once
 // An offscreen main window for one test, with its own canvas, scripted user answers,
-// keys and ticks set by hand and the preferences at their defaults.
+// keys and ticks set by hand and the preferences at their defaults. What the window
+// installs (object editors, print pause, document hooks) is put back afterwards.
+#include "app/DocumentHooks.h"
 #include "app/Module1.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "platform/Input.h"
 #include "platform/ScriptedUiServices.h"
 #include "shapes/PreferencesModule.h"
+#include "shapes/ShapeEditors.h"
+#include "shapes/boxes/PrintYield.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,12 +27,17 @@ public:
         oldKeys = setKeyStateProvider(input);
         oldClock = setTickClock(input);
         oldUi = installUiServices(user);
+        oldEditors = installShapeEditors(nullptr);
+        oldYield = setPrintYield({});
         w = new Window1();
         w->Timer2()->setEnabled(false);
         palette()->open();
     }
     void TearDown() override {
         delete w;
+        resetDocumentHooks();
+        setPrintYield(oldYield);
+        installShapeEditors(oldEditors);
         installUiServices(oldUi);
         setTickClock(oldClock);
         setKeyStateProvider(oldKeys);
@@ -61,6 +70,8 @@ public:
     std::shared_ptr<KeyStateProvider> oldKeys;
     std::shared_ptr<TickClock> oldClock;
     std::shared_ptr<UiServices> oldUi;
+    std::shared_ptr<ShapeEditors> oldEditors;
+    std::function<void()> oldYield;
     Window1* w = nullptr;
 };
 

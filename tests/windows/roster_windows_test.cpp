@@ -17,21 +17,15 @@
 #include <QPushButton>
 
 using namespace dy;
-using dy::testing::RosterDatabaseTest;
+using dy::testing::RosterWindowTest;
 
 namespace {
 
 const QString kTrouble = QString::fromLatin1(kDatabaseTroubleMessage);
 
-struct RosterWindowsTest : RosterDatabaseTest {
-    ScopedCanvas canvas;
-    Window1* w = nullptr;
-
+struct RosterWindowsTest : RosterWindowTest {
     void SetUp() override {
-        RosterDatabaseTest::SetUp();
-        w = new Window1();
-        w->Timer2()->setEnabled(false);
-        w->openWindow();
+        RosterWindowTest::SetUp();
         w->propagateteams();
     }
     void TearDown() override {
@@ -39,16 +33,9 @@ struct RosterWindowsTest : RosterDatabaseTest {
              std::initializer_list<QWidget*>{Playerlist::existing(), LabelsListEditor::existing(),
                                              NewList::existing(), EditList::existing()})
             delete win;
-        delete w;
-        RosterDatabaseTest::TearDown();
+        RosterWindowTest::TearDown();
     }
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    static QStringList rows(const QComboBox* p) {
-        QStringList out;
-        for (int i = 0; i < p->count(); ++i)
-            out.append(p->itemText(i));
-        return out;
-    }
 };
 
 TEST_F(RosterWindowsTest, TheTeamsEditorRenamesATeamWithItsPlayersInOrder) {
