@@ -53,14 +53,15 @@ TEST_F(FormationsTest, EveryPitchHasItsFormationsAndOtherCodesNone) {
     EXPECT_EQ(formationName(-1, "442attack"), "442attack");
     for (int type = 0; type <= 9; ++type)
         for (const char* key : {"442attack", "433defend", "451attack", "343defend", "352attack"}) {
-            SCOPED_TRACE(formationName(type, key));
+            SCOPED_TRACE(formationName(type, key).toStdString());
             canvas->emptyLists();
             canvas->placeformation(&db(), formationName(type, key));
             ASSERT_EQ(canvas->objectCount(), type <= 8 ? 10 : 0);
-            if (type <= 8)
+            if (type <= 8) {
                 EXPECT_EQ(canvas->objectList[1]->kindCode(), QString(key).contains("attack")
                                                                  ? ObjectKind::attacker
                                                                  : ObjectKind::defender);
+            }
         }
 }
 

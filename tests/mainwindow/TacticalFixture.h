@@ -2,6 +2,7 @@
 // The shared offscreen main window with the seeded application database in a temporary
 // folder (also the data folder).
 #include "app/DataFolder.h"
+#include "app/MenuTable.h"
 #include "app/Module1.h"
 #include "platform/Database.h"
 #include "platform/MenuModel.h"
