@@ -41,16 +41,19 @@ void BM_EnablingPass(benchmark::State& state) {
 }
 BENCHMARK(BM_EnablingPass)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Five mid-stack objects selected; alternating right and left keeps them in place.
+// Five mid-stack objects selected; alternating right and left keeps them in place. Each
+// nudge repaints as the main window's arrow keys do (goals: at most 0.6 of the repaint at
+// 200 objects and 0.25 at 1,000, as a drag step).
 void BM_ArrowNudge(benchmark::State& state) {
     const int n = int(state.range(0));
     Drawing d(n);
     for (int i = 0; i < 5; ++i)
         d.canvas->objectList[n / 2 + i]->selected = true;
+    d.canvas->redraw();
     bool right = true;
     for (auto _ : state) {
         nudgeSelection(*d.canvas, right ? NudgeCode::Right : NudgeCode::Left);
-        d.canvas->redraw();
+        d.canvas->redrawMoveStep();
         right = !right;
         benchmark::DoNotOptimize(d.surface.image().constBits());
     }

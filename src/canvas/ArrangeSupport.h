@@ -1,12 +1,13 @@
 #pragma once
-// What alignment, distribution and stacking order share: who takes part, and the members
-// of each outermost group found in one pass.
+// What alignment, distribution and stacking order share: who takes part, and group ids as
+// hash keys.
 #include "platform/Failures.h"
 #include "platform/SlotList.h"
 #include "shapes/shapeClass.h"
 
+#include <bit>
+#include <cstdint>
 #include <unordered_map>
-#include <vector>
 
 namespace dy {
 
@@ -24,15 +25,18 @@ inline double outermostGroupId(const shapeClass& o) {
     return o.grouplist[o.grouplist.ubound()];
 }
 
-// The indices (ascending) of the objects whose outermost group is each id.
-inline std::unordered_map<double, std::vector<int>>
-membersByOutermostId(const SlotList<ShapePtr>& objects) {
-    std::unordered_map<double, std::vector<int>> members;
-    for (int i = 1; i <= objects.ubound(); ++i) {
-        const shapeClass& o = *checkNotNil(objects[i]);
-        if (hasGroup(o)) members[outermostGroupId(o)].push_back(i);
+// A cheap hash of a group id's bits (ids compare as doubles: 0.0 and -0.0 never occur as
+// ids, and NaN never equals anything).
+struct GroupIdHash {
+    std::size_t operator()(double id) const noexcept {
+        std::uint64_t h = std::bit_cast<std::uint64_t>(id);
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h);
     }
-    return members;
-}
+};
+
+template <typename T> using ByGroupId = std::unordered_map<double, T, GroupIdHash>;
 
 } // namespace dy

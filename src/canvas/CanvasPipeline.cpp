@@ -132,6 +132,8 @@ void drawCanvasClass::paintKeyHint(Graphics& g) {
 }
 
 void drawCanvasClass::redraw() {
+    // Whatever changed since the last move step, the next one starts from a full repaint.
+    dropDragLayers();
     Graphics* surface = host().canvasSurface();
     if (!surface) return;
     candraw(*surface);

@@ -30,31 +30,27 @@ void alignOnCentre(drawCanvasClass& c, Axis axis) {
             (x ? c.alignleft : c.aligntop) = *nearEdge;
             (x ? c.alignright : c.alignbottom) = *farEdge;
             const std::int32_t centre = Floor(*nearEdge + double(*farEdge - *nearEdge) / 2.0);
-            std::vector<char> moved(static_cast<size_t>(n) + 1, 0);
-            std::unordered_map<double, std::vector<int>> members;
-            bool membersFound = false;
+            // Every selected, unlocked record's box is placed; the first of an id gives its
+            // members their offset, so a member moves once.
+            ByGroupId<std::int32_t> memberOffset;
             for (int j = 1; j <= c.grouplist.ubound(); ++j) {
                 Groupclass& g = *checkNotNil(c.grouplist[j]);
                 if (!g.selected || g.locked) continue;
-                if (!membersFound) {
-                    members = membersByOutermostId(c.objectList);
-                    membersFound = true;
-                }
                 std::int32_t& edge = x ? g.groupleft : g.grouptop;
                 const std::int32_t size = x ? g.groupwidth : g.groupheight;
                 const std::int32_t d = toInt32(centre - double(Floor(edge + size / 2.0)));
-                // A member moves once, also when two records share its group's id.
-                if (auto it = members.find(g.name); it != members.end())
-                    for (int i : it->second)
-                        if (!moved[static_cast<size_t>(i)]) {
-                            axisShift(*c.objectList[i], axis, d);
-                            moved[static_cast<size_t>(i)] = 1;
-                        }
+                memberOffset.emplace(g.name, d);
                 edge += d;
             }
             for (int i = n; i >= 1; --i) {
-                if (moved[static_cast<size_t>(i)]) continue;
                 shapeClass& o = *c.objectList[i];
+                if (!memberOffset.empty() && hasGroup(o)) {
+                    if (auto it = memberOffset.find(outermostGroupId(o));
+                        it != memberOffset.end()) {
+                        axisShift(o, axis, it->second);
+                        continue;
+                    }
+                }
                 if (!isMovable(o)) continue;
                 // One delta for every field: box and path never part.
                 const std::int32_t lo = x ? o.left : o.top;

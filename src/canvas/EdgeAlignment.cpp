@@ -93,29 +93,25 @@ void alignOnEdge(drawCanvasClass& c, Edge edge) {
         }
         if (extreme) {
             scratchOf(c, edge) = *extreme;
-            std::vector<char> moved(static_cast<size_t>(n) + 1, 0);
-            std::unordered_map<double, std::vector<int>> members;
-            bool membersFound = false;
+            // Every selected, unlocked record's box is placed; the first of an id gives its
+            // members their offset, so a member moves once.
+            ByGroupId<std::int32_t> memberOffset;
             for (int j = 1; j <= c.grouplist.ubound(); ++j) {
                 Groupclass& g = *checkNotNil(c.grouplist[j]);
                 if (!g.selected || g.locked) continue;
-                if (!membersFound) {
-                    members = membersByOutermostId(c.objectList);
-                    membersFound = true;
-                }
                 const std::int32_t d = *extreme - edgeOf(g, edge);
-                // A member moves once, also when two records share its group's id.
-                if (auto it = members.find(g.name); it != members.end())
-                    for (int i : it->second)
-                        if (!moved[static_cast<size_t>(i)]) {
-                            axisShift(*c.objectList[i], rule.axis, d);
-                            moved[static_cast<size_t>(i)] = 1;
-                        }
+                memberOffset.emplace(g.name, d);
                 (rule.axis == Axis::X ? g.groupleft : g.grouptop) += d;
             }
             for (int i = n; i >= 1; --i) {
-                if (moved[static_cast<size_t>(i)]) continue;
                 shapeClass& o = *c.objectList[i];
+                if (!memberOffset.empty() && hasGroup(o)) {
+                    if (auto it = memberOffset.find(outermostGroupId(o));
+                        it != memberOffset.end()) {
+                        axisShift(o, rule.axis, it->second);
+                        continue;
+                    }
+                }
                 if (isMovable(o)) axisShift(o, rule.axis, *extreme - edgeOf(o, edge));
             }
         }

@@ -11,9 +11,15 @@
 namespace dy {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    // activated comes from the user only (mouse or keys), never from rows added by code.
+    connect(this, &QComboBox::activated, this, [this] {
         guardEvent("PopupMenu.Change", [this] { raiseEvent(QStringLiteral("Change")); });
     });
+}
+
+void PopupMenu::setListIndex(int i) {
+    setCurrentIndex(i);
+    guardEvent("PopupMenu.Change", [this] { raiseEvent(QStringLiteral("Change")); });
 }
 
 void PopupMenu::mousePressEvent(QMouseEvent* e) {

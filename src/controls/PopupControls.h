@@ -10,7 +10,9 @@ class QTimer;
 
 namespace dy {
 
-// A popup menu. Events: "Open", "Change" (every change of the chosen row, also by code),
+// A popup menu. Events: "Open", "Change" (a row chosen by the user, or ListIndex set by
+// code, once per setting, also for the row already chosen; rows added or removed by code
+// raise none),
 // "MouseDown" (x, y; a True answer keeps the menu from opening), "MouseUp" (x, y),
 // "MouseEnter", "MouseExit".
 class PopupMenu : public QComboBox, public EventSource {
@@ -19,7 +21,7 @@ public:
     explicit PopupMenu(QWidget* parent = nullptr);
 
     int listIndex() const { return currentIndex(); }
-    void setListIndex(int i) { setCurrentIndex(i); }
+    void setListIndex(int i);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

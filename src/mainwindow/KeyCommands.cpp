@@ -37,7 +37,8 @@ bool Window1::Event_KeyDown(const QString&) {
     for (const auto& arrow : kArrows) {
         if (!asyncKeyDown(arrow.key)) continue;
         if (nudgeSelection(canvas, arrow.code)) havedragged = true;
-        canvas.redraw();
+        // Like a drag step: a held arrow repaints only where the selection was and is.
+        canvas.redrawMoveStep();
         return false;
     }
     return false;

@@ -255,7 +255,7 @@ void Window1::placePopupLabel(PopupMenu* popup, bool fixedWidth) {
     label.fontsize = m.size;
     label.pictureobject = true;
     label.text = text;
-    popup->setCurrentIndex(0);
+    popup->setListIndex(0);
     applyTextStyle(*this, label);
     label.fillclr = label.fillclr == white ? Black : textcolor;
     canvas.objectList[canvas.objectCount()]->selected = true;

@@ -115,14 +115,14 @@ void Window1::PopupMenu1_Open(PopupMenu* popup) {
     int pos = 0;
     for (int i = 1; i <= 11; ++i) {
         if (fontsizes[i] == text) {
-            popup->setCurrentIndex(i - 1);
+            popup->setListIndex(i - 1);
             return;
         }
         if (Val(fontsizes[i]) < s) pos = i;
     }
     fontsizes.insert(pos + 1, text);
     popup->insertItem(pos, text);
-    popup->setCurrentIndex(pos);
+    popup->setListIndex(pos);
 }
 
 void Window1::PopupMenu1_Change(PopupMenu* popup) {

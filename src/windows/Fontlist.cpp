@@ -111,7 +111,7 @@ void Fontlist::ListBox1_CellClick(int row) {
         PopupMenu* popup = w->PopupMenu2();
         popup->clear();
         popup->addItem(name);
-        popup->setCurrentIndex(0);
+        popup->setListIndex(0);
         PreferencesModule().prefFont = name;
         w->updatefonts();
     } else {

@@ -99,7 +99,7 @@ void Window3::PushButton1_Action() {
         const QSignalBlocker quiet(popup);
         popup->insertItem(pos, text);
     }
-    popup->setCurrentIndex(pos);
+    popup->setListIndex(pos);
     w->Modalup = false;
     close();
 }

@@ -1,6 +1,8 @@
 // Alignment, distribution and stacking order of the selection.
+#include "canvas/DocumentCodec.h"
 #include "support/CanvasFixture.h"
 
+#include <map>
 #include <vector>
 
 using namespace dy;
@@ -70,6 +72,77 @@ TEST_F(Arrange, StackingMovesTheSameObjects) {
         for (const ShapePtr& o : objects) // the same objects, selection kept
             EXPECT_EQ(canvas().objectList.indexOf(o) > 0, true);
     }
+}
+
+// One object as a document stores it.
+QByteArray storedBytes(const ShapePtr& o) {
+    SlotList<ShapePtr> one;
+    one.append(o);
+    BinaryStream stream;
+    doc::writeDocument(stream, 0, one, {}, {});
+    return stream.data();
+}
+
+TEST_F(Arrange, StackingKeepsEveryFieldOfTheMovedObjects) {
+    ShapePtr below = add(ObjectKind::rect, 0, 0, 10, 10);
+    ShapePtr ghost = add(ObjectKind::attacker, 20, 20, 30, 40);
+    ghost->ghost = true;
+    ghost->grouplist.append(4);
+    ShapePtr bunch = add(ObjectKind::ball, 60, 20, 30, 30);
+    bunch->picref = 1;
+    ShapePtr text = add(ObjectKind::text, 100, 20, 80, 20);
+    text->text = QStringLiteral("Press high");
+    text->alignment = 2;
+    ShapePtr rotated = add(ObjectKind::rect, 200, 20, 40, 20);
+    rotated->rotatradians = 0.6;
+    rotated->rotatex = 230;
+    rotated->rotatey = 25;
+    rotated->setLineSize(7);
+    ShapePtr above = add(ObjectKind::rect, 300, 0, 10, 10);
+    const std::vector<ShapePtr> moved = {ghost, bunch, text, rotated};
+    for (const ShapePtr& o : moved)
+        o->selected = true;
+    addGroup(4, 20, 20, 30, 40);
+
+    for (auto command : {&drawCanvasClass::sendtoback, &drawCanvasClass::sendtofront,
+                         &drawCanvasClass::sendbackward, &drawCanvasClass::sendforward}) {
+        std::map<const shapeClass*, QByteArray> before;
+        for (const ShapePtr& o : canvas().objectList)
+            before[o.get()] = storedBytes(o);
+        canvas().currentObject = text;
+        (canvas().*command)();
+        EXPECT_EQ(canvas().objectCount(), 6);
+        for (const ShapePtr& o : canvas().objectList) {
+            ASSERT_TRUE(before.count(o.get())); // the same objects, none made anew
+            EXPECT_EQ(storedBytes(o), before[o.get()]);
+        }
+        EXPECT_EQ(canvas().currentObject, text);
+        EXPECT_FALSE(text->polyobject);
+        EXPECT_EQ(rotated->getLineSize(), 7);
+    }
+}
+
+TEST_F(Arrange, EdgeAlignmentOfAnInnerRecordAndALockedMember) {
+    ShapePtr loose = add(ObjectKind::rect, 10, 0, 10, 10);
+    ShapePtr inner = add(ObjectKind::rect, 50, 0, 10, 10);   // ids 5 (inner), 7 (outermost)
+    ShapePtr locked = add(ObjectKind::rect, 120, 0, 10, 10); // locked member of group 9
+    loose->selected = true;
+    inner->grouplist.append(5);
+    inner->grouplist.append(7);
+    locked->grouplist.append(9);
+    locked->locked = true;
+    GroupPtr innerRecord = addGroup(5, 50, 0, 10, 10);
+    GroupPtr outerRecord = addGroup(7, 50, 0, 10, 10);
+    GroupPtr lockedGroup = addGroup(9, 120, 0, 10, 10);
+    innerRecord->selected = lockedGroup->selected = true;
+
+    canvas().alignlefts();
+
+    EXPECT_EQ(innerRecord->groupleft, 10); // the box is placed, no member moves with it
+    EXPECT_EQ(inner->left, 50);
+    EXPECT_EQ(outerRecord->groupleft, 50);
+    EXPECT_EQ(lockedGroup->groupleft, 10); // a locked member follows its group
+    EXPECT_EQ(locked->left, 10);
 }
 
 TEST_F(Arrange, EdgeAlignmentMovesGroupsOnceAndObjectsOnTheirOwn) {
@@ -189,6 +262,19 @@ TEST_F(Arrange, DistributionSpacesUnitsEvenly) {
     canvas().distributevert();
     EXPECT_EQ(three[1]->top, 115);
 
+    // One tall unit first and reaching furthest: the last is the other that ends furthest.
+    canvas().emptyLists();
+    ShapePtr tall = add(ObjectKind::rect, 0, 0, 10, 200);
+    ShapePtr middle = add(ObjectKind::rect, 0, 40, 10, 10);
+    ShapePtr end = add(ObjectKind::rect, 0, 151, 10, 10);
+    for (const ShapePtr& o : {tall, middle, end})
+        o->selected = true;
+    canvas().distributevert(); // span 161 - 100 - 5 = 56, step 28, centres 100 and 128
+    EXPECT_EQ(tall->top, 0);
+    EXPECT_EQ(middle->top, 123);
+    EXPECT_EQ(end->top, 151);
+
+    three = {tall, middle, end};
     three[2]->selected = false;
     host().messages.clear();
     canvas().distributehz();

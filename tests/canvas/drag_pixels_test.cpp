@@ -3,6 +3,7 @@
 #include "MouseFixture.h"
 
 #include "canvas/PitchMarkings.h"
+#include "canvas/SelectionKeys.h"
 #include "shapes/PreferencesModule.h"
 
 using namespace dy;
@@ -100,4 +101,28 @@ TEST_F(DragPixels, KeyHintAndAxisLock) {
     canvas().redraw();
     canvas().objectList[8]->selected = true;
     dragAlong(8, {{6, 1}, {4, 9}, {-3, 0}}, true);
+}
+
+TEST_F(DragPixels, ArrowNudgesRepaintLikeAFullRepaint) {
+    for (int i : {3, 17, 21, 30, 44})
+        canvas().objectList[i]->selected = true;
+    canvas().objectList[30]->locked = true;
+    canvas().grouplist[1]->selected = true;
+    const std::int32_t codes[] = {NudgeCode::Right, NudgeCode::Right, NudgeCode::Down,
+                                  NudgeCode::Left,  NudgeCode::Up,    NudgeCode::Up};
+    for (std::int32_t code : codes) {
+        nudgeSelection(canvas(), code);
+        canvas().redrawMoveStep();
+        expectFullRepaintPixels("nudge");
+    }
+    // Between two nudges an unselected object below the selection moves under a selected
+    // one and the canvas is repainted: the next nudge must not paint the old drawing back.
+    shapeClass& under = *canvas().objectList[2];
+    under.left = canvas().objectList[3]->left - 10;
+    under.top = canvas().objectList[3]->top - 5;
+    under.fillclr = Color(10, 160, 40);
+    canvas().redraw();
+    nudgeSelection(canvas(), NudgeCode::Down);
+    canvas().redrawMoveStep();
+    expectFullRepaintPixels("nudge after another change");
 }

@@ -27,6 +27,15 @@ TEST(PopupMenu, ChangeAndAPressThatKeepsTheMenuClosed) {
     });
     p.setListIndex(1); // also a change made by code
     EXPECT_EQ(changes, 1);
+    p.setListIndex(1); // once per setting, also for the row already chosen
+    EXPECT_EQ(changes, 2);
+    p.clear(); // rows added or removed by code raise none
+    p.addItem(QStringLiteral("c"));
+    p.addItems({"d", "e"});
+    p.removeItem(0);
+    EXPECT_EQ(changes, 2);
+    emit p.activated(2); // a user's choice
+    EXPECT_EQ(changes, 3);
     bool pressed = false;
     p.bindEvent("MouseDown", [&](EventArgs&) { return pressed = true; });
     p.resize(100, 20);

@@ -371,7 +371,7 @@ TEST_F(StyleTest, CustomSizesGoInNumericOrder) {
         SCOPED_TRACE(c.text);
         // Choosing "Custom..." opens the dialog and deselects the canvas.
         only(ObjectKind::text, true, false);
-        w->PopupMenu1()->setCurrentIndex(w->PopupMenu1()->count() - 1);
+        w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
         ASSERT_NE(Window3::existing(), nullptr);
         EXPECT_TRUE(w->Modalup);
         EXPECT_EQ(selectedCount(), 0);
