@@ -16,6 +16,7 @@ constexpr auto About = MenuItem::Kind::About;
 // name, caption, parent, shortcut, auto-enable, handler, kind, platform keys.
 // Cut and Delete are both Cmd+X as written; Delete has no key here ("-"): the Delete and
 // Backspace keys belong to the main window's key handler, which spares locked objects.
+// Redo takes the desktop's standard Redo key, Ctrl+Shift+Z, in place of the mapped one.
 const std::vector<MenuRow> kMenuRows = {
     {"UntitledMenu14", "File", "", "", false, N, P, ""},
     {"FileNew", "New", "UntitledMenu14", "Cmd+N", false, A, P, ""},
@@ -42,7 +43,7 @@ const std::vector<MenuRow> kMenuRows = {
     {"EditPaste", "Paste", "UntitledMenu8", "Cmd+V", true, N, P, ""},
     {"UntitledSeparator", "-", "UntitledMenu8", "", true, N, P, ""},
     {"EditUndo", "Undo", "UntitledMenu8", "Cmd+Z", false, W, P, ""},
-    {"EditRedo", "Redo", "UntitledMenu8", "Cmd+Option+Z", true, W, P, ""},
+    {"EditRedo", "Redo", "UntitledMenu8", "Cmd+Option+Z", true, W, P, "Ctrl+Shift+Z"},
     {"EditClearDrillyard", "Clear Drillyard", "UntitledMenu8", "", true, W, P, ""},
     {"UntitledMenu13", "-", "UntitledMenu8", "", false, N, P, ""},
     {"EditSelectAll", "Select All", "UntitledMenu8", "Cmd+A", false, W, P, ""},

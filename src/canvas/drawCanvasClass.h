@@ -16,6 +16,7 @@
 #include "shapes/Groupclass.h"
 #include "shapes/shapeClass.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -208,6 +209,10 @@ public:
     void dropDragLayers();
 
     // Undo restore.
+    // Replaces the drawing by an undo snapshot (a document in memory), clears inedit and
+    // redraws. A block that does not read changes nothing and answers false. The title,
+    // theDocument and fieldscheme stay.
+    bool loadUndo(const QByteArray& block);
 
     // Object commands and grouping.
     // Moves the box of every selected, unlocked group record one pixel for an arrow key's

@@ -3,21 +3,4 @@
 // leaves this file.
 #include "mainwindow/Window1.h"
 
-namespace dy {
-
-// Undo and redo.
-bool Window1::_EditUndo_Action() {
-    return false;
-}
-bool Window1::_EditRedo_Action() {
-    return false;
-}
-// End of undo and redo.
-
-// Preferences window.
-bool Window1::_EditPreferences_Action() {
-    return false;
-}
-// End of preferences window.
-
-} // namespace dy
+namespace dy {} // namespace dy

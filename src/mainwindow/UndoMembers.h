@@ -1,14 +1,16 @@
 #pragma once
-// The main window's undo members. The snapshot thread and the change check belong to the
-// undo history, which is not built yet: Undo1 starts nothing and UndoTimer1's check does
-// nothing.
+// The main window's undo members: Undo1 records a snapshot of the drawing (on the GUI
+// thread, in one go) and UndoTimer1's tick records one when the drawing changed since its
+// last look (UndoMembers.cpp).
 #include "mainwindow/WindowTimer.h"
 
 #include <QObject>
 
 namespace dy {
 
-// The undo snapshot thread (runs on the GUI thread inside the timer tick).
+class Window1;
+
+// The snapshot recorder. Its window is the Window1 it belongs to (its parent).
 class Undo : public QObject, public EventSource {
     Q_OBJECT
 public:
@@ -17,20 +19,22 @@ public:
     int Priority = 5;
     int StackSize = 0;
 
-    // Takes a snapshot of the drawing. Not yet built.
-    void Run() {}
+    // Writes the drawing as a document into a new block at index 1 of the window's undos,
+    // makes position 1 current and keeps at most undolimit blocks. A failure shows
+    // "addundo <kind>" and leaves the list as it was.
+    void Run();
     void openControl() override {}
 };
 
-// The timer whose Action starts Undo1 when the drawing changed since the last check.
+// The timer whose tick records a snapshot when the drawing changed since the last look
+// (a different object count or havedragged), never while dontrun is set.
 class UndoTimer : public WindowTimer {
     Q_OBJECT
 public:
     explicit UndoTimer(QObject* parent = nullptr) : WindowTimer(parent) {}
 
 protected:
-    // The change check. Not yet built.
-    void action() override {}
+    void action() override;
 };
 
 } // namespace dy

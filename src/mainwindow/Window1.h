@@ -285,6 +285,14 @@ public:
     std::optional<bool> quitGoesOn;
 
     // Undo history.
+    // True when the drawing changed since the last recording or step: an object count other
+    // than lastcount, or havedragged.
+    bool changePending() const;
+    // Records the drawing now, as a tick that sees a change does.
+    void recordChange();
+    // One step through the snapshots, older (+1, Undo) or newer (-1, Redo); beeps when there
+    // is none to step to or its snapshot does not read.
+    void stepHistory(int direction);
 
     // Object commands and grouping.
 

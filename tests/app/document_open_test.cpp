@@ -38,6 +38,7 @@ protected:
         app.timer1 = std::make_unique<ReleaseSplashTimer>();
         Window1& w = Window1::instance();
         w.show();
+        w.UndoTimer1()->setEnabled(false); // no tick records behind the test's back
         EXPECT_TRUE(app.w1hasopened);
         w.undos.append(QByteArray("snapshot 1"));
         w.undos.append(QByteArray("snapshot 2"));

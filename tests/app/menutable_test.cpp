@@ -36,7 +36,7 @@ EditCopy|Copy|UntitledMenu8|Cmd+C|on|none
 EditPaste|Paste|UntitledMenu8|Cmd+V|on|none
 UntitledSeparator|-|UntitledMenu8||on|none
 EditUndo|Undo|UntitledMenu8|Cmd+Z|off|win
-EditRedo|Redo|UntitledMenu8|Cmd+Option+Z|on|win
+EditRedo|Redo|UntitledMenu8|Cmd+Option+Z|on|win||Ctrl+Shift+Z
 EditClearDrillyard|Clear Drillyard|UntitledMenu8||on|win
 UntitledMenu13|-|UntitledMenu8||off|none
 EditSelectAll|Select All|UntitledMenu8|Cmd+A|off|win
@@ -200,7 +200,8 @@ TEST(MenuTable, ShortcutsAsWrittenAndAsKeys) {
         {"FileNew", QKeySequence(QStringLiteral("Ctrl+N"))},
         {"EditCut", QKeySequence(QStringLiteral("Ctrl+X"))},
         {"ObjectDelete", QKeySequence()}, // Delete and Backspace belong to the key handler
-        {"EditRedo", QKeySequence(QStringLiteral("Ctrl+Alt+Z"))},
+        {"EditRedo", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}, // the desktop's Redo
+        {"EditUndo", QKeySequence(QStringLiteral("Ctrl+Z"))},
         {"ObjectUngroup", QKeySequence(QStringLiteral("Ctrl+Alt+G"))},
         {"ObjectUnlock", QKeySequence(QStringLiteral("Ctrl+Shift+L"))},
         {"FileQuit2", QKeySequence(QStringLiteral("Ctrl+Q"))},

@@ -1,0 +1,13 @@
+#pragma once
+// The boxes of the field players under a player theme: men are 10 x 24, checkers a square
+// of PreferencesModule().checkersize.
+namespace dy {
+
+class drawCanvasClass;
+
+// Gives every attacker, defender and neutral player of the canvas (subclasses included)
+// the box of the theme at its top left corner; every other object, groups and the
+// players' other fields stay as they are.
+void resizePlayersForTheme(drawCanvasClass& canvas, bool checkers);
+
+} // namespace dy
