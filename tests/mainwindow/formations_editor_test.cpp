@@ -230,20 +230,32 @@ TEST_F(FormationsEditor, SaveAndCloseWritesTheRowPlacedAtEdit) {
     EXPECT_EQ(stored("halffield451defend"), halfBefore);
 }
 
-// Clear (or Undo) ended the edit: Save and Close writes nothing and keeps the canvas.
+// Clear or Undo ended the edit: Save and Close writes nothing and keeps the canvas.
 TEST_F(FormationsEditor, SaveAndCloseAfterTheEditEndedElsewhereWritesNothing) {
-    const auto before = stored("fullfield433attack");
-    editRow("433 Attack");
-    user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}});
-    choose("EditClearDrillyard");
-    ASSERT_FALSE(scoped->inedit);
-    add(ObjectKind::attacker, 11, 12);
-    saveAndClose();
-    EXPECT_EQ(stored("fullfield433attack"), before);
-    EXPECT_EQ(scoped->objectCount(), 1);
-    EXPECT_TRUE(editor().forminedit.isEmpty());
-    EXPECT_FALSE(editor().PushButton2()->isEnabled());
-    EXPECT_EQ(editor().PushButton2()->text(), "Save and Close");
+    for (const char* how : {"EditClearDrillyard", "EditUndo"}) {
+        SCOPED_TRACE(how);
+        scoped->emptyLists();
+        const auto before = stored("fullfield433attack");
+        editRow("433 Attack");
+        if (QByteArray(how) == "EditUndo") {
+            w->UndoTimer1()->fire(); // the placed formation
+            scoped->objectList[1]->left = 1;
+            w->havedragged = true;
+            w->UndoTimer1()->fire(); // the move, undone below
+        } else {
+            user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}});
+        }
+        choose(how);
+        ASSERT_FALSE(scoped->inedit);
+        add(ObjectKind::attacker, 11, 12);
+        const int count = scoped->objectCount();
+        saveAndClose();
+        EXPECT_EQ(stored("fullfield433attack"), before);
+        EXPECT_EQ(scoped->objectCount(), count);
+        EXPECT_TRUE(editor().forminedit.isEmpty());
+        EXPECT_FALSE(editor().PushButton2()->isEnabled());
+        EXPECT_EQ(editor().PushButton2()->text(), "Save and Close");
+    }
 }
 
 // Cancel, Close and the title bar's close: the window goes; an edit ends with the canvas
