@@ -165,6 +165,11 @@ TEST_F(PreferencesWindowTest, SizeFieldTakesTheLeadingNumberAndKeysEndTheEditing
         QTest::keyClick(size, key);
         EXPECT_EQ(QApplication::focusWidget(), nullptr) << key;
     }
+    // A click on the window's background ends the editing too.
+    size->setFocus();
+    ASSERT_TRUE(size->hasFocus());
+    QTest::mouseClick(p.TabPanel1()->currentWidget(), Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 TEST_F(PreferencesWindowTest, ControlsApplyAtOnceAndOnlyTheToolTipsBoxSaves) {
