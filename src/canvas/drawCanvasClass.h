@@ -7,6 +7,7 @@
 // There is one canvas in the running program, reached through theCanvas(). Drawing objects
 // find it through currentCanvas() while they paint and hit-test.
 #include "canvas/CanvasHost.h"
+#include "canvas/Formations.h"
 #include "canvas/GroupIdSet.h"
 #include "canvas/Markerthreadclass.h"
 #include "canvas/PaintReport.h"
@@ -24,6 +25,7 @@
 namespace dy {
 
 struct FactoryInputs;
+class Database;
 
 // Which lists emptyLists() empties.
 enum CanvasLists : unsigned {
@@ -250,6 +252,20 @@ public:
     bool setLocks(bool lock, bool selectedOnly);
 
     // Formations and tactical tools.
+    // Puts the ten players of the stored formation `name` (read from db) on top of the
+    // drawing: attackers unselected; defenders sent to the back and everything deselected
+    // (the selection is dropped first, so nothing of the user's goes back with them).
+    // Nothing happens when db has no such row. Does not repaint.
+    void placeformation(Database* db, const QString& name);
+    // Deselects everything, then makes every figure of `kind` (attacker or defender) one new
+    // selected group, unlocked and selected, around their boxes, and marks the drawing
+    // changed; redraws when the drawing holds objects. True when it made a group.
+    bool groupAllOfKind(std::int32_t kind);
+    // Gives the attackers (the selected, unlocked ones, or all) a selected defender 15 pixels
+    // towards the direction's goal point; Above and Left send the selection to the back
+    // (Left first deselects the new defenders above the goal). An attacker on the goal point
+    // is only deselected; a pitch with no goal that way marks nothing. Repaints.
+    void markAttackers(MarkDirection direction, bool allAttackers);
 
     // Marker lists.
 

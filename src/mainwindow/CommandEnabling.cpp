@@ -2,6 +2,7 @@
 
 #include "app/MenuTable.h"
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/TacticalCommands.h"
 #include "mainwindow/Window1.h"
 #include "platform/Failures.h"
 #include "platform/MenuModel.h"
@@ -80,6 +81,9 @@ void applyCommandEnabling(MenuBar& bar, const drawCanvasClass& canvas, const Und
     enableWhen("MarkSelectedAttackersBelow", attacker && goalBelow(pitch));
     enableWhen("MarkAllAttackersLeft", attacker && goalLeft(pitch));
     enableWhen("MarkSelectedAttackersLeft", attacker && goalLeft(pitch));
+    // The Background marks follow the pitch, however it changed (a document, undo, the
+    // preferences).
+    applyBackgroundChecks(bar, pitch);
 
     const bool selection = canvas.thereisaselection();
     for (const char* name : kSelectionItems)

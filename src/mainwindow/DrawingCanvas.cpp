@@ -5,6 +5,7 @@
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "platform/Numbers.h"
+#include "windows/EditFormationsWindow.h"
 #include "windows/Fontlist.h"
 
 #include <QTimer>
@@ -90,9 +91,10 @@ bool DrawingCanvas::inRotation() const {
     return window_ && window_->InRotation;
 }
 
-// The formations editor is not built yet: there is never a formation in edit.
+// The formations editor's key in edit; asking never makes the editor.
 QString DrawingCanvas::formationKeyInEdit() const {
-    return QString();
+    const EditFormationsWindow* editor = EditFormationsWindow::existing();
+    return editor ? editor->forminedit : QString();
 }
 
 Graphics* DrawingCanvas::canvasSurface() {

@@ -58,7 +58,4 @@ QStringList Window1::placeholderHandlerNames() const {
     return out;
 }
 
-// The background menu's check marks, not yet built.
-void Window1::setthebackgrounfieldmenucheck() {}
-
 } // namespace dy
