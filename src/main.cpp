@@ -3,13 +3,12 @@
 #include "app/FileTypes.h"
 #include "app/SoundOutput.h"
 #include "platform/EventGuard.h"
+#include "platform/NativeFileNames.h"
 #include "platform/UiServices.h"
 #include "platform/ui/QtUiServices.h"
 #include "shapes/PreferencesModule.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
@@ -30,12 +29,11 @@ int main(int argc, char** argv) {
 
         dy::AppOptions options;
         // Documents handed over by the desktop (the .desktop file passes them with %F). The
-        // names are the file system's bytes, decoded as file names are (not every name is
-        // valid UTF-8), so that every one of them can be opened.
+        // names are the file system's bytes; a name that is not valid UTF-8 keeps its bytes,
+        // so that every one of them can be opened.
         for (int i = 1; i < argc; ++i) {
-            const QString arg = QFile::decodeName(argv[i]);
-            if (!arg.startsWith(QLatin1Char('-')))
-                options.documents.append(QFileInfo(arg).absoluteFilePath());
+            const QByteArray arg(argv[i]);
+            if (!arg.startsWith('-')) options.documents.append(dy::fileNameFromNative(arg));
         }
 
         dy::App app(options);

@@ -4,6 +4,7 @@
 #include "canvas/drawCanvasClass.h"
 #include "platform/BinaryStream.h"
 #include "platform/Failures.h"
+#include "platform/NativeFileNames.h"
 #include "platform/UiServices.h"
 
 #include <QDir>
@@ -64,10 +65,10 @@ bool saveFileAs(drawCanvasClass& canvas, const QString& path) {
 
 bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) {
     if (path.isEmpty()) return false;
-    // Only a regular file is opened: a folder, a pipe or a device is no document (and a pipe
-    // would block the read).
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a folder, a pipe or a device is no document. A name that is
+    // not valid UTF-8 is opened through the bytes it came with.
+    QFile file;
+    if (!openForReading(file, path)) {
         complainAbout(kCouldNotOpenMessage, path);
         return false;
     }

@@ -4,11 +4,13 @@
 #include "canvas/drawCanvasClass.h"
 #include "document_support.h"
 #include "platform/Graphics.h"
+#include "platform/NativeFileNames.h"
 #include "platform/Picture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -46,6 +48,42 @@ TEST(DocumentFile, SaveWritesTheWholeDrawingOverTheOldFile) {
     ASSERT_TRUE(saveFile(*canvas));
     EXPECT_EQ(contentOf(path), doc::documentBytes(*canvas));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drill.dyx"});
+}
+
+TEST(DocumentFile, ANameThatIsNotValidUtf8OpensThroughItsBytes) {
+    // A file whose name holds the byte 0xFF, named as the command line hands it over:
+    // absolute and relative to the working folder.
+    QTemporaryDir dir;
+    ScopedCanvas source;
+    source->addObject(7, 10, 20, 30, 40);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray name("drill\xff.dyx");
+    {
+        const QByteArray bytes = doc::documentBytes(*source);
+        FILE* f = std::fopen((folder + '/' + name).constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), f),
+                  std::size_t(bytes.size()));
+        std::fclose(f);
+    }
+    // Decoding alone loses the byte: that name names no file.
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(folder + '/' + name)));
+
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QStringList paths{fileNameFromNative(folder + '/' + name), fileNameFromNative(name)};
+    QDir::setCurrent(previous);
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        ScopedCanvas canvas;
+        RecordingDocumentHost host;
+        ScopedScriptedUi ui;
+        ASSERT_TRUE(loadFile(*canvas, path, host));
+        EXPECT_EQ(canvas->objectCount(), 1);
+        EXPECT_EQ(canvas->theDocument, path);
+        EXPECT_EQ(host.titles, QStringList{QFile::decodeName(name)});
+        EXPECT_TRUE(ui->messages.isEmpty());
+    }
 }
 
 TEST(DocumentFile, SaveWithoutADocumentDoesNothing) {

@@ -251,3 +251,36 @@ TEST_F(PathPaintFailures, AFailingPathIsSkippedAndTheGraphicsKeptForTheNext) {
     EXPECT_EQ(host().paintFailures, QStringList{QStringLiteral("Paint canvas Out Of Bounds")});
     EXPECT_EQ(page.pixel(50, 60), kBlack); // the next object is painted
 }
+
+TEST(CircleArrow, ALongWalkStopsWhereTheCurveLeavesTheSurfaceForGood) {
+    // Far points: the curve crosses the surface once; the whole walk takes millions of steps
+    // near P1. The bounded walk places the very dots the whole one places on the surface.
+    const QRect reach(-8, -8, 628, 807);
+    struct Case {
+        const char* name;
+        QPoint p1, c0, c1, p2;
+        bool cut;
+    } cases[] = {
+        {"crosses from far away", {-9000, 9500}, {9800, -9700}, {300, 400}, {200, 300}, true},
+        {"wholly beside the surface",
+         {-9000, 9500},
+         {-9800, -9700},
+         {-3000, 400},
+         {-200, 300},
+         true},
+        // Partly off the surface but short: walked whole, as before.
+        {"ordinary, partly off", {-150, 100}, {0, 50}, {200, 50}, {300, 200}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapePtr o = makePath(ObjectKind::circleArrow, c.p1, c.p2, Color(0x0000AA), c.c0, c.c1);
+        const std::vector<QPoint> whole = circleArrowDots(*o);
+        bool cut = false;
+        const std::vector<QPoint> bounded = circleArrowDots(*o, 1, &reach, &cut);
+        EXPECT_EQ(cut, c.cut);
+        ASSERT_LE(bounded.size(), whole.size());
+        EXPECT_TRUE(std::equal(bounded.begin(), bounded.end(), whole.begin()));
+        for (std::size_t i = bounded.size(); i < whole.size(); ++i)
+            ASSERT_FALSE(reach.contains(whole[i])) << i;
+    }
+}

@@ -85,3 +85,38 @@ TEST(TextLayoutLong, ALongTextBreaksWhereOneWholeLayoutBreaksIt) {
         }
     }
 }
+
+TEST(TextLayoutLong, BreakingAsFarAsAskedGivesTheFirstLinesOfTheWhole) {
+    // A long text broken a few lines at a time (as painting asks for them) gives the lines
+    // of one break of the whole text, and is done only at its end.
+    QString text;
+    for (int i = 0; text.size() < 40000; ++i) {
+        text += QStringLiteral("drill%1 ").arg(i);
+        if (i % 41 == 0) text += QString(300, QLatin1Char('w'));
+        if (i % 29 == 0) text += QLatin1Char('\r');
+    }
+    struct Case {
+        int width;
+        double size;
+    } cases[] = {{0, 12}, {180, 14}, {500, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const QFont font = makeFont(QStringLiteral("Arial"), c.size);
+        const QList<TextLineSpan> whole = breakTextLines(text, c.width, font);
+        TextLineBreaker breaker(text, c.width, font);
+        for (qsizetype asked : {1, 3, 40, 41}) {
+            breaker.breakLines(asked);
+            ASSERT_GE(breaker.lines().size(), std::min(asked, whole.size()));
+            ASSERT_FALSE(breaker.done());
+        }
+        for (qsizetype i = 0; i < breaker.lines().size(); ++i) {
+            ASSERT_EQ(breaker.lines()[i].start, whole[i].start) << i;
+            ASSERT_EQ(breaker.lines()[i].length, whole[i].length) << i;
+        }
+        EXPECT_EQ(breaker.charactersBroken(),
+                  breaker.lines().last().start + breaker.lines().last().length);
+        breaker.breakLines(whole.size() + 5);
+        EXPECT_TRUE(breaker.done());
+        EXPECT_EQ(breaker.lines().size(), whole.size());
+    }
+}

@@ -7,6 +7,7 @@
 #include "shapes/arrows/PathPainters.h"
 
 #include <QRect>
+#include <QRectF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,6 +23,9 @@ constexpr double kDotSize = 4;    // ring, dots and white dots
 constexpr double kHeadReach = 64; // farther from P2 than this a head draws nothing
 // Backstop: no walk evaluates the curve more often than this.
 constexpr std::int64_t kMaxWalkSteps = std::int64_t(1) << 22;
+// A walk whose evaluations are bounded by this is walked whole; a longer one only while the
+// rest of the curve can still reach the surface.
+constexpr double kWholeWalkEvaluations = 1 << 16;
 
 struct Pt {
     double x = 0, y = 0;
@@ -40,28 +44,59 @@ struct Cubic {
         return {a * p1.x + b * c0.x + c * c1.x + d * p2.x,
                 a * p1.y + b * c0.y + c * c1.y + d * p2.y};
     }
-    // True when no point of the stretch B((0, t]) reaches r from q: its control points (by
-    // de Casteljau) lie in the closed disc, all but P1 strictly inside, and the stretch lies
-    // in their convex hull.
-    bool restWithin(double t, Pt q, double r) const {
-        const double r2 = r * r;
-        if (dist2(p1, q) > r2) return false;
+    // The control points of the stretch B([0, t]) by de Casteljau, P1 first; the stretch
+    // lies in their convex hull.
+    std::array<Pt, 4> stretch(double t) const {
         const Pt a{p1.x + t * (c0.x - p1.x), p1.y + t * (c0.y - p1.y)};
         const Pt b{p1.x + 2 * t * (c0.x - p1.x) + t * t * (c1.x - 2 * c0.x + p1.x),
                    p1.y + 2 * t * (c0.y - p1.y) + t * t * (c1.y - 2 * c0.y + p1.y)};
-        return dist2(a, q) < r2 && dist2(b, q) < r2 && dist2(at(t), q) < r2;
+        return {p1, a, b, at(t)};
+    }
+    // True when no point of the stretch B((0, t]) reaches r from q: its control points lie
+    // in the closed disc, all but P1 strictly inside.
+    bool restWithin(double t, Pt q, double r) const {
+        const double r2 = r * r;
+        if (dist2(p1, q) > r2) return false;
+        const std::array<Pt, 4> s = stretch(t);
+        return dist2(s[1], q) < r2 && dist2(s[2], q) < r2 && dist2(s[3], q) < r2;
+    }
+    // An upper bound of the evaluations of a walk that ends within endGap of P1: every point
+    // B(t) lies within 3 t M of P1 (M the farthest control point), and reaching t takes about
+    // 50 / t evaluations.
+    double walkEvaluations(double endGap) const {
+        const double m = std::sqrt(std::max({dist2(c0, p1), dist2(c1, p1), dist2(p2, p1)}));
+        return 100 + 150 * m / std::max(endGap, 1e-9);
     }
 };
 
+// True when all the points lie beyond one side of the rectangle (and so does their hull).
+bool allBeyond(const std::array<Pt, 4>& q, const QRectF& r) {
+    auto all = [&](auto test) { return std::all_of(q.begin(), q.end(), test); };
+    return all([&](Pt p) { return p.x < r.left(); }) ||
+           all([&](Pt p) { return p.x > r.right(); }) || all([&](Pt p) { return p.y < r.top(); }) ||
+           all([&](Pt p) { return p.y > r.bottom(); });
+}
+
 } // namespace
 
-std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale) {
+std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale, const QRect* reach,
+                                    bool* cut) {
     const double spacing = kDotSpacing * scale, endGap = kEndGap * scale;
     const Cubic curve{{double(o.x1), double(o.y1)},
                       {double(o.c0x), double(o.c0y)},
                       {double(o.c1x), double(o.c1y)},
                       {double(o.x2), double(o.y2)}};
     std::vector<QPoint> dots;
+    if (cut) *cut = false;
+    // A long walk stops where the rest of the curve can no longer reach the surface.
+    const bool bounded = reach && curve.walkEvaluations(endGap) > kWholeWalkEvaluations;
+    const QRectF seen = reach ? QRectF(*reach) : QRectF();
+    auto restUnseen = [&](double t) {
+        if (!bounded || !allBeyond(curve.stretch(t), seen)) return false;
+        if (cut) *cut = true;
+        return true;
+    };
+    if (restUnseen(1.0)) return dots;
     double L = 1.0;
     Pt current{0, 0};
     Pt reference = curve.p2;
@@ -70,6 +105,7 @@ std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale) {
         while (dist2(reference, current) < spacing * spacing) {
             // The rest of the curve can no longer reach the spacing: the walk is over.
             if (++steps > kMaxWalkSteps || curve.restWithin(1 / L, reference, spacing)) return dots;
+            if (bounded && steps % 32 == 0 && restUnseen(1 / L)) return dots;
             current = curve.at(1 / L);
             L += L <= 2 ? 0.01 : 0.02;
         }
@@ -104,7 +140,9 @@ const CircleDotsCache& cachedCircleArrowDots(shapeClass& o, double scale, const 
     fresh->curve = curve;
     fresh->scale = scale;
     fresh->reach = reach;
-    const std::vector<QPoint> dots = circleArrowDots(o, scale);
+    bool cut = false;
+    const std::vector<QPoint> dots = circleArrowDots(o, scale, &reach, &cut);
+    // A walk cut short where the curve leaves the surface for good counts the dots it placed.
     fresh->count = dots.size();
     const std::int32_t cot = std::min(Round(dots.size() / 2.0), std::int32_t(dots.size()));
     fresh->middle = cot >= 1 ? dots[std::size_t(cot - 1)] : QPoint(o.x2, o.y2);

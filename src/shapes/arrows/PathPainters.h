@@ -6,6 +6,7 @@
 #include "shapes/arrows/PathPaint.h"
 
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -42,7 +43,10 @@ std::vector<QPoint> dottedArrowDots(const shapeClass& o);
 void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx);
 // The dots of the walk, in the order they are placed (the first normally on P2): each the
 // first curve point 5 x scale from the one before, down to the first within 9 x scale of P1.
-std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale = 1);
+// Given the rectangle the dots can be seen in, a walk too long to take whole stops where
+// the rest of the curve lies wholly outside it (cut is then set).
+std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale = 1,
+                                    const QRect* reach = nullptr, bool* cut = nullptr);
 
 // Bar arrow: bars on the odd samples from 3 on, then the head.
 void paintBarArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx);

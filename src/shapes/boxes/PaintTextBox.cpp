@@ -17,7 +17,8 @@ namespace {
 constexpr int kAlignCentre = 2;
 constexpr int kAlignRight = 3;
 
-// A text box's lines as laid out for one text, box width and font (and the drawing font).
+// A text box's lines as laid out for one text, box width and font (and the drawing font),
+// broken as far as painting has needed them.
 struct TextBoxLines : PaintCache {
     struct Line {
         QString text;
@@ -28,33 +29,46 @@ struct TextBoxLines : PaintCache {
     QFont breakFont;
     QFont drawFont;
     int lineHeight = 0;
+    std::unique_ptr<TextLineBreaker> breaker;
     std::vector<Line> lines;
+
+    // The number of lines of the whole text: exact once it is broken to the end, else
+    // what the lines broken so far give for the rest of the text.
+    double lineCount() const {
+        if (breaker->done()) return double(lines.size());
+        const double broken = double(std::max<qsizetype>(1, breaker->charactersBroken()));
+        return double(lines.size()) * double(text.size()) / broken;
+    }
 };
 
-const TextBoxLines& textBoxLines(textClass& box, Graphics& g) {
+// The box's lines, at least the first `needed` of them (all when the text has fewer).
+const TextBoxLines& textBoxLines(textClass& box, Graphics& g, std::int64_t needed) {
     const QFont breakFont =
         makeFont(box.textfont, box.fontsize, box.bold, box.italic, box.underline);
     const QFont drawFont = g.currentFont();
     auto* cache = dynamic_cast<TextBoxLines*>(box.paintCache.get());
-    if (cache && cache->text == box.text && cache->breakWidth == box.width &&
-        cache->breakFont == breakFont && cache->drawFont == drawFont)
-        return *cache;
-    auto fresh = std::make_shared<TextBoxLines>();
-    fresh->text = box.text;
-    fresh->breakWidth = box.width;
-    fresh->breakFont = breakFont;
-    fresh->drawFont = drawFont;
-    fresh->lineHeight = g.textHeight();
-    const QList<TextLineSpan> spans = breakTextLines(box.text, box.width, breakFont);
-    fresh->lines.reserve(std::size_t(spans.size()));
-    for (const TextLineSpan& span : spans) {
-        TextBoxLines::Line line;
-        line.text = trimmedTextLine(box.text, span);
-        line.width = g.stringWidth(line.text);
-        fresh->lines.push_back(std::move(line));
+    if (!cache || cache->text != box.text || cache->breakWidth != box.width ||
+        cache->breakFont != breakFont || cache->drawFont != drawFont) {
+        auto fresh = std::make_shared<TextBoxLines>();
+        fresh->text = box.text;
+        fresh->breakWidth = box.width;
+        fresh->breakFont = breakFont;
+        fresh->drawFont = drawFont;
+        fresh->lineHeight = g.textHeight();
+        fresh->breaker = std::make_unique<TextLineBreaker>(box.text, box.width, breakFont);
+        cache = fresh.get();
+        box.paintCache = std::move(fresh);
     }
-    cache = fresh.get();
-    box.paintCache = std::move(fresh);
+    if (std::int64_t(cache->lines.size()) < needed && !cache->breaker->done()) {
+        cache->breaker->breakLines(qsizetype(needed));
+        const QList<TextLineSpan>& spans = cache->breaker->lines();
+        for (qsizetype i = qsizetype(cache->lines.size()); i < spans.size(); ++i) {
+            TextBoxLines::Line line;
+            line.text = trimmedTextLine(box.text, spans[i]);
+            line.width = g.stringWidth(line.text);
+            cache->lines.push_back(std::move(line));
+        }
+    }
     return *cache;
 }
 } // namespace
@@ -81,10 +95,15 @@ void textClass::Event_paint(Graphics& g) {
     if (alignment > kAlignRight) return;
 
     // Lines break where they break on the screen (unscaled width and size), on both roads.
-    // The layout and each line's width are kept until the text, the box or the font change.
-    const TextBoxLines& layout = textBoxLines(*this, g);
+    // The layout and each line's width are kept until the text, the box or the font change;
+    // a text is broken only as far as lines that reach the surface (its height counts the
+    // rest from what was broken until the rest is needed).
+    const int drawnLineHeight = std::max(1, g.textHeight());
+    const std::int64_t lastReaching = (std::int64_t(g.height()) - top) / drawnLineHeight + 2;
+    const TextBoxLines& layout =
+        textBoxLines(*this, g, std::max<std::int64_t>(1, lastReaching + 1));
     const int lineHeight = layout.lineHeight;
-    height = toInt32(double(layout.lines.size()) * lineHeight);
+    height = toInt32(layout.lineCount() * lineHeight);
     const int boxWidth = wrapwidth;
     g.setForeColor(fillclr);
     // Only lines whose band reaches the surface are drawn.

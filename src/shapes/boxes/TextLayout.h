@@ -13,9 +13,34 @@ struct TextLineSpan {
     int length = 0; // characters up to the next line's start
 };
 
-// Breaks text into lines no wider than width (at word boundaries, or inside a word that
-// does not fit). A width of 0 or less breaks at paragraph ends only. Always at least one
-// line, empty for an empty text.
+// Breaks a text into lines no wider than width (at word boundaries, or inside a word that
+// does not fit), as far as it is asked to: the lines already broken are those a whole
+// layout gives. A width of 0 or less breaks at paragraph ends only. When done, always at
+// least one line, empty for an empty text.
+class TextLineBreaker {
+public:
+    TextLineBreaker(const QString& text, int width, const QFont& font);
+
+    // Breaks lines until at least count exist or the text is done.
+    void breakLines(qsizetype count);
+    bool done() const { return done_; }
+    const QList<TextLineSpan>& lines() const { return lines_; }
+    // The characters the lines broken so far hold.
+    qsizetype charactersBroken() const { return next_; }
+
+private:
+    void finish();
+
+    QString laid_; // the text with paragraph ends turned into forced breaks
+    qsizetype textSize_ = 0;
+    int width_ = 0;
+    QFont font_;
+    QList<TextLineSpan> lines_;
+    int next_ = 0; // where the next line starts
+    bool done_ = false;
+};
+
+// Every line of a text (a breaker run to the end).
 QList<TextLineSpan> breakTextLines(const QString& text, int width, const QFont& font);
 
 // A line as it is measured and drawn: one trailing space removed, then one trailing
