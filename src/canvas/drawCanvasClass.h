@@ -267,8 +267,6 @@ public:
     // is only deselected; a pitch with no goal that way marks nothing. Repaints.
     void markAttackers(MarkDirection direction, bool allAttackers);
 
-    // Marker lists.
-
 private:
     void clearReferences(unsigned which);
     void paintObjects(Graphics& g);

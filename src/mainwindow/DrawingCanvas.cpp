@@ -124,7 +124,7 @@ void DrawingCanvas::reportPaintFailure(const QString& text) {
     QTimer::singleShot(0, this, [this, text] { showMessage(text); });
 }
 
-// The erase prompt and the object editors are not built yet.
+// Only eraseAllObjects raises this, and nothing calls that: the drawing is not kept.
 bool DrawingCanvas::eraseExistingDrawing() {
     return false;
 }

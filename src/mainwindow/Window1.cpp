@@ -80,9 +80,9 @@ bool isWidgetRow(const LayoutRow& r) {
 
 } // namespace
 
-// Stands in for a menu command of the main window that is not built yet: does nothing and
-// leaves the command unhandled.
-bool placeholderMenuHandler() {
+// The handler of a name that no menu item bears: does nothing and leaves the command
+// unhandled.
+bool unreachableMenuHandler() {
     return false;
 }
 
@@ -153,7 +153,7 @@ void Window1::AddMenuHandlers() {
 #undef DY_BIND_MENU_HANDLER
     for (const char* name : unreachableHandlerNames(MenuHandlerOwner::MainWindow))
         bar.addMenuHandler(MenuBar::Scope::Window, QString::fromLatin1(name),
-                           placeholderMenuHandler);
+                           unreachableMenuHandler);
 }
 
 void Window1::resetUndoHistory() {

@@ -294,10 +294,6 @@ public:
     // is none to step to or its snapshot does not read.
     void stepHistory(int direction);
 
-    // Object commands and grouping.
-
-    // Alignment and stacking.
-
     // Rosters and label lists.
     void installRosterHandlers();
     void PopupMenu3_Change();
@@ -311,8 +307,6 @@ public:
     void PopupMenu6_Change();
     // Places a label chosen in the player (4) or item (6) popup.
     void placePopupLabel(PopupMenu* popup, bool fixedWidth);
-
-    // Formations and tactical tools.
 
     // Library and marker lists.
     void installMarkerPanelHandlers();
@@ -328,8 +322,6 @@ public:
     // The double-click edits of list k: its dot or number colour, its name and next number.
     void recolourMarkerList(int k, bool dot);
     void renameMarkerList(int k);
-
-    // Help and feedback.
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,7 +1,7 @@
 #pragma once
 // The modal editors that a double click on a drawing object opens. They are windows, so
 // the window layer installs them; the model only asks through this interface. Until one
-// is installed, PlaceholderShapeEditors answers: the label editor is not built yet and
+// is installed (tests, the model alone), PlaceholderShapeEditors answers: the label editor
 // changes nothing, the text dialog is closed without a button.
 #include "platform/UiServices.h"
 
