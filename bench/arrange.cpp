@@ -60,15 +60,15 @@ void setCount(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-// Floor for alignment and distribution.
-void BM_ShiftSelectedLefts(benchmark::State& state) {
+// Moves every selected object by +step, then -step on the next run, through `shift`.
+template <typename Shift> void shiftSelected(benchmark::State& state, Shift shift) {
     Drawing d(int(state.range(0)));
     drawCanvasClass& c = *d.canvas;
     std::int32_t step = 1;
     for (auto _ : state) {
         for (int i = 1; i <= c.objectCount(); ++i) {
             shapeClass& o = *c.objectList[i];
-            if (o.selected) o.left += step;
+            if (o.selected) shift(o, step);
         }
         step = -step;
         benchmark::ClobberMemory();
@@ -76,21 +76,15 @@ void BM_ShiftSelectedLefts(benchmark::State& state) {
     setCount(state);
 }
 
+// Floor for alignment and distribution.
+void BM_ShiftSelectedLefts(benchmark::State& state) {
+    shiftSelected(state, [](shapeClass& o, std::int32_t step) { o.left += step; });
+}
+
 // Not a floor: what every alignment must do at least, all of an object's axis fields and
 // samples moved (axisShift) for each selected object.
 void BM_AxisShiftSelected(benchmark::State& state) {
-    Drawing d(int(state.range(0)));
-    drawCanvasClass& c = *d.canvas;
-    std::int32_t step = 1;
-    for (auto _ : state) {
-        for (int i = 1; i <= c.objectCount(); ++i) {
-            shapeClass& o = *c.objectList[i];
-            if (o.selected) axisShift(o, Axis::X, step);
-        }
-        step = -step;
-        benchmark::ClobberMemory();
-    }
-    setCount(state);
+    shiftSelected(state, [](shapeClass& o, std::int32_t step) { axisShift(o, Axis::X, step); });
 }
 
 // Floor for stacking order.

@@ -48,6 +48,17 @@ bool drawCanvasClass::okaytogroup() const {
     return false;
 }
 
+void drawCanvasClass::appendAlignedGroupRecord(double id) {
+    auto record = std::make_shared<Groupclass>();
+    record->name = id;
+    record->groupleft = alignleft;
+    record->grouptop = aligntop;
+    record->groupwidth = alignright - alignleft;
+    record->groupheight = alignbottom - aligntop;
+    record->selected = true;
+    grouplist.append(record);
+}
+
 void drawCanvasClass::Addgroup(double id) {
     if (objectCount() == 0) return;
     if (!okaytogroup()) return;
@@ -72,14 +83,7 @@ void drawCanvasClass::Addgroup(double id) {
         alignbottom = std::max(alignbottom, bottom);
     }
 
-    auto record = std::make_shared<Groupclass>();
-    record->name = id;
-    record->groupleft = alignleft;
-    record->grouptop = aligntop;
-    record->groupwidth = alignright - alignleft;
-    record->groupheight = alignbottom - aligntop;
-    record->selected = true;
-    grouplist.append(record);
+    appendAlignedGroupRecord(id);
 
     for (int i = objectCount(); i >= 1; --i) {
         shapeClass& o = *objectList[i];

@@ -44,14 +44,7 @@ bool drawCanvasClass::groupAllOfKind(std::int32_t kind) {
         found = true;
     }
     if (found) {
-        auto g = std::make_shared<Groupclass>();
-        g->name = id;
-        g->groupleft = alignleft;
-        g->grouptop = aligntop;
-        g->groupwidth = alignright - alignleft;
-        g->groupheight = alignbottom - aligntop;
-        g->selected = true;
-        grouplist.append(g);
+        appendAlignedGroupRecord(id);
         for (std::int32_t i = objectCount(); i >= 1; --i) {
             shapeClass& o = *objectList[i];
             if (o.kindCode() != kind) continue;

@@ -250,6 +250,9 @@ public:
     // when selectedOnly; each by its own flags, the selection unchanged. Marks the drawing
     // changed when a flag changed and answers whether one did; does not redraw.
     bool setLocks(bool lock, bool selectedOnly);
+    // Appends a selected group record `id` whose box is alignleft..alignright by
+    // aligntop..alignbottom.
+    void appendAlignedGroupRecord(double id);
 
     // Formations and tactical tools.
     // Puts the ten players of the stored formation `name` (read from db) on top of the
