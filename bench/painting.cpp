@@ -140,16 +140,22 @@ void addHostile(drawCanvasClass& canvas, Hostile which) {
     }
 }
 
-void BM_HostileRepaint(benchmark::State& state) {
-    ScopedCanvas canvas;
-    Picture surface(kCanvasWidth, kCanvasHeight);
-    PlainCanvasHost& host = canvas->plainHost();
+// An open canvas on the striped full field, painting into `surface`, holding one hostile
+// drawing.
+void setUpHostile(drawCanvasClass& canvas, Picture& surface, Hostile which) {
+    PlainCanvasHost& host = canvas.plainHost();
     host.opened = true;
     host.visible = true;
     host.surface = &surface.graphics();
-    canvas->fieldtype = kFullField;
-    canvas->fieldscheme = kSchemeStriped;
-    addHostile(*canvas, Hostile(state.range(0)));
+    canvas.fieldtype = kFullField;
+    canvas.fieldscheme = kSchemeStriped;
+    addHostile(canvas, which);
+}
+
+void BM_HostileRepaint(benchmark::State& state) {
+    ScopedCanvas canvas;
+    Picture surface(kCanvasWidth, kCanvasHeight);
+    setUpHostile(*canvas, surface, Hostile(state.range(0)));
     canvas->redraw(); // the first paint: opening the drawing
     for (auto _ : state) {
         canvas->redraw();
@@ -164,13 +170,7 @@ void BM_HostileFirstPaint(benchmark::State& state) {
         state.PauseTiming();
         ScopedCanvas canvas;
         Picture surface(kCanvasWidth, kCanvasHeight);
-        PlainCanvasHost& host = canvas->plainHost();
-        host.opened = true;
-        host.visible = true;
-        host.surface = &surface.graphics();
-        canvas->fieldtype = kFullField;
-        canvas->fieldscheme = kSchemeStriped;
-        addHostile(*canvas, Hostile(state.range(0)));
+        setUpHostile(*canvas, surface, Hostile(state.range(0)));
         state.ResumeTiming();
         canvas->redraw();
         benchmark::DoNotOptimize(surface.image().constBits());

@@ -35,12 +35,11 @@ void drawCanvasClass::Event_MouseMove(std::int32_t x, std::int32_t y) {
         }
         if (!chosen) {
             const bool white = fieldscheme == kSchemeWhite;
-            if (const ClickTool* tool = armedClickTool(host())) {
+            if (armedClickTool(host())) {
                 const bool closing =
                     host().paletteButtonState(kPolygonButton) == kPolygonState && firstdownx != 0 &&
                     std::llabs(std::int64_t(x) - firstdownx) <= kClosePolygonDistance &&
                     std::llabs(std::int64_t(y) - firstdowny) <= kClosePolygonDistance;
-                (void)tool;
                 if (closing)
                     host().setMouseCursor(white ? closepolygon() : closepolygonwhite());
                 else

@@ -27,7 +27,7 @@ bool opensEditor(std::int32_t kind) {
 } // namespace
 
 void drawCanvasClass::Event_MouseUp(std::int32_t x, std::int32_t y) {
-    const bool ok = runMouseEvent(host(), "mouseup", [&] {
+    runMouseEvent(host(), "mouseup", [&] {
         // A double click: both presses hit the current object's body, neither gesture
         // dragged anything, no tool is armed, rotation mode is off, and this release is
         // close to the last one in time and place.
@@ -71,7 +71,6 @@ void drawCanvasClass::Event_MouseUp(std::int32_t x, std::int32_t y) {
             }
         }
     });
-    (void)ok;
     // The tool and the band always finish, whatever happened before.
     runMouseEvent(host(), "mouseup", [&] { completeTool(); });
     runMouseEvent(host(), "mouseup", [&] {

@@ -133,8 +133,8 @@ public:
     double groupIdFromSeconds() const;      // group commands: the date and time in seconds
     double groupIdFromMicroseconds() const; // Duplicate: the microsecond clock
 
-    // Alignment, distribution and stacking order of the selection (not yet built: they do
-    // nothing).
+    // Alignment, distribution and stacking order of the selected, unlocked objects and
+    // group records.
     void alignlefts();
     void alignrights();
     void aligntops();

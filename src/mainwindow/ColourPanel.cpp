@@ -6,6 +6,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/UiServices.h"
 #include "shapes/PreferencesModule.h"
+#include "shapes/figures/FigureRules.h"
 
 #include <QApplication>
 
@@ -30,7 +31,7 @@ Colorwellclass* well(const Window1& w, int number) {
 // The text colour to the selected, unlocked text boxes and, in the checker theme, to the
 // labels of the selected, unlocked players; answers whether an object changed.
 bool textColourPass(drawCanvasClass& canvas, Color c) {
-    const bool checkers = PreferencesModule().prefPlayerTheme == 2;
+    const bool checkers = isCheckersTheme(PreferencesModule().prefPlayerTheme);
     bool changed = false;
     styleSelection(canvas, {}, [&](shapeClass& o) {
         const std::int32_t k = o.kindCode();

@@ -106,7 +106,7 @@ void Window1::Event_EnableMenuItems() {
     UndoState undo;
     undo.position = undocurrentposition;
     undo.snapshots = undos.ubound();
-    undo.changePending = canvas.objectCount() != lastcount || havedragged;
+    undo.changePending = changePending();
     applyCommandEnabling(Menu::instance(), canvas, undo);
 }
 

@@ -6,16 +6,15 @@
 #include "platform/UiServices.h"
 #include "shapes/ObjectKind.h"
 #include "shapes/PreferencesModule.h"
+#include "shapes/figures/FigureRules.h"
 
 namespace dy {
 
 namespace {
 
-constexpr std::int32_t kCheckersTheme = 2;
-
 bool rotatable(std::int32_t kind, std::int32_t theme) {
     if (kind == ObjectKind::rect || kind == ObjectKind::circle) return true;
-    return theme == kCheckersTheme && kind == ObjectKind::attacker;
+    return isCheckersTheme(theme) && kind == ObjectKind::attacker;
 }
 
 } // namespace
@@ -39,7 +38,7 @@ bool Window1::_ObjectRotate_Action() {
     if (!rotatable(canvas.objectList[index]->kindCode(), theme)) {
         ui().beep();
         ui().messageBox(
-            theme == kCheckersTheme
+            isCheckersTheme(theme)
                 ? QStringLiteral("Rotation is for Rectangles, Ovals, and Attackers only...")
                 : QStringLiteral("Rotation is for Rectangles and Ovals only..."));
         return false;

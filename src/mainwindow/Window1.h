@@ -149,7 +149,7 @@ public:
 
     // Handlers by name ("<member>_<event>"). A bound event calls the handler registered
     // under its name at the time of the event; the window starts with its own handlers and
-    // placeholders for the handlers that later parts of the program provide.
+    // a stand-in (nothing done) for every other bound name until its handler is installed.
     using Handler = std::function<bool(QObject* control, EventArgs& args)>;
     void setHandler(const QString& name, Handler handler);
     bool hasHandler(const QString& name) const {
@@ -160,8 +160,8 @@ public:
     const QStringList& boundHandlerNames() const {
         return boundHandlers_;
     }
-    // The bound handlers that later parts of the program provide and that still answer
-    // with a placeholder (nothing done, the event's plain answer).
+    // The bound handlers that no code has installed: they still answer with the stand-in
+    // (nothing done, the event's plain answer). Empty once the window is built.
     QStringList placeholderHandlerNames() const;
     static Handler placeholderHandler(const QString& name);
 

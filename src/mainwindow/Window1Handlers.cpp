@@ -1,5 +1,5 @@
 // The main window's own handlers (canvas enter and exit, the modifier-key poll), and the
-// placeholders of the handlers and methods that later parts of the program provide.
+// stand-in answer of a bound name that no handler has been installed for.
 #include "mainwindow/Window1.h"
 
 #include "platform/Input.h"

@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
+#include "platform/Placement.h"
 #include "platform/UiServices.h"
 
 #include <QDir>
@@ -90,10 +91,8 @@ Drawings::Drawings(QString title, QString folder, QWidget* parent)
 
     ListBox1_Open();
     // Centred on the main screen.
-    timer1_.stop();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(toInt32(s.width() / 2.0 - width() / 2.0), toInt32(s.height() / 2.0 - height() / 2.0));
+        move(centredOver(screen->geometry(), size()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "controls/TextControls.h"
 #include "platform/Numbers.h"
+#include "platform/Placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -54,8 +55,7 @@ EditMarkerListName::EditMarkerListName(const QString& name, int next, QStringLis
     setTabOrder(name_, number_);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(toInt32(s.width() / 2.0 - width() / 2.0), toInt32(s.height() / 2.0 - height() / 2.0));
+        move(centredOver(screen->geometry(), size()));
     }
     if (name.size() > 12) name_->setMaxLength(static_cast<int>(name.size()));
     name_->setText(name);

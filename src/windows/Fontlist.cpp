@@ -107,15 +107,13 @@ void Fontlist::ListBox1_CellClick(int row) {
     QListWidgetItem* item = list_->item(row);
     if (!item) return;
     const QString name = item->text();
+    PreferencesModule().prefFont = name;
     if (Window1* w = Window1::existing()) {
         PopupMenu* popup = w->PopupMenu2();
         popup->clear();
         popup->addItem(name);
         popup->setListIndex(0);
-        PreferencesModule().prefFont = name;
         w->updatefonts();
-    } else {
-        PreferencesModule().prefFont = name;
     }
     list_->setFocus();
     timer7_->start();

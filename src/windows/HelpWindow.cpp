@@ -12,6 +12,7 @@
 #include "platform/Folders.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
+#include "platform/Placement.h"
 #include "platform/UiServices.h"
 #include "windows/HelpFile.h"
 #include "windows/InputApprovalModal.h"
@@ -246,8 +247,7 @@ void HelpWindow::bindHandlers() {
 
 void HelpWindow::Event_Open() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(toInt32(s.width() / 2.0 - width() / 2.0), toInt32(s.height() / 2.0 - height() / 2.0));
+        move(centredOver(screen->geometry(), size()));
     }
     propagatetopics();
     if (helpUserName().contains(helpMaintainerName(), Qt::CaseInsensitive)) {

@@ -1,6 +1,7 @@
 #include "windows/PreferencesStorage.h"
 
 #include "app/App.h"
+#include "app/AppDatabaseSchema.h"
 #include "app/MenuTable.h"
 #include "app/Module1.h"
 #include "mainwindow/Window1.h"
@@ -16,11 +17,6 @@
 
 namespace dy {
 namespace {
-
-// The pitch names of the old one-word form of `background`, by pitch type.
-constexpr const char* kPitchNames[] = {"fullfield",      "halffield", "penaltybox",
-                                       "penaltyboxvert", "quadsul",   "quadsur",
-                                       "quadsll",        "quadslr",   "whitebg"};
 
 constexpr int kColourRows = 13;
 
@@ -88,8 +84,10 @@ void loadBackground(const QString& text, PreferenceValues& p) {
         p.prefOutlineCheckers = wholeNumber(part(parts, 4)) == 1;
         return;
     }
-    for (int type = 0; type < int(std::size(kPitchNames)); ++type)
-        if (text.compare(QLatin1String(kPitchNames[type]), Qt::CaseInsensitive) == 0) {
+    // The old one-word form names the pitch, as the formation names do.
+    const QStringList& pitchNames = formationPitchPrefixes();
+    for (int type = 0; type < pitchNames.size(); ++type)
+        if (text.compare(pitchNames[type], Qt::CaseInsensitive) == 0) {
             p.preffieldtype = type;
             return;
         }

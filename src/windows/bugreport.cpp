@@ -4,6 +4,7 @@
 #include "controls/TextControls.h"
 #include "platform/EventGuard.h"
 #include "platform/Numbers.h"
+#include "platform/Placement.h"
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
 #include "windows/FeedbackSettings.h"
@@ -144,8 +145,7 @@ bugreport::bugreport() : QWidget(nullptr, Qt::Window) {
 
 void bugreport::Event_Open() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(toInt32(s.width() / 2.0 - width() / 2.0), toInt32(s.height() / 2.0 - height() / 2.0));
+        move(centredOver(screen->geometry(), size()));
     }
     for (screenshotwell* well : wells_)
         IWell_Open(*well);

@@ -28,9 +28,7 @@ class MouseFixture : public CanvasFixture {
 protected:
     void SetUp() override {
         CanvasFixture::SetUp();
-        host().opened = true;
-        host().visible = true;
-        host().surface = &surface.graphics();
+        showOn(surface);
         editors = std::make_shared<RecordingEditors>();
         previousEditors = installShapeEditors(editors);
         previousUi = installUiServices(user);

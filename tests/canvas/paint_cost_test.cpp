@@ -16,9 +16,7 @@ class PaintCost : public CanvasFixture {
 protected:
     void SetUp() override {
         CanvasFixture::SetUp();
-        host().opened = true;
-        host().visible = true;
-        host().surface = &surface.graphics();
+        showOn(surface);
         canvas().fieldscheme = 0;
     }
     Picture surface{kCanvasWidth, kCanvasHeight};

@@ -30,6 +30,12 @@ protected:
 
     drawCanvasClass& canvas() { return scoped.get(); }
     PlainCanvasHost& host() { return scoped->plainHost(); }
+    // Opens the canvas, visible, painting into `surface`.
+    void showOn(Picture& surface) {
+        host().opened = true;
+        host().visible = true;
+        host().surface = &surface.graphics();
+    }
 
     // Appends an object of a kind with a box through the pure factory; returns it.
     ShapePtr add(std::int32_t kind, int l, int t, int w, int h) {
