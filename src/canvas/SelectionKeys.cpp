@@ -9,40 +9,32 @@
 namespace dy {
 namespace {
 
-// Removes the entries that `doomed` picks, scanning from the top and starting again from
-// the new top after each removal.
+// Removes the entries that `doomed` picks, in one pass from the top; the others keep their
+// order.
 template <typename T, typename Pred> int removeFromTop(SlotList<T>& list, Pred doomed) {
+    SlotList<T> kept;
     int removed = 0;
-    int n = list.ubound();
-    int i = n;
-    while (i > 0) {
-        if (doomed(*checkNotNil(list[i]))) {
-            list.remove(i);
+    for (int i = list.ubound(); i >= 1; --i) {
+        if (doomed(*checkNotNil(list[i])))
             ++removed;
-            n = n - 1;
-            i = n;
-        } else {
-            i = i - 1;
-        }
+        else
+            kept.append(list[i]);
     }
+    if (removed == 0) return 0;
+    std::reverse(kept.begin(), kept.end());
+    list.swap(kept);
     return removed;
 }
 
 // Drops the removed records' ids from the remaining objects, then the records that no
 // remaining object carries.
 void keepGroupsConsistent(drawCanvasClass& canvas, const std::set<double>& removedIds) {
-    std::set<double> carried;
     for (const ShapePtr& o : canvas.objectList) {
         SlotList<double>& ids = checkNotNil(o)->grouplist;
-        for (int k = ids.ubound(); k >= 1; --k) {
-            if (removedIds.count(ids[k]))
-                ids.remove(k);
-            else
-                carried.insert(ids[k]);
-        }
+        for (int k = ids.ubound(); k >= 1; --k)
+            if (removedIds.count(ids[k])) ids.remove(k);
     }
-    removeFromTop(canvas.grouplist,
-                  [&](const Groupclass& g) { return carried.count(g.name) == 0; });
+    canvas.dropUncarriedGroups();
 }
 
 } // namespace
