@@ -2,6 +2,7 @@
 // canvas must show exactly what a full repaint shows.
 #include "MouseFixture.h"
 
+#include "canvas/DocumentCodec.h"
 #include "canvas/PitchMarkings.h"
 #include "canvas/SelectionKeys.h"
 #include "shapes/PreferencesModule.h"
@@ -62,6 +63,7 @@ protected:
 
     void dragAlong(int fromIndex, std::vector<QPoint> path, bool shift = false) {
         const shapeClass& o = *canvas().objectList[fromIndex];
+        const QByteArray before = doc::documentBytes(canvas());
         // Press inside the object's target.
         QPoint at(o.left + o.width / 2, o.top + o.height / 2);
         if (o.parametric) at = QPoint(o.cotx, o.coty);
@@ -73,6 +75,8 @@ protected:
         }
         release(at.x(), at.y());
         expectFullRepaintPixels("release");
+        // Equal pixels prove nothing unless the drag changed the drawing.
+        EXPECT_NE(doc::documentBytes(canvas()), before) << "the drag changed nothing";
     }
 };
 
@@ -93,7 +97,11 @@ TEST_F(DragPixels, SelectionAtTheBottomMiddleAndTop) {
 }
 
 TEST_F(DragPixels, AGroupMovesItsBoxAndMembers) {
+    const Groupclass& g = *canvas().grouplist[1];
     dragAlong(21, {{4, 4}, {10, -3}, {-20, 6}});
+    EXPECT_EQ(QPoint(g.groupleft, g.grouptop), QPoint(100 - 6, 100 + 7));
+    for (int member : {20, 22})
+        EXPECT_TRUE(canvas().objectList[member]->selected) << member;
 }
 
 TEST_F(DragPixels, KeyHintAndAxisLock) {
