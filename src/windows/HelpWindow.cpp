@@ -16,6 +16,7 @@
 #include "platform/UiServices.h"
 #include "windows/HelpFile.h"
 #include "windows/InputApprovalModal.h"
+#include "windows/WindowText.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -56,34 +57,12 @@ QString loginName() {
     return qEnvironmentVariable("USER");
 }
 
-// Runs a handler body; a failure of the three kinds shows "<where> <kind>".
-template <typename F> void reporting(const char* where, F&& body) {
-    try {
-        body();
-    } catch (const Failure& f) {
-        ui().messageBox(failureMessage(QString::fromLatin1(where), f.kind()));
-    }
-}
-
 // Keeps dontupdatecontents True while the window itself fills the text area.
 struct ContentsGuard {
     explicit ContentsGuard(HelpWindow& w) : w_(w) { w_.dontupdatecontents = true; }
     ~ContentsGuard() { w_.dontupdatecontents = false; }
     HelpWindow& w_;
 };
-
-QString toEditorText(const QString& s) {
-    QString t = s;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
-QString fromEditorText(const QString& s) {
-    QString t = s;
-    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return t;
-}
 
 } // namespace
 
@@ -265,7 +244,7 @@ void HelpWindow::Event_Open() {
 }
 
 void HelpWindow::propagatetopics() {
-    reporting("propagatehelptopics", [this] {
+    catchFailures("propagatehelptopics", [this] {
         const HelpTopics h = parseHelpText(helpTextSlot() ? helpTextSlot()() : x_helpfile());
         topics += h.topics;
         contents += h.contents;
@@ -275,7 +254,7 @@ void HelpWindow::propagatetopics() {
 }
 
 void HelpWindow::savehelpfile() {
-    reporting("savehelpfile", [this] {
+    catchFailures("savehelpfile", [this] {
         const QString folder = dataFolder();
         if (folder.isEmpty() || !folderExists(folder)) throw NilObjectException("no data folder");
         // Built before anything is written: a topic without a detail ends the save here.
@@ -294,13 +273,13 @@ void HelpWindow::savehelpfile() {
 }
 
 void HelpWindow::showhelptopic(int row) {
-    reporting("showhelptopic", [this, row] {
+    catchFailures("showhelptopic", [this, row] {
         ContentsGuard guard(*this);
         // A topic without a detail: the text stays; typing then stores nothing (the
         // selected row has no detail to write).
         if (row < 0 || row >= contents.size())
             throw OutOfBoundsException("help topic without a detail");
-        text_->setPlainText(toEditorText(contents[row]));
+        text_->setPlainText(toTextArea(contents[row]));
     });
 }
 
@@ -323,7 +302,7 @@ void HelpWindow::EditField1_TextChange() {
     if (dontupdatecontents) return;
     const int row = list_->currentRow();
     if (row < 0 || list_->selectedItems().isEmpty() || row >= contents.size()) return;
-    contents[row] = fromEditorText(text_->toPlainText());
+    contents[row] = fromTextArea(text_->toPlainText());
 }
 
 void HelpWindow::ListBox1_DragReorderRows(int newPosition) {

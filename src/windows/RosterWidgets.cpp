@@ -46,19 +46,6 @@ void ListToolWindow::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-QString fromTextArea(const QString& shown) {
-    QString t = shown;
-    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return t;
-}
-
-QString toTextArea(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
 QString withoutTrailingReturns(QString text) {
     while (text.endsWith(QLatin1Char('\r')))
         text.chop(1);
