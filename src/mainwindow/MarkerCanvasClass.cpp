@@ -41,7 +41,8 @@ void MarkerCanvasClass::candraw() {
 
 void MarkerCanvasClass::candraw(Graphics& g, drawCanvasClass* canvas) {
     const int W = width(), H = height();
-    mpic_ = QImage(W, H, QImage::Format_RGB555);
+    // The refresh timer repaints every 200 ms: the picture is made again only on a new size.
+    if (mpic_.size() != QSize(W, H)) mpic_ = QImage(W, H, QImage::Format_RGB555);
     mpic_.fill(Qt::white);
     const int n = canvas ? canvas->markerlist.ubound() : 0;
     if (n == 0) {
