@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace dy {
 
@@ -26,6 +27,78 @@ Pt bezier(double t, Pt p1, Pt c0, Pt c1, Pt p2) {
     const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
     return {a * p1.x + b * c0.x + c * c1.x + d * p2.x, a * p1.y + b * c0.y + c * c1.y + d * p2.y};
 }
+
+// The curve's parameter along the walk: t = 1 / L, L from 1 in steps of 0.005 while it is
+// at most 2, then of 0.02.
+class WalkParameter {
+public:
+    double t() const { return 1 / L_; }
+    void step() { L_ += L_ > 2 ? 0.02 : 0.005; }
+    // The same value as n calls of step. Above 2, inside one binade [2^e, 2^(e+1)) every
+    // step adds the same rounded amount (0.02 is no tie at any of these spacings), so a run
+    // of steps that stays inside it is one exact multiplication.
+    void advance(std::int64_t n) {
+        while (n > 0) {
+            if (L_ <= 2) {
+                step();
+                --n;
+                continue;
+            }
+            int e = 0;
+            std::frexp(L_, &e);
+            const double top = std::ldexp(1.0, e);
+            const double inc = (L_ + 0.02) - L_;
+            const std::int64_t room = std::int64_t((top - L_) / inc) - 2;
+            if (room < 1) {
+                step();
+                --n;
+                continue;
+            }
+            const std::int64_t s = std::min(n, room);
+            L_ += double(s) * inc;
+            n -= s;
+        }
+    }
+    // A number of steps after which L is still at most `limit` (no step is larger than 0.02).
+    std::int64_t stepsWithin(double limit) const {
+        const double s = std::floor((limit - L_) / 0.02 * (1 - 1e-6));
+        if (!(s > 0)) return 0;
+        return s >= double(kMaxPathEvaluations) ? kMaxPathEvaluations : std::int64_t(s);
+    }
+
+private:
+    double L_ = 1;
+};
+
+struct Cubic {
+    Pt p1, c0, c1, p2;
+    double maxBend = 0;   // a bound of |B''| over [0, 1]
+    double tolerance = 0; // a bound of the rounding in one evaluation and distance
+
+    Cubic(Pt a, Pt b, Pt c, Pt d) : p1(a), c0(b), c1(c), p2(d) {
+        auto len = [](double x, double y) { return std::sqrt(x * x + y * y); };
+        maxBend = 6 * std::max(len(c1.x - 2 * c0.x + p1.x, c1.y - 2 * c0.y + p1.y),
+                               len(p2.x - 2 * c1.x + c0.x, p2.y - 2 * c1.y + c0.y));
+        double reach = 1;
+        for (const Pt& q : {p1, c0, c1, p2})
+            reach = std::max({reach, std::abs(q.x), std::abs(q.y)});
+        tolerance = 1e-9 * reach;
+    }
+    Pt at(double t) const { return bezier(t, p1, c0, c1, p2); }
+    double speed(double t) const {
+        const double u = 1 - t;
+        const double a = u * u, b = 2 * t * u, c = t * t;
+        const double dx = 3 * (a * (c0.x - p1.x) + b * (c1.x - c0.x) + c * (p2.x - c1.x));
+        const double dy = 3 * (a * (c0.y - p1.y) + b * (c1.y - c0.y) + c * (p2.y - c1.y));
+        return std::sqrt(dx * dx + dy * dy);
+    }
+    // A length of parameter below t over which the curve moves less than `slack` from B(t):
+    // |B(t - D) - B(t)| <= |B'(t)| D + maxBend D^2.
+    double stillWithin(double t, double slack) const {
+        const double v = speed(t) * (1 + 1e-9);
+        return 2 * slack / (v + std::sqrt(v * v + 4 * maxBend * slack)) * (1 - 1e-9);
+    }
+};
 
 // Samples along an axis-parallel straight path from `to` towards `from`, `interval` apart.
 void straightWalk(SlotList<std::int32_t>& along, SlotList<std::int32_t>& across, std::int32_t from,
@@ -66,23 +139,41 @@ void shapeClass::generatepoints(std::int32_t px1, std::int32_t py1, std::int32_t
     } else if (px1 != px2 && py1 == py2 && py1 == pc0y && py1 == pc1y) {
         straightWalk(countx, county, px1, px2, py1, step);
     } else {
-        const Pt p1{double(px1), double(py1)}, p2{double(px2), double(py2)};
-        const Pt c0{double(pc0x), double(pc0y)}, c1{double(pc1x), double(pc1y)};
+        const Cubic curve({double(px1), double(py1)}, {double(pc0x), double(pc0y)},
+                          {double(pc1x), double(pc1y)}, {double(px2), double(py2)});
         Pt current{0, 0};
-        Pt lastSample = p2;
-        double L = 1;
+        Pt lastSample = curve.p2;
+        WalkParameter L;
         std::int64_t evaluations = 0;
         bool bounded = false;
-        while (!bounded && distance(current, p1) > gap) {
+        double t = -1; // the parameter of `current` once it is a curve point
+        double moved = std::numeric_limits<double>::infinity(); // by the last evaluation
+        while (!bounded && distance(current, curve.p1) > gap) {
             const std::int64_t before = evaluations;
-            while (distance(lastSample, current) < step) {
+            double d = distance(lastSample, current);
+            while (d < step) {
+                // The next sample is the first evaluation `step` from the last one. Where
+                // many evaluations lie between, those that cannot reach that far are
+                // counted without being made.
+                const double slack = step - d - curve.tolerance;
+                if (t >= 0 && slack > 2 * moved) {
+                    const double below = t - curve.stillWithin(t, slack);
+                    std::int64_t skip = below <= 0 ? kMaxPathEvaluations : L.stepsWithin(1 / below);
+                    skip = std::min(skip, kMaxPathEvaluations - evaluations);
+                    L.advance(skip);
+                    evaluations += skip;
+                }
                 if (evaluations >= kMaxPathEvaluations) {
                     bounded = true;
                     break;
                 }
-                current = bezier(1 / L, p1, c0, c1, p2);
-                L += L > 2 ? 0.02 : 0.005;
+                t = L.t();
+                const Pt previous = current;
+                current = curve.at(t);
+                moved = distance(previous, current);
+                L.step();
                 ++evaluations;
+                d = distance(lastSample, current);
             }
             if (bounded) break;
             if (countx.isEmpty() && evaluations == before) originFirst = true;

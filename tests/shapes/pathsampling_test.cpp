@@ -1,4 +1,5 @@
 // Path sampling: straight and curved walks, the middle sample, and walks that must end.
+#include "platform/Numbers.h"
 #include "shapes/PathSampling.h"
 #include "shapes/shapeClass.h"
 
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 using namespace dy;
 
@@ -185,4 +188,99 @@ TEST(PathSampling, ClampedIntervalAndGapBehaveLikeTheLimits) {
     ASSERT_EQ(lowGap.countx.ubound(), equalGap.countx.ubound());
     for (int i = 1; i <= lowGap.countx.ubound(); ++i)
         EXPECT_EQ(at(lowGap, i), at(equalGap, i));
+}
+
+namespace {
+
+// The walk evaluation by evaluation, as it was first written: each sample is the first
+// curve point `interval` from the one before, down to the first within `endgap` of P1.
+struct PlainWalk {
+    std::vector<QPoint> samples;
+    bool bounded = false;
+};
+
+PlainWalk plainCurveWalk(const Path& p) {
+    struct Pt {
+        double x, y;
+    };
+    auto dist = [](Pt a, Pt b) {
+        return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+    };
+    const Pt p1{double(p.x1), double(p.y1)}, p2{double(p.x2), double(p.y2)};
+    const Pt c0{double(p.c0x), double(p.c0y)}, c1{double(p.c1x), double(p.c1y)};
+    auto at = [&](double t) {
+        const double u = 1 - t;
+        const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
+        return Pt{a * p1.x + b * c0.x + c * c1.x + d * p2.x,
+                  a * p1.y + b * c0.y + c * c1.y + d * p2.y};
+    };
+    const int step = std::max(p.interval, 1), gap = std::max(p.endgap, step);
+    PlainWalk walk;
+    Pt current{0, 0}, last = p2;
+    double L = 1;
+    std::int64_t evaluations = 0;
+    while (!walk.bounded && dist(current, p1) > gap) {
+        while (dist(last, current) < step) {
+            if (evaluations >= kMaxPathEvaluations) {
+                walk.bounded = true;
+                break;
+            }
+            current = at(1 / L);
+            L += L > 2 ? 0.02 : 0.005;
+            ++evaluations;
+        }
+        if (walk.bounded) break;
+        last = current;
+        walk.samples.emplace_back(toInt32(current.x), toInt32(current.y));
+    }
+    return walk;
+}
+
+} // namespace
+
+// The walk leaves out the evaluations that cannot reach the next sample: it must still give
+// the samples of the walk that makes every one of them, for ordinary curves and for long
+// ones that end on the evaluation bound.
+TEST(PathSampling, CurveWalkGivesTheSamplesOfTheFullWalk) {
+    std::vector<Path> paths = {
+        {50, 400, 250, 400, 100, 300, 200, 300, 9, 5},
+        {50, 400, 250, 400, 100, 300, 200, 300, 1, 1},
+        {300, 300, 3, 2, 200, 100, 100, 200, 9, 5},
+        {100, 100, 100, 150, 130, 110, 100, 140, 9, 1},
+        {20, 700, 590, 30, 600, 700, 10, 10, 2, 2},                 // an S across the canvas
+        {306, 400, 306, 401, 5000, -3000, -4000, 3000, 1, 1},       // a loop far off the canvas
+        {-9983, 4458, 7212, -2301, 9950, 9120, -8876, -7745, 1, 1}, // ends on the bound
+        {-120, 300, 700, 900, 5, 5, 5, 5, 3, 3},                    // both controls on one point
+    };
+    std::uint32_t seed = 12345;
+    auto next = [&](int lo, int hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + int((seed >> 8) % std::uint32_t(hi - lo + 1));
+    };
+    for (int i = 0; i < 300; ++i) {
+        const int interval = next(1, 30);
+        paths.push_back({next(-50, 660), next(-50, 840), next(-50, 660), next(-50, 840),
+                         next(-50, 660), next(-50, 840), next(-50, 660), next(-50, 840),
+                         next(interval, 40), interval});
+    }
+    for (const Path& p : paths) {
+        const PlainWalk expected = plainCurveWalk(p);
+        shapeClass o;
+        sample(o, p);
+        const QString name = QStringLiteral("%1,%2 %3,%4 %5,%6 %7,%8 gap %9 interval %10")
+                                 .arg(p.x1)
+                                 .arg(p.y1)
+                                 .arg(p.x2)
+                                 .arg(p.y2)
+                                 .arg(p.c0x)
+                                 .arg(p.c0y)
+                                 .arg(p.c1x)
+                                 .arg(p.c1y)
+                                 .arg(p.endgap)
+                                 .arg(p.interval);
+        ASSERT_EQ(o.countx.ubound(), int(expected.samples.size())) << name.toStdString();
+        for (int i = 1; i <= o.countx.ubound(); ++i)
+            ASSERT_EQ(at(o, i), expected.samples[std::size_t(i - 1)])
+                << name.toStdString() << " sample " << i;
+    }
 }
