@@ -7,6 +7,9 @@
 #include "shapes/figures/EquipmentPictures.h"
 #include "shapes/figures/FieldPlayerPictures.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace dy;
 using namespace dy::test;
 
@@ -349,6 +352,66 @@ TEST_F(FigurePictures, ConeTakesItsColourInTheMasksShape) {
     const QRect area = colourArea(pic, Color(0, 0, 255), &blue);
     EXPECT_GT(blue, 10);
     EXPECT_TRUE(QRect(20, 20, 10, 10).contains(area));
+}
+
+namespace {
+
+// The largest difference of one colour channel between two pictures of the same size.
+int largestChannelDifference(const Picture& a, const Picture& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Color p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(p.red() - q.red()),
+                                std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        }
+    return largest;
+}
+
+} // namespace
+
+// A cone looks like the fill colour in a masked picture of its whole box, the cone mask
+// scaled to the box, wherever the box lies: inside the surface, partly off it, or larger.
+// Only the part on the surface is scaled; a box stretched far off the surface may round a
+// few mask greys the other way.
+TEST_F(FigurePictures, ConeMatchesAMaskedPictureOfItsWholeBox) {
+    const Color ground(30, 140, 40), fill(200, 40, 10);
+    auto onGround = [&] {
+        auto pic = std::make_unique<Picture>(100, 90);
+        pic->graphics().setForeColor(ground);
+        pic->graphics().fillRect(0, 0, 100, 90);
+        return pic;
+    };
+    struct Case {
+        QRect box;
+        int tolerance;
+    };
+    const Case cases[] = {{{20, 20, 10, 10}, 0},     {{15, 25, 47, 23}, 0},
+                          {{-30, -12, 64, 50}, 0},   {{70, 60, 45, 38}, 0},
+                          {{-20, -40, 150, 170}, 0}, {{-500, 30, 530, 20}, 1}};
+    for (const auto& [box, tolerance] : cases) {
+        Picture whole(box.width(), box.height());
+        whole.graphics().setForeColor(fill);
+        whole.graphics().fillRect(0, 0, box.width(), box.height());
+        auto mask = Picture::create(box.width(), box.height());
+        mask->graphics().drawPicture(x_conemask().get(), 0, 0, box.width(), box.height());
+        whole.setMask(mask);
+        auto want = onGround();
+        want->graphics().drawPicture(&whole, box.x(), box.y());
+        want->graphics().flush();
+
+        auto cone = make<Coneclass>(box.x(), box.y(), box.width(), box.height());
+        cone->fillclr = fill;
+        for (int paint = 1; paint <= 2; ++paint) { // the first paint and a repaint
+            auto got = onGround();
+            cone->draw(got->graphics());
+            got->graphics().flush();
+            EXPECT_LE(largestChannelDifference(*got, *want), tolerance)
+                << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+                << " paint " << paint;
+            EXPECT_FALSE(sameImage(*got, *onGround())) << "the cone shows";
+        }
+    }
 }
 
 TEST_F(FigurePictures, FiguresWithoutAnAreaPaintNothing) {

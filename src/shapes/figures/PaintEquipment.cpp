@@ -7,7 +7,9 @@
 #include "shapes/figures/FigurePaint.h"
 #include "shapes/figures/MarkerBadge.h"
 
+#include <QImage>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace dy {
@@ -67,15 +69,40 @@ void ballclass::Event_doubleClick() {}
 namespace {
 
 // A cone's picture of the part of its box on the surface, kept until the box, the colour,
-// the road or that part change.
+// the road or that part change. On the screen road it is the fill colour with the scaled
+// mask as alpha, premultiplied, as a masked picture composes.
 struct ConePicture : PaintCache {
     QRect box, part;
     Color fill;
     bool print = false;
     double multX = 0, multY = 0;
     PicturePtr maskSource;
+    QImage screen;
     std::unique_ptr<Picture> picture;
 };
+
+// The fill colour shown through a mask, premultiplied, for each mask grey (white hides,
+// black shows).
+std::array<QRgb, 256> maskedFill(Color fill) {
+    std::array<QRgb, 256> byGrey{};
+    for (int grey = 0; grey < 256; ++grey)
+        byGrey[std::size_t(grey)] =
+            qPremultiply(qRgba(fill.red(), fill.green(), fill.blue(), 255 - grey));
+    return byGrey;
+}
+
+// The fill colour through the mask (an RGB32 picture of the same size).
+QImage maskedFillImage(const QImage& mask, Color fill) {
+    const std::array<QRgb, 256> byGrey = maskedFill(fill);
+    QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < mask.height(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x)
+            dst[x] = byGrey[std::size_t(qGray(src[x]))];
+    }
+    return out;
+}
 
 } // namespace
 
@@ -93,25 +120,31 @@ void Coneclass::Event_paint(Graphics& g) {
     const PicturePtr shape = road.print ? nullptr : x_conemask();
     if (!road.print && !shape) return;
     const QRect box(left, top, width, height);
+    auto draw = [&](const ConePicture& c) {
+        if (c.picture)
+            g.drawPicture(c.picture.get(), part.left(), part.top());
+        else
+            g.drawImage(c.screen, part);
+    };
     if (auto* cached = dynamic_cast<ConePicture*>(paintCache.get());
         cached && cached->box == box && cached->part == part && cached->fill == fillclr &&
         cached->print == road.print && cached->multX == road.multX && cached->multY == road.multY &&
         cached->maskSource == shape) {
-        g.drawPicture(cached->picture.get(), part.left(), part.top());
+        draw(*cached);
         return;
     }
     const int dx = left - part.left(), dy = top - part.top();
     const int pw = part.width(), ph = part.height();
-    auto p = std::make_unique<Picture>(pw, ph);
-    Graphics& pg = p->graphics();
+    auto cache = std::make_shared<ConePicture>();
     if (!road.print) {
-        pg.setForeColor(fillclr);
-        pg.fillRect(0, 0, pw, ph);
         // The cone's outline is the mask's, fitted to the box.
-        auto mask = Picture::create(pw, ph);
-        mask->graphics().drawPicture(shape.get(), dx, dy, width, height);
-        p->setMask(mask);
+        Picture mask(pw, ph);
+        mask.graphics().drawPicture(shape.get(), dx, dy, width, height);
+        mask.graphics().flush();
+        cache->screen = maskedFillImage(mask.image(), fillclr);
     } else {
+        auto p = std::make_unique<Picture>(pw, ph);
+        Graphics& pg = p->graphics();
         const int outerW = road.scaledX(8), outerH = road.scaledY(8);
         const int holeX = road.scaledX(2), holeY = road.scaledY(2);
         const int holeW = road.scaledX(4), holeH = road.scaledY(4);
@@ -126,9 +159,8 @@ void Coneclass::Event_paint(Graphics& g) {
         m.fillOval(dx, dy, outerW, outerH);
         m.setForeColor(kWhite);
         m.fillOval(dx + holeX, dy + holeY, holeW, holeH);
+        cache->picture = std::move(p);
     }
-    g.drawPicture(p.get(), part.left(), part.top());
-    auto cache = std::make_shared<ConePicture>();
     cache->box = box;
     cache->part = part;
     cache->fill = fillclr;
@@ -136,7 +168,7 @@ void Coneclass::Event_paint(Graphics& g) {
     cache->multX = road.multX;
     cache->multY = road.multY;
     cache->maskSource = shape;
-    cache->picture = std::move(p);
+    draw(*cache);
     paintCache = std::move(cache);
 }
 
