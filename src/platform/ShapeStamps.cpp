@@ -17,8 +17,9 @@ namespace dy {
 
 namespace {
 
-constexpr double kMaxRadius = 24;                  // device pixels; bigger shapes fill in place
-constexpr std::size_t kMaxBytes = 8 * 1024 * 1024; // stamps kept before the cache starts over
+constexpr double kMaxRadius = 24;                   // device pixels; bigger shapes fill in place
+constexpr std::size_t kMaxBytes = 16 * 1024 * 1024; // stamps kept before the cache starts over
+constexpr std::size_t kMaxLooks = 20000;            // looks remembered before it starts over
 
 struct StampKey {
     const std::type_info* type = nullptr;
@@ -39,9 +40,16 @@ struct StampKeyHash {
     }
 };
 
+// One layer: its painted pixels, cropped, and where they sit from the shape's whole-pixel
+// origin.
+struct Layer {
+    QImage pixels; // null where the layer paints nothing
+    QPoint offset;
+};
+
 struct Stamp {
-    int margin = 0;             // from the shape's whole-pixel origin to the stamp's corner
-    std::vector<QImage> layers; // null where a layer paints nothing
+    bool made = false; // a look seen once is painted in place; a stamp is made when seen again
+    std::vector<Layer> layers;
 };
 
 struct StampCache {
@@ -54,35 +62,53 @@ StampCache& cache() {
     return c;
 }
 
-bool isBlank(const QImage& img) {
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (line[x] != 0) return false;
-    }
-    return true;
+// Layers are drawn into one reused image about (kOrigin + fx, kOrigin + fy).
+constexpr int kOrigin = int(kMaxRadius) + 3;
+
+QImage& scratch() {
+    thread_local QImage img(2 * kOrigin, 2 * kOrigin, QImage::Format_ARGB32_Premultiplied);
+    return img;
 }
 
-// The shape's layers drawn about (margin + fx, margin + fy) as paintObject turns and scales
-// it.
-Stamp makeStamp(const Object2D& shape, double fx, double fy, int margin) {
-    Stamp stamp;
-    stamp.margin = margin;
-    const int side = 2 * margin;
+// The smallest rectangle holding every painted pixel (empty when none is).
+QRect paintedBox(const QImage& img) {
+    const int w = img.width(), h = img.height();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (line[x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The shape's layers as paintObject turns and scales it, its origin a fraction (fx, fy)
+// past a whole pixel.
+std::vector<Layer> makeLayers(const Object2D& shape, double fx, double fy) {
+    std::vector<Layer> layers;
+    QImage& img = scratch();
     for (int layer = 0; layer < shape.stampLayers(); ++layer) {
-        QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
         img.fill(0);
         {
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing, true);
-            p.translate(margin + fx, margin + fy);
+            p.translate(kOrigin + fx, kOrigin + fy);
             p.rotate(shape.rotation * 180.0 / std::numbers::pi);
             p.scale(shape.scale, shape.scale);
             shape.paintLayer(p, layer);
         }
-        stamp.layers.push_back(isBlank(img) ? QImage() : img);
+        const QRect box = paintedBox(img);
+        if (box.isEmpty())
+            layers.push_back({});
+        else
+            layers.push_back({img.copy(box), box.topLeft() - QPoint(kOrigin, kOrigin)});
     }
-    return stamp;
+    return layers;
 }
 
 bool isWhole(double v) {
@@ -122,21 +148,29 @@ bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
     StampCache& c = cache();
     auto it = c.stamps.find(key);
     if (it == c.stamps.end()) {
-        Stamp stamp = makeStamp(shape, fx, fy, int(std::ceil(radius)) + 2);
+        // First sight: remembered, painted in place (a look drawn once costs no stamp).
+        if (c.stamps.size() >= kMaxLooks) c.stamps.clear(), c.bytes = 0;
+        c.stamps.emplace(std::move(key), Stamp{});
+        return false;
+    }
+    Stamp& stamp = it->second;
+    if (!stamp.made) {
+        std::vector<Layer> layers = makeLayers(shape, fx, fy);
         std::size_t size = 0;
-        for (const QImage& img : stamp.layers)
-            size += std::size_t(img.sizeInBytes());
+        for (const Layer& l : layers)
+            size += std::size_t(l.pixels.sizeInBytes());
         if (c.bytes + size > kMaxBytes) {
             c.stamps.clear();
             c.bytes = 0;
+            return false;
         }
         c.bytes += size;
-        it = c.stamps.emplace(std::move(key), std::move(stamp)).first;
+        stamp.layers = std::move(layers);
+        stamp.made = true;
     }
-    const Stamp& stamp = it->second;
-    const QPoint corner(int(ix - world.dx()) - stamp.margin, int(iy - world.dy()) - stamp.margin);
-    for (const QImage& img : stamp.layers)
-        if (!img.isNull()) p.drawImage(corner, img);
+    const QPoint origin(int(ix - world.dx()), int(iy - world.dy()));
+    for (const Layer& l : stamp.layers)
+        if (!l.pixels.isNull()) p.drawImage(origin + l.offset, l.pixels);
     return true;
 }
 

@@ -97,8 +97,8 @@ const StampCase kShapes[] = {
 } // namespace
 
 TEST(ShapeStamps, StampedShapesGiveTheInPlacePixels) {
-    // Whole and fractional places, partly off every edge; twice each (the second from the
-    // kept stamp); at full opacity and at half (painted in place).
+    // Whole and fractional places, partly off every edge; twice each (a look is painted in
+    // place when first seen, from its stamp after); at full opacity and at half (painted in place).
     const QPointF places[] = {{20, 20}, {20.25, 19.5}, {1, 2}, {62.6, 46}, {-3, 30}, {33, -2.75}};
     for (const StampCase& c : kShapes)
         for (const double opacity : {1.0, 0.5})
