@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Object2D.h"
+#include "platform/ShapeStamps.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -340,6 +341,7 @@ void Graphics::drawImage(const QImage& img, const QRect& dest, const QRect& sour
 namespace {
 
 void paintObject(QPainter& p, const Object2D& shape, double x, double y) {
+    if (drawStamped(p, shape, x, y)) return;
     p.save();
     p.translate(x + shape.x, y + shape.y);
     p.rotate(shape.rotation * 180.0 / std::numbers::pi); // clockwise on the screen

@@ -5,6 +5,8 @@
 // positive rotation turning clockwise on the screen (y grows downwards).
 #include "platform/Color.h"
 
+#include <vector>
+
 class QPainter;
 
 namespace dy {
@@ -27,6 +29,17 @@ public:
     // shape's origin, turned and scaled. Shapes that have no look of their own (drawing
     // objects that only share the base) paint nothing.
     virtual void paint(QPainter& painter) const { (void)painter; }
+
+    // Drawing from stamps (ShapeStamps.h). A shape that paints as stampLayers() layers, each
+    // one fill, all within stampRadius() of its origin (in its own units), can be drawn from
+    // stamps; stampKey() appends what else of its own changes its look. The base never is.
+    virtual int stampLayers() const { return 0; }
+    virtual double stampRadius() const { return 0; }
+    virtual void stampKey(std::vector<double>& key) const { (void)key; }
+    virtual void paintLayer(QPainter& painter, int layer) const {
+        (void)painter;
+        (void)layer;
+    }
 };
 
 } // namespace dy

@@ -50,6 +50,12 @@ void strokeOutline(QPainter& p, const QPainterPath& path, const Object2D& s, Qt:
     p.fillPath(area, withOpacity(s.borderColor, s.border));
 }
 
+// How far an outline reaches beyond its path: half the width, a miter join up to twice
+// the width, and the half-pixel move of odd widths.
+double strokeReach(const Object2D& s) {
+    return drawsOutline(s) ? 2 * std::max(0.0, s.borderWidth) + 1 : 0;
+}
+
 } // namespace
 
 QPainterPath RectShape::outline(double w, double h) const {
@@ -65,15 +71,32 @@ QPainterPath OvalShape::outline(double w, double h) const {
 }
 
 void RectShape::paint(QPainter& p) const {
+    paintLayer(p, 0);
+    paintLayer(p, 1);
+}
+
+double RectShape::stampRadius() const {
+    // The outline lies inside the box.
+    return 0.5 * std::hypot(width, height);
+}
+
+void RectShape::stampKey(std::vector<double>& key) const {
+    key.push_back(width);
+    key.push_back(height);
+}
+
+void RectShape::paintLayer(QPainter& p, int layer) const {
     const double w = std::abs(width), h = std::abs(height);
     if (!(w > 0) || !(h > 0)) return;
-    const QPainterPath box = outline(w, h);
-    if (percent(fill) > 0) p.fillPath(box, withOpacity(fillColor, fill));
+    if (layer == 0) {
+        if (percent(fill) > 0) p.fillPath(outline(w, h), withOpacity(fillColor, fill));
+        return;
+    }
     if (!drawsOutline(*this)) return;
     const double bw = borderWidth;
     if (2 * bw >= std::min(w, h)) {
         // The outline covers the whole inside.
-        p.fillPath(box, withOpacity(borderColor, border));
+        p.fillPath(outline(w, h), withOpacity(borderColor, border));
         return;
     }
     // The outline lies inside the box: stroke the box shrunk by half the width.
@@ -90,14 +113,39 @@ void FigureShape::addLine(float x1, float y1, float x2, float y2) {
 }
 
 void FigureShape::paint(QPainter& p) const {
+    paintParts(p, true, true);
+}
+
+double FigureShape::stampRadius() const {
+    double r = 0;
+    for (int i = 0; i < path_.elementCount(); ++i) {
+        const QPainterPath::Element e = path_.elementAt(i);
+        r = std::max(r, std::hypot(e.x, e.y));
+    }
+    return r + strokeReach(*this);
+}
+
+void FigureShape::stampKey(std::vector<double>& key) const {
+    for (int i = 0; i < path_.elementCount(); ++i) {
+        const QPainterPath::Element e = path_.elementAt(i);
+        key.insert(key.end(), {double(e.type), e.x, e.y});
+    }
+}
+
+void FigureShape::paintLayer(QPainter& p, int layer) const {
+    paintParts(p, layer == 0, layer == 1);
+}
+
+void FigureShape::paintParts(QPainter& p, bool inside, bool outline) const {
     if (path_.elementCount() == 0) return;
     QPainterPath closed = path_;
     closed.closeSubpath();
     closed.setFillRule(Qt::WindingFill);
     const bool stroke = drawsOutline(*this);
+    // The half-pixel move applies to the inside too, so that both meet.
     if (stroke) alignOddStroke(p, borderWidth);
-    if (percent(fill) > 0) p.fillPath(closed, withOpacity(fillColor, fill));
-    if (stroke) strokeOutline(p, closed, *this, Qt::FlatCap);
+    if (inside && percent(fill) > 0) p.fillPath(closed, withOpacity(fillColor, fill));
+    if (outline && stroke) strokeOutline(p, closed, *this, Qt::FlatCap);
 }
 
 QPainterPath CurveShape::path() const {
@@ -116,6 +164,23 @@ void CurveShape::paint(QPainter& p) const {
     if (!drawsOutline(*this)) return;
     alignOddStroke(p, borderWidth);
     strokeOutline(p, path(), *this, Qt::FlatCap);
+}
+
+double CurveShape::stampRadius() const {
+    // The curve lies inside the hull of its end points and control points.
+    double r = std::hypot(x2, y2);
+    for (int i = 0; i < order && i < 2; ++i)
+        r = std::max(r, std::hypot(controlX[i], controlY[i]));
+    return r + strokeReach(*this);
+}
+
+void CurveShape::stampKey(std::vector<double>& key) const {
+    key.insert(key.end(),
+               {double(order), x2, y2, controlX[0], controlY[0], controlX[1], controlY[1]});
+}
+
+void CurveShape::paintLayer(QPainter& p, int layer) const {
+    if (layer == 0) paint(p);
 }
 
 void PixmapShape::paint(QPainter& p) const {

@@ -1,6 +1,6 @@
 #pragma once
 // The vector shapes drawn with Graphics::drawObject. Every shape is built, drawn and dropped;
-// nothing of it is cached.
+// small ones are drawn from stamps kept by their look (ShapeStamps.h), with the same pixels.
 //
 // Defaults of a new shape: origin (0, 0), rotation 0, scale 1, fill and border colour black,
 // fill opacity 100, border width 1. Closed shapes (rectangle, oval, figure) start with border
@@ -31,6 +31,10 @@ public:
     double width = 0;
     double height = 0;
     void paint(QPainter& painter) const override;
+    int stampLayers() const override { return 2; } // the inside, then the outline
+    double stampRadius() const override;
+    void stampKey(std::vector<double>& key) const override;
+    void paintLayer(QPainter& painter, int layer) const override;
 
 protected:
     virtual QPainterPath outline(double w, double h) const; // box of w x h centred on 0
@@ -54,8 +58,13 @@ public:
     void addLine(float x1, float y1, float x2, float y2);
     const QPainterPath& path() const { return path_; }
     void paint(QPainter& painter) const override;
+    int stampLayers() const override { return 2; } // the inside, then the outline
+    double stampRadius() const override;
+    void stampKey(std::vector<double>& key) const override;
+    void paintLayer(QPainter& painter, int layer) const override;
 
 private:
+    void paintParts(QPainter& painter, bool inside, bool outline) const;
     QPainterPath path_;
 };
 
@@ -71,6 +80,10 @@ public:
     std::array<double, 2> controlY{};
     QPainterPath path() const;
     void paint(QPainter& painter) const override;
+    int stampLayers() const override { return 1; }
+    double stampRadius() const override;
+    void stampKey(std::vector<double>& key) const override;
+    void paintLayer(QPainter& painter, int layer) const override;
 };
 
 // A picture centred on the origin, drawn through its mask. A shape without a picture

@@ -1,0 +1,177 @@
+#include "platform/ShapeStamps.h"
+
+#include "platform/Object2D.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <numbers>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace dy {
+
+namespace {
+
+constexpr double kMaxRadius = 24;                   // device pixels; bigger shapes fill in place
+constexpr std::size_t kMaxBytes = 16 * 1024 * 1024; // stamps kept before the cache starts over
+constexpr std::size_t kMaxLooks = 20000;            // looks remembered before it starts over
+
+struct StampKey {
+    const std::type_info* type = nullptr;
+    std::vector<double> values;
+    bool operator==(const StampKey& o) const { return *type == *o.type && values == o.values; }
+};
+
+struct StampKeyHash {
+    std::size_t operator()(const StampKey& k) const {
+        std::size_t h = k.type->hash_code();
+        for (double v : k.values) {
+            std::uint64_t bits = 0;
+            const double normal = v + 0.0; // -0 and 0 are one key
+            std::memcpy(&bits, &normal, sizeof bits);
+            h ^= std::hash<std::uint64_t>()(bits) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        }
+        return h;
+    }
+};
+
+// One layer: its painted pixels, cropped, and where they sit from the shape's whole-pixel
+// origin.
+struct Layer {
+    QImage pixels; // null where the layer paints nothing
+    QPoint offset;
+};
+
+struct Stamp {
+    bool made = false; // a look seen once is painted in place; a stamp is made when seen again
+    std::vector<Layer> layers;
+};
+
+struct StampCache {
+    std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
+    std::size_t bytes = 0;
+};
+
+StampCache& cache() {
+    thread_local StampCache c;
+    return c;
+}
+
+// Layers are drawn into one reused image about (kOrigin + fx, kOrigin + fy).
+constexpr int kOrigin = int(kMaxRadius) + 3;
+
+QImage& scratch() {
+    thread_local QImage img(2 * kOrigin, 2 * kOrigin, QImage::Format_ARGB32_Premultiplied);
+    return img;
+}
+
+// The smallest rectangle holding every painted pixel (empty when none is).
+QRect paintedBox(const QImage& img) {
+    const int w = img.width(), h = img.height();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (line[x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The shape's layers as paintObject turns and scales it, its origin a fraction (fx, fy)
+// past a whole pixel.
+std::vector<Layer> makeLayers(const Object2D& shape, double fx, double fy) {
+    std::vector<Layer> layers;
+    QImage& img = scratch();
+    for (int layer = 0; layer < shape.stampLayers(); ++layer) {
+        img.fill(0);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.translate(kOrigin + fx, kOrigin + fy);
+            p.rotate(shape.rotation * 180.0 / std::numbers::pi);
+            p.scale(shape.scale, shape.scale);
+            shape.paintLayer(p, layer);
+        }
+        const QRect box = paintedBox(img);
+        if (box.isEmpty())
+            layers.push_back({});
+        else
+            layers.push_back({img.copy(box), box.topLeft() - QPoint(kOrigin, kOrigin)});
+    }
+    return layers;
+}
+
+bool isWhole(double v) {
+    return v == std::floor(v);
+}
+
+} // namespace
+
+bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
+    if (shape.stampLayers() <= 0) return false;
+    const QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) return false;
+    if (p.hasClipping() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !p.testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QTransform& world = p.transform();
+    if (world.type() > QTransform::TxTranslate ||
+        p.deviceTransform().type() > QTransform::TxTranslate || !isWhole(world.dx()) ||
+        !isWhole(world.dy()) || world != p.deviceTransform())
+        return false;
+    const double radius = shape.stampRadius() * std::abs(shape.scale);
+    if (!(radius >= 0 && radius <= kMaxRadius)) return false;
+    // Where paintObject's translation puts the origin on the device.
+    const double tx = world.dx() + (x + shape.x), ty = world.dy() + (y + shape.y);
+    if (!(std::abs(tx) < 1e6 && std::abs(ty) < 1e6)) return false;
+    const double ix = std::floor(tx), iy = std::floor(ty);
+    const double fx = tx - ix, fy = ty - iy;
+
+    StampKey key{&typeid(shape),
+                 {fx, fy, shape.rotation, shape.scale, double(shape.fillColor.rgb), shape.fill,
+                  double(shape.borderColor.rgb), shape.border, shape.borderWidth}};
+    shape.stampKey(key.values);
+    for (double v : key.values)
+        if (!std::isfinite(v)) return false;
+
+    StampCache& c = cache();
+    auto it = c.stamps.find(key);
+    if (it == c.stamps.end()) {
+        // First sight: remembered, painted in place (a look drawn once costs no stamp).
+        if (c.stamps.size() >= kMaxLooks) c.stamps.clear(), c.bytes = 0;
+        c.stamps.emplace(std::move(key), Stamp{});
+        return false;
+    }
+    Stamp& stamp = it->second;
+    if (!stamp.made) {
+        std::vector<Layer> layers = makeLayers(shape, fx, fy);
+        std::size_t size = 0;
+        for (const Layer& l : layers)
+            size += std::size_t(l.pixels.sizeInBytes());
+        if (c.bytes + size > kMaxBytes) {
+            c.stamps.clear();
+            c.bytes = 0;
+            return false;
+        }
+        c.bytes += size;
+        stamp.layers = std::move(layers);
+        stamp.made = true;
+    }
+    const QPoint origin(int(ix - world.dx()), int(iy - world.dy()));
+    for (const Layer& l : stamp.layers)
+        if (!l.pixels.isNull()) p.drawImage(origin + l.offset, l.pixels);
+    return true;
+}
+
+} // namespace dy

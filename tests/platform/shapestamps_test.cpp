@@ -1,0 +1,136 @@
+// Small shapes drawn from stamps give the pixels of the shape painted in place.
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/VectorShapes.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numbers>
+
+using namespace dy;
+
+namespace {
+
+// A surface of noise, so that a blend rounded otherwise shows.
+QImage noise() {
+    QImage img(64, 48, QImage::Format_RGB32);
+    QRandomGenerator rng(5);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, rng.generate() | 0xFF000000u);
+    return img;
+}
+
+// The shape painted in place, as drawObject places it, without stamps.
+void paintInPlace(QImage& img, const Object2D& s, double x, double y, double opacity) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setOpacity(opacity);
+    p.translate(x + s.x, y + s.y);
+    p.rotate(s.rotation * 180.0 / std::numbers::pi);
+    p.scale(s.scale, s.scale);
+    s.paint(p);
+}
+
+std::unique_ptr<Object2D> bordered(std::unique_ptr<RectShape> r, double border, double width) {
+    r->fillColor = Color(30, 140, 220);
+    r->fill = 70;
+    r->borderColor = Color(250, 240, 10);
+    r->border = border;
+    r->borderWidth = width;
+    return r;
+}
+
+struct StampCase {
+    const char* name;
+    std::function<std::unique_ptr<Object2D>()> make;
+};
+
+const StampCase kShapes[] = {
+    {"oval dot", [] { return std::make_unique<OvalShape>(4, 4); }},
+    {"oval with outline", [] { return bordered(std::make_unique<OvalShape>(9, 7), 100, 2); }},
+    {"rect half-seen outline", [] { return bordered(std::make_unique<RectShape>(11, 6), 40, 1); }},
+    {"turned scaled rect",
+     [] {
+         auto r = bordered(std::make_unique<RectShape>(8, 5), 100, 3);
+         r->rotation = 0.6;
+         r->scale = 1.7;
+         return r;
+     }},
+    {"head with odd outline",
+     [] {
+         auto f = std::make_unique<FigureShape>();
+         f->addLine(0, 0, -9, -4);
+         f->addLine(-9, -4, -9, 4);
+         f->addLine(-9, 4, 0, 0);
+         f->fillColor = Color(200, 0, 0);
+         f->border = 100;
+         f->borderWidth = 1;
+         f->rotation = 2.3;
+         return f;
+     }},
+    {"curve segment",
+     [] {
+         auto c = std::make_unique<CurveShape>();
+         c->x2 = 7;
+         c->y2 = -3;
+         c->borderWidth = 2;
+         c->border = 80;
+         return c;
+     }},
+    {"short cubic",
+     [] {
+         auto c = std::make_unique<CurveShape>();
+         c->order = 2;
+         c->x2 = 12;
+         c->y2 = 2;
+         c->controlX = {3, 9};
+         c->controlY = {-6, 7};
+         c->borderWidth = 3;
+         return c;
+     }},
+};
+
+} // namespace
+
+TEST(ShapeStamps, StampedShapesGiveTheInPlacePixels) {
+    // Whole and fractional places, partly off every edge; twice each (a look is painted in
+    // place when first seen, from its stamp after); at full opacity and at half (painted in place).
+    const QPointF places[] = {{20, 20}, {20.25, 19.5}, {1, 2}, {62.6, 46}, {-3, 30}, {33, -2.75}};
+    for (const StampCase& c : kShapes)
+        for (const double opacity : {1.0, 0.5})
+            for (const QPointF& at : places) {
+                const auto shape = c.make();
+                Picture drawn(noise());
+                QImage expected = noise();
+                drawn.graphics().setOpacity(opacity);
+                for (int twice = 0; twice < 2; ++twice) {
+                    drawn.graphics().drawObject(*shape, at.x(), at.y());
+                    paintInPlace(expected, *shape, at.x(), at.y(), opacity);
+                }
+                EXPECT_EQ(drawn.image(), expected)
+                    << c.name << " at " << at.x() << "," << at.y() << " opacity " << opacity;
+            }
+}
+
+TEST(ShapeStamps, OneLookAtManyPlacesInOnePass) {
+    // The dots of a dotted line: one shape placed many times, overlapping.
+    OvalShape dot(5, 5);
+    dot.fillColor = Color(10, 10, 10);
+    dot.fill = 60;
+    std::vector<Graphics::PlacedObject> placed;
+    for (int i = 0; i < 40; ++i)
+        placed.push_back({&dot, 2.0 + i * 1.5, 3.0 + (i * 7) % 40});
+    Picture drawn(noise());
+    QImage expected = noise();
+    {
+        const Graphics::PaintPass pass(drawn.graphics());
+        drawn.graphics().drawObjects(placed);
+    }
+    for (const auto& o : placed)
+        paintInPlace(expected, dot, o.x, o.y, 1.0);
+    EXPECT_EQ(drawn.image(), expected);
+}
