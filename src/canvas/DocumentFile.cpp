@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace dy {
 
@@ -32,15 +31,15 @@ void complainAbout(const char* text, const QString& path) {
 bool saveFile(const drawCanvasClass& canvas) {
     if (canvas.theDocument.isEmpty()) return false;
     // A temporary file beside the target; commit() flushes it to disk and renames it over
-    // the target. Never written in place.
-    QSaveFile file(canvas.theDocument);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // the target. Never written in place. A drawing opened through a name that is not valid
+    // UTF-8 is written back through the same bytes.
+    NativeSaveFile file(canvas.theDocument);
+    if (!file.open()) {
         complain(kCouldNotCreateMessage);
         return false;
     }
     try {
-        BinaryStream stream(&file);
+        BinaryStream stream(&file.device());
         doc::writeDocument(stream, canvas);
         if (stream.ok() && file.commit()) return true;
     } catch (const Failure& f) {
