@@ -9,7 +9,7 @@
 
 #include <QImage>
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <memory>
 
 namespace dy {
@@ -81,27 +81,29 @@ struct ConePicture : PaintCache {
     std::unique_ptr<Picture> picture;
 };
 
-// The fill colour shown through a mask, premultiplied, for each mask grey (white hides,
-// black shows).
-std::array<QRgb, 256> maskedFill(Color fill) {
-    std::array<QRgb, 256> byGrey{};
-    for (int grey = 0; grey < 256; ++grey)
-        byGrey[std::size_t(grey)] =
-            qPremultiply(qRgba(fill.red(), fill.green(), fill.blue(), 255 - grey));
-    return byGrey;
-}
-
-// The fill colour through the mask (an RGB32 picture of the same size).
-QImage maskedFillImage(const QImage& mask, Color fill) {
-    const std::array<QRgb, 256> byGrey = maskedFill(fill);
-    QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < mask.height(); ++y) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < mask.width(); ++x)
-            dst[x] = byGrey[std::size_t(qGray(src[x]))];
+// Turns a mask (RGB32) into the fill colour through it, premultiplied, as a masked picture
+// composes: the mask's grey (qGray) hides, white wholly. In place: a cone keeps no second
+// picture of its size.
+QImage maskedFill(QImage mask, Color fill) {
+    const std::uint32_t rb = fill.rgb & 0xFF00FFu, g = (fill.rgb >> 8) & 0xFFu;
+    const int w = mask.width(), h = mask.height();
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(mask.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t m = row[x];
+            const std::uint32_t grey =
+                (((m >> 16) & 0xFFu) * 11 + ((m >> 8) & 0xFFu) * 16 + (m & 0xFFu) * 5) >> 5;
+            const std::uint32_t a = 255 - grey;
+            // qPremultiply of (a, fill)
+            std::uint32_t t = rb * a;
+            t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+            std::uint32_t u = g * a;
+            u = (u + ((u >> 8) & 0xFFu) + 0x80u) & 0xFF00u;
+            row[x] = u | t | (a << 24);
+        }
     }
-    return out;
+    mask.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied); // the same bytes
+    return mask;
 }
 
 } // namespace
@@ -138,10 +140,14 @@ void Coneclass::Event_paint(Graphics& g) {
     auto cache = std::make_shared<ConePicture>();
     if (!road.print) {
         // The cone's outline is the mask's, fitted to the box.
-        Picture mask(pw, ph);
-        mask.graphics().drawPicture(shape.get(), dx, dy, width, height);
-        mask.graphics().flush();
-        cache->screen = maskedFillImage(mask.image(), fillclr);
+        QImage scaled;
+        {
+            Picture mask(pw, ph);
+            mask.graphics().drawPicture(shape.get(), dx, dy, width, height);
+            mask.graphics().flush();
+            scaled = mask.image();
+        } // the picture and its graphics are gone: the pixels are the image's alone
+        cache->screen = maskedFill(std::move(scaled), fillclr);
     } else {
         auto p = std::make_unique<Picture>(pw, ph);
         Graphics& pg = p->graphics();
