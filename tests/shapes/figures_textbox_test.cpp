@@ -156,3 +156,26 @@ TEST_F(TextBoxPaint, ScreenPaintKeepsWidthWithWrapWidth) {
     EXPECT_GT(t->height, pic.graphics().textHeight());
     EXPECT_LE(inkArea(pic).right(), 100 + 60);
 }
+
+// Only the lines that can reach the surface are drawn: the picture is the one every line
+// gives, with the box running off the top, off the bottom, or both, and with glyphs that
+// reach above and below their line.
+TEST_F(TextBoxPaint, LinesOffTheSurfaceChangeNoPixel) {
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("Ågyp%1 ÉÇjq ").arg(i);
+    const QFont font = makeFont(QStringLiteral("Arial"), 12);
+    QStringList lines;
+    for (const TextLineSpan& span : breakTextLines(text, 70, font))
+        lines << trimmedTextLine(text, span);
+    ASSERT_GT(lines.size(), 20);
+    for (int top : {-97, -30, -1, 0, 7, 41}) {
+        auto t = box(text, 1, 70);
+        t->top = top;
+        Picture pic(200, 60);
+        t->draw(pic.graphics());
+        pic.graphics().flush();
+        const QImage want = expected(lines, [](int) { return 100; }, top, 12, QSize(200, 60));
+        EXPECT_TRUE(pic.image() == want) << "top " << top;
+    }
+}

@@ -17,6 +17,11 @@ namespace {
 constexpr int kAlignCentre = 2;
 constexpr int kAlignRight = 3;
 
+// a / b rounded down (b > 0).
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && a < 0 ? 1 : 0);
+}
+
 // A text box's lines as laid out for one text, box width and font (and the drawing font),
 // broken as far as painting has needed them.
 struct TextBoxLines : PaintCache {
@@ -106,12 +111,14 @@ void textClass::Event_paint(Graphics& g) {
     height = toInt32(layout.lineCount() * lineHeight);
     const int boxWidth = wrapwidth;
     g.setForeColor(fillclr);
-    // Only lines whose band reaches the surface are drawn.
+    // Only lines whose ink can reach the surface are drawn: line n has its baseline at
+    // top + (n + 1) line heights, its ink within a line height above it and its descent
+    // below; one line more on each side is kept for glyphs that reach further.
+    const std::int64_t step = std::max(1, lineHeight);
     const std::int64_t firstVisible =
-        std::max<std::int64_t>(0, (-std::int64_t(top)) / std::max(1, lineHeight) - 2);
-    const std::int64_t lastVisible =
-        std::min<std::int64_t>(qsizetype(layout.lines.size()) - 1,
-                               (std::int64_t(g.height()) - top) / std::max(1, lineHeight) + 2);
+        std::max<std::int64_t>(0, floorDiv(-std::int64_t(top), step) - 2);
+    const std::int64_t lastVisible = std::min<std::int64_t>(
+        qsizetype(layout.lines.size()) - 1, floorDiv(std::int64_t(g.height()) - top, step) + 1);
     for (std::int64_t n = firstVisible; n <= lastVisible; ++n) {
         const TextBoxLines::Line& line = layout.lines[std::size_t(n)];
         int x = left;

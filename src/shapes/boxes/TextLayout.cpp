@@ -1,5 +1,6 @@
 #include "shapes/boxes/TextLayout.h"
 
+#include <QFontMetricsF>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -11,16 +12,20 @@ namespace {
 // Texts up to this length are laid out whole; longer ones line by line from windows.
 constexpr qsizetype kWholeLayoutLength = 16384;
 constexpr int kWindow = 8192;
-constexpr int kLeastWindow = 256;
-constexpr qsizetype kCharactersPerLine = 64;
+constexpr int kLeastWindow = 16;
 } // namespace
 
 TextLineBreaker::TextLineBreaker(const QString& text, int width, const QFont& font)
     : laid_(text), textSize_(text.size()), width_(width), font_(font) {
     // Paragraph ends become forced breaks; the text keeps its length, so positions in the
-    // layout are positions in the text.
-    for (QChar& ch : laid_)
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) ch = QChar::LineSeparator;
+    // layout are positions in the text. A text without them is shared, not copied.
+    laid_.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    laid_.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    // About how many characters a line holds: a window for a few lines need not be longer.
+    if (width_ > 0) {
+        const double average = std::max(1.0, QFontMetricsF(font_).averageCharWidth());
+        charactersPerLine_ = qsizetype(std::clamp(2 * width_ / average, 1.0, 64.0));
+    }
 }
 
 void TextLineBreaker::breakLines(qsizetype count) {
@@ -51,7 +56,7 @@ void TextLineBreaker::breakLines(qsizetype count) {
     // A window of about what the lines asked for can hold (a few lines need no more).
     auto windowFor = [&] {
         const qsizetype want =
-            std::min<qsizetype>(count - lines_.size(), kWindow) * kCharactersPerLine;
+            std::min<qsizetype>(count - lines_.size(), kWindow) * charactersPerLine_;
         return int(std::clamp<qsizetype>(want, kLeastWindow, kWindow));
     };
     int window = windowFor();

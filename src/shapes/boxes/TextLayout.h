@@ -37,6 +37,7 @@ private:
     QFont font_;
     QList<TextLineSpan> lines_;
     int next_ = 0; // where the next line starts
+    qsizetype charactersPerLine_ = 64;
     bool done_ = false;
 };
 
