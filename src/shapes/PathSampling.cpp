@@ -17,8 +17,32 @@ struct Pt {
     double x = 0, y = 0;
 };
 
+double squaredDistance(Pt a, Pt b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
 double distance(Pt a, Pt b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+    return std::sqrt(squaredDistance(a, b));
+}
+
+// distance(a, b) < r, decided from the square where that is certain (r a whole number).
+bool closerThan(Pt a, Pt b, double r) {
+    const double s = squaredDistance(a, b), r2 = r * r;
+    if (r < (1 << 26)) { // r * r is exact: the root of r2 is r
+        if (s < r2 * (1 - 1e-9)) return true;
+        if (s >= r2) return false;
+    }
+    return std::sqrt(s) < r;
+}
+
+// distance(a, b) > r, likewise.
+bool fartherThan(Pt a, Pt b, double r) {
+    const double s = squaredDistance(a, b), r2 = r * r;
+    if (r < (1 << 26)) {
+        if (s > r2 * (1 + 1e-9)) return true;
+        if (s <= r2) return false;
+    }
+    return std::sqrt(s) > r;
 }
 
 // B(t) = (1-t)^3 P1 + 3t(1-t)^2 C0 + 3t^2(1-t) C1 + t^3 P2
@@ -44,18 +68,15 @@ public:
                 --n;
                 continue;
             }
-            int e = 0;
-            std::frexp(L_, &e);
-            const double top = std::ldexp(1.0, e);
-            const double inc = (L_ + 0.02) - L_;
-            const std::int64_t room = std::int64_t((top - L_) / inc) - 2;
+            if (!(L_ < top_)) enterBinade();
+            const std::int64_t room = std::int64_t((top_ - L_) / inc_) - 2;
             if (room < 1) {
                 step();
                 --n;
                 continue;
             }
             const std::int64_t s = std::min(n, room);
-            L_ += double(s) * inc;
+            L_ += double(s) * inc_;
             n -= s;
         }
     }
@@ -67,7 +88,18 @@ public:
     }
 
 private:
+    // The binade of L (above 2): its top, and the amount a step adds inside it.
+    void enterBinade() {
+        int e = 0;
+        std::frexp(L_, &e);
+        top_ = std::ldexp(1.0, e);
+        const double bottom = top_ / 2;
+        inc_ = (bottom + 0.02) - bottom;
+    }
+
     double L_ = 1;
+    double top_ = 0;
+    double inc_ = 0.02;
 };
 
 struct Cubic {
@@ -146,22 +178,24 @@ void shapeClass::generatepoints(std::int32_t px1, std::int32_t py1, std::int32_t
         WalkParameter L;
         std::int64_t evaluations = 0;
         bool bounded = false;
-        double t = -1; // the parameter of `current` once it is a curve point
-        double moved = std::numeric_limits<double>::infinity(); // by the last evaluation
-        while (!bounded && distance(current, curve.p1) > gap) {
+        double t = -1;     // the parameter of `current` once it is a curve point
+        double moved = -1; // about how far the last evaluation went (an upper bound)
+        while (!bounded && fartherThan(current, curve.p1, gap)) {
             const std::int64_t before = evaluations;
-            double d = distance(lastSample, current);
-            while (d < step) {
+            while (closerThan(lastSample, current, step)) {
                 // The next sample is the first evaluation `step` from the last one. Where
                 // many evaluations lie between, those that cannot reach that far are
                 // counted without being made.
-                const double slack = step - d - curve.tolerance;
-                if (t >= 0 && slack > 2 * moved) {
-                    const double below = t - curve.stillWithin(t, slack);
-                    std::int64_t skip = below <= 0 ? kMaxPathEvaluations : L.stepsWithin(1 / below);
-                    skip = std::min(skip, kMaxPathEvaluations - evaluations);
-                    L.advance(skip);
-                    evaluations += skip;
+                if (moved >= 0) {
+                    const double slack = step - distance(lastSample, current) - curve.tolerance;
+                    if (slack > 2 * moved) {
+                        const double below = t - curve.stillWithin(t, slack);
+                        std::int64_t skip =
+                            below <= 0 ? kMaxPathEvaluations : L.stepsWithin(1 / below);
+                        skip = std::min(skip, kMaxPathEvaluations - evaluations);
+                        L.advance(skip);
+                        evaluations += skip;
+                    }
                 }
                 if (evaluations >= kMaxPathEvaluations) {
                     bounded = true;
@@ -170,10 +204,11 @@ void shapeClass::generatepoints(std::int32_t px1, std::int32_t py1, std::int32_t
                 t = L.t();
                 const Pt previous = current;
                 current = curve.at(t);
-                moved = distance(previous, current);
+                moved = evaluations == before && countx.isEmpty()
+                            ? -1 // from the walk's starting point, not a curve point
+                            : std::abs(current.x - previous.x) + std::abs(current.y - previous.y);
                 L.step();
                 ++evaluations;
-                d = distance(lastSample, current);
             }
             if (bounded) break;
             if (countx.isEmpty() && evaluations == before) originFirst = true;

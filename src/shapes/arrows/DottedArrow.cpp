@@ -12,18 +12,26 @@
 
 namespace dy {
 
-std::vector<QPoint> dottedArrowDots(const shapeClass& o) {
-    // Samples on the left or top edge carry no dot and are not counted; the first two
-    // counted ones (P2 and the next) carry none either.
-    std::vector<QPoint> dots;
+namespace {
+
+// Calls f with each sample that carries a dot. Samples on the left or top edge carry no
+// dot and are not counted; the first two counted ones (P2 and the next) carry none either.
+template <class F> void forEachDot(const shapeClass& o, F f) {
     const int n = o.countx.ubound();
     int counted = 0;
     for (int j = 1; j <= n; ++j) {
         const std::int32_t x = o.countx[j], y = o.county[j];
         if (x == 0 || y == 0) continue;
-        if (counted > 1) dots.emplace_back(x, y);
+        if (counted > 1) f(QPoint(x, y));
         ++counted;
     }
+}
+
+} // namespace
+
+std::vector<QPoint> dottedArrowDots(const shapeClass& o) {
+    std::vector<QPoint> dots;
+    forEachDot(o, [&](QPoint p) { dots.push_back(p); });
     return dots;
 }
 
@@ -53,8 +61,12 @@ const std::vector<QPoint>& visibleDots(shapeClass& o, const QRect& reach) {
         auto fresh = std::make_shared<DottedDotsCache>();
         fresh->samples = samples;
         fresh->reach = reach;
-        for (const QPoint& p : dottedArrowDots(o))
-            if (reach.contains(p)) fresh->visible.push_back(p);
+        const int left = reach.left(), right = reach.right();
+        const int top = reach.top(), bottom = reach.bottom();
+        forEachDot(o, [&](QPoint p) {
+            if (p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom)
+                fresh->visible.push_back(p);
+        });
         cache = fresh.get();
         o.paintCache = std::move(fresh);
     }
