@@ -79,14 +79,17 @@ bool allBeyond(const std::array<Pt, 4>& q, const QRectF& r) {
 
 } // namespace
 
-std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale, const QRect* reach,
-                                    bool* cut) {
+namespace {
+
+// The walk of circleArrowDots, its dots appended to `dots` (emptied first).
+void walkCircleArrowDots(const shapeClass& o, double scale, const QRect* reach, bool* cut,
+                         std::vector<QPoint>& dots) {
+    dots.clear();
     const double spacing = kDotSpacing * scale, endGap = kEndGap * scale;
     const Cubic curve{{double(o.x1), double(o.y1)},
                       {double(o.c0x), double(o.c0y)},
                       {double(o.c1x), double(o.c1y)},
                       {double(o.x2), double(o.y2)}};
-    std::vector<QPoint> dots;
     if (cut) *cut = false;
     // A long walk stops where the rest of the curve can no longer reach the surface.
     const bool bounded = reach && curve.walkEvaluations(endGap) > kWholeWalkEvaluations;
@@ -96,7 +99,7 @@ std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale, const QRe
         if (cut) *cut = true;
         return true;
     };
-    if (restUnseen(1.0)) return dots;
+    if (restUnseen(1.0)) return;
     double L = 1.0;
     Pt current{0, 0};
     Pt reference = curve.p2;
@@ -104,8 +107,8 @@ std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale, const QRe
     while (dist2(current, curve.p1) > endGap * endGap) {
         while (dist2(reference, current) < spacing * spacing) {
             // The rest of the curve can no longer reach the spacing: the walk is over.
-            if (++steps > kMaxWalkSteps || curve.restWithin(1 / L, reference, spacing)) return dots;
-            if (bounded && steps % 32 == 0 && restUnseen(1 / L)) return dots;
+            if (++steps > kMaxWalkSteps || curve.restWithin(1 / L, reference, spacing)) return;
+            if (bounded && steps % 32 == 0 && restUnseen(1 / L)) return;
             current = curve.at(1 / L);
             L += L <= 2 ? 0.01 : 0.02;
         }
@@ -113,6 +116,14 @@ std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale, const QRe
         const QPoint dot(toInt32(current.x), toInt32(current.y));
         if (current.x != 0 && current.y != 0) dots.push_back(dot);
     }
+}
+
+} // namespace
+
+std::vector<QPoint> circleArrowDots(const shapeClass& o, double scale, const QRect* reach,
+                                    bool* cut) {
+    std::vector<QPoint> dots;
+    walkCircleArrowDots(o, scale, reach, cut, dots);
     return dots;
 }
 
@@ -141,14 +152,21 @@ const CircleDotsCache& cachedCircleArrowDots(shapeClass& o, double scale, const 
     fresh->scale = scale;
     fresh->reach = reach;
     bool cut = false;
-    const std::vector<QPoint> dots = circleArrowDots(o, scale, &reach, &cut);
+    // One list for every walk of the thread: a first paint of many arrows makes no list per
+    // arrow. A long one is not kept.
+    static thread_local std::vector<QPoint> dots;
+    walkCircleArrowDots(o, scale, &reach, &cut, dots);
     // A walk cut short where the curve leaves the surface for good counts the dots it placed.
     fresh->count = dots.size();
     const std::int32_t cot = std::min(Round(dots.size() / 2.0), std::int32_t(dots.size()));
     fresh->middle = cot >= 1 ? dots[std::size_t(cot - 1)] : QPoint(o.x2, o.y2);
     if (dots.size() >= 2) fresh->second = dots[1];
+    const int left = reach.left(), right = reach.right();
+    const int top = reach.top(), bottom = reach.bottom();
     for (const QPoint& p : dots)
-        if (reach.contains(p)) fresh->visible.push_back(p);
+        if (p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom)
+            fresh->visible.push_back(p);
+    if (dots.capacity() > (std::size_t(1) << 16)) std::vector<QPoint>().swap(dots);
     cache = fresh.get();
     o.paintCache = std::move(fresh);
     return *cache;
