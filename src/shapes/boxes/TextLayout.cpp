@@ -21,11 +21,6 @@ TextLineBreaker::TextLineBreaker(const QString& text, int width, const QFont& fo
     // layout are positions in the text. A text without them is shared, not copied.
     laid_.replace(QLatin1Char('\r'), QChar::LineSeparator);
     laid_.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    // About how many characters a line holds: a window for a few lines need not be longer.
-    if (width_ > 0) {
-        const double average = std::max(1.0, QFontMetricsF(font_).averageCharWidth());
-        charactersPerLine_ = qsizetype(std::clamp(2 * width_ / average, 1.0, 64.0));
-    }
 }
 
 void TextLineBreaker::breakLines(qsizetype count) {
@@ -53,7 +48,15 @@ void TextLineBreaker::breakLines(qsizetype count) {
     // window starts at the first line not kept. One layout of the whole text would cost in
     // proportion to its length for every line inside a long word.
     const int n = int(laid_.size());
-    // A window of about what the lines asked for can hold (a few lines need no more).
+    // A window of about what the lines asked for can hold (a few lines need no more), from
+    // about how many characters a line holds.
+    if (charactersPerLine_ == 0) {
+        charactersPerLine_ = 64;
+        if (width_ > 0) {
+            const double average = std::max(1.0, QFontMetricsF(font_).averageCharWidth());
+            charactersPerLine_ = qsizetype(std::clamp(2 * width_ / average, 1.0, 64.0));
+        }
+    }
     auto windowFor = [&] {
         const qsizetype want =
             std::min<qsizetype>(count - lines_.size(), kWindow) * charactersPerLine_;

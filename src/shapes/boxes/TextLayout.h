@@ -36,8 +36,8 @@ private:
     int width_ = 0;
     QFont font_;
     QList<TextLineSpan> lines_;
-    int next_ = 0; // where the next line starts
-    qsizetype charactersPerLine_ = 64;
+    int next_ = 0;                    // where the next line starts
+    qsizetype charactersPerLine_ = 0; // worked out when a long text is first broken
     bool done_ = false;
 };
 
