@@ -266,11 +266,14 @@ TEST_F(FigurePictures, ScreenFiguresKeepTheirSizeWhateverTheBox) {
 
 TEST_F(FigurePictures, NeutralBibTakesTheFillColour) {
     const Color fill(10, 200, 120);
-    PicturePtr screen = neutralFigure(PlayerLook::ScreenPicture, fill);
-    ASSERT_TRUE(screen);
-    for (int y = kScreenBibTop; y < kScreenBibTop + kScreenBibHeight; ++y)
-        for (int x = kScreenBibLeft; x < kScreenBibLeft + kScreenBibWidth; ++x)
-            EXPECT_EQ(screen->pixel(x, y), fill) << x << "," << y;
+    // Figures are remembered by their look: a second colour, then the first again.
+    for (const Color bibColour : {fill, Color(200, 30, 40), fill}) {
+        PicturePtr screen = neutralFigure(PlayerLook::ScreenPicture, bibColour);
+        ASSERT_TRUE(screen);
+        for (int y = kScreenBibTop; y < kScreenBibTop + kScreenBibHeight; ++y)
+            for (int x = kScreenBibLeft; x < kScreenBibLeft + kScreenBibWidth; ++x)
+                EXPECT_EQ(screen->pixel(x, y), bibColour) << x << "," << y;
+    }
 
     // Print bib: each pixel darkened by 255 - red of the map; white map pixels keep the fill.
     const PicturePtr map = x_Bibmap();
@@ -315,31 +318,36 @@ TEST(BibShading, MapPixelsDarkenTheFill) {
 }
 
 TEST_F(FigurePictures, MarkerLabelPlacedByItsLength) {
-    // "7" at 8 - w/2 + 1, "12" at 8 - w/2 + 2, baseline 11, in Arial bold 10 on the disc.
-    for (const QString& label : {QString("7"), QString("12"), QString("123")}) {
-        auto m = make<Markerclass>(20, 20, 16, 16);
-        m->fillclr = Color(0, 0, 150);
-        m->borderclr = Color(255, 255, 0);
-        m->text = label;
-        Picture pic(60, 60);
-        pic.graphics().setTextSize(30); // what an earlier object left on the graphics
-        m->draw(pic.graphics());
+    // "7" at 8 - w/2 + 1, "12" at 8 - w/2 + 2, baseline 11, in Arial bold 10 on the disc;
+    // badges are remembered by their look, so each label is drawn in two colourings.
+    const std::pair<Color, Color> colourings[] = {{Color(0, 0, 150), Color(255, 255, 0)},
+                                                  {Color(150, 0, 0), Color(255, 255, 0)},
+                                                  {Color(150, 0, 0), Color(255, 255, 255)}};
+    for (const auto& [dot, number] : colourings)
+        for (const QString& label : {QString("7"), QString("12"), QString("123")}) {
+            auto m = make<Markerclass>(20, 20, 16, 16);
+            m->fillclr = dot;
+            m->borderclr = number;
+            m->text = label;
+            Picture pic(60, 60);
+            pic.graphics().setTextSize(30); // what an earlier object left on the graphics
+            m->draw(pic.graphics());
 
-        Picture disc(16, 16);
-        Graphics& g = disc.graphics();
-        g.setForeColor(Color(0, 0, 150));
-        g.fillRect(0, 0, 16, 16);
-        g.setForeColor(Color(255, 255, 0));
-        g.setTextFont(QStringLiteral("Arial"));
-        g.setTextSize(10);
-        g.setBold(true);
-        const int w = g.stringWidth(label);
-        g.drawString(label, toInt32(8 - w / 2.0 + (label.size() == 2 ? 2 : 1)), 11);
-        disc.setMask(x_markermask());
-        Picture want(60, 60);
-        want.graphics().drawPicture(&disc, 20, 20);
-        EXPECT_TRUE(sameImage(pic, want)) << label.toStdString();
-    }
+            Picture disc(16, 16);
+            Graphics& g = disc.graphics();
+            g.setForeColor(dot);
+            g.fillRect(0, 0, 16, 16);
+            g.setForeColor(number);
+            g.setTextFont(QStringLiteral("Arial"));
+            g.setTextSize(10);
+            g.setBold(true);
+            const int w = g.stringWidth(label);
+            g.drawString(label, toInt32(8 - w / 2.0 + (label.size() == 2 ? 2 : 1)), 11);
+            disc.setMask(x_markermask());
+            Picture want(60, 60);
+            want.graphics().drawPicture(&disc, 20, 20);
+            EXPECT_TRUE(sameImage(pic, want)) << label.toStdString();
+        }
 }
 
 TEST_F(FigurePictures, ConeTakesItsColourInTheMasksShape) {

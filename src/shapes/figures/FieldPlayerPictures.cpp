@@ -2,7 +2,10 @@
 
 #include "assets/Pictures.h"
 #include "platform/Graphics.h"
+#include "platform/PictureMemo.h"
 #include "shapes/figures/BibShading.h"
+
+#include <vector>
 
 namespace dy {
 
@@ -61,7 +64,9 @@ PicturePtr defenderPicture(PlayerLook look) {
     }
 }
 
-PicturePtr neutralFigure(PlayerLook look, Color fill) {
+namespace {
+
+PicturePtr makeNeutralFigure(PlayerLook look, Color fill) {
     const bool ghost =
         look == PlayerLook::ScreenGhostPicture || look == PlayerLook::PrintGhostPicture;
     if (look == PlayerLook::ScreenPicture || look == PlayerLook::ScreenGhostPicture) {
@@ -88,6 +93,24 @@ PicturePtr neutralFigure(PlayerLook look, Color fill) {
     figure->graphics().drawPicture(bib.get(), kPrintBibLeft, kPrintBibTop);
     maskWith(*figure, mask);
     return figure;
+}
+
+} // namespace
+
+PicturePtr neutralFigure(PlayerLook look, Color fill) {
+    // Remembered by look, colour and the pictures it is made from (a theme may swap them).
+    const bool screen = look == PlayerLook::ScreenPicture || look == PlayerLook::ScreenGhostPicture;
+    const std::vector<PicturePtr> sources =
+        screen
+            ? std::vector<PicturePtr>{x_neutralghost(), x_Neutralplayer(), x_StarplayerGhostMask(),
+                                      x_Starplayer1Mask()}
+            : std::vector<PicturePtr>{x_Neutralplayerprint72(), x_Neutralplayerprint72GhostMask(),
+                                      x_Neutralplayerprint72Mask(), x_Bibmap(), x_BibMask()};
+    QString key = QStringLiteral("%1 %2").arg(int(look)).arg(fill.rgb);
+    for (const PicturePtr& p : sources)
+        key += QLatin1Char(' ') + PictureMemo::name(p);
+    thread_local PictureMemo figures;
+    return figures.get(key, [&] { return makeNeutralFigure(look, fill); });
 }
 
 } // namespace dy

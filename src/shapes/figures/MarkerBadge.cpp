@@ -3,12 +3,13 @@
 #include "assets/Pictures.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
+#include "platform/PictureMemo.h"
 
 namespace dy {
 
-PicturePtr markerBadge(Color fill, Color number, const QString& text) {
-    const PicturePtr disc = x_markermask();
-    if (!disc) return nullptr;
+namespace {
+
+PicturePtr makeBadge(const PicturePtr& disc, Color fill, Color number, const QString& text) {
     auto p = Picture::create(16, 16);
     Graphics& pg = p->graphics();
     pg.setForeColor(fill);
@@ -23,6 +24,20 @@ PicturePtr markerBadge(Color fill, Color number, const QString& text) {
     pg.drawString(text, toInt32(8 - w / 2.0 + nudge), 11);
     p->setMask(disc);
     return p;
+}
+
+} // namespace
+
+PicturePtr markerBadge(Color fill, Color number, const QString& text) {
+    const PicturePtr disc = x_markermask();
+    if (!disc) return nullptr;
+    // Badges are remembered by their look; a long label (it shows only in part) is not.
+    if (text.size() > 32) return makeBadge(disc, fill, number, text);
+    thread_local PictureMemo badges;
+    const QString key =
+        QStringLiteral("%1 %2 %3 ").arg(PictureMemo::name(disc)).arg(fill.rgb).arg(number.rgb) +
+        text;
+    return badges.get(key, [&] { return makeBadge(disc, fill, number, text); });
 }
 
 } // namespace dy
