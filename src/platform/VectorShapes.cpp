@@ -211,4 +211,20 @@ void PixmapShape::paint(QPainter& p) const {
     p.restore();
 }
 
+double PixmapShape::stampRadius() const {
+    if (!picture_) return 0;
+    // The turned picture's box, and a pixel of smoothing around it.
+    return 0.5 * std::hypot(picture_->width(), picture_->height()) + 2;
+}
+
+void PixmapShape::stampKey(std::vector<double>& key) const {
+    // The composed image's key changes with every change of the picture or its mask.
+    const qint64 image = picture_ ? picture_->composed().cacheKey() : 0;
+    key.insert(key.end(), {double(image >> 32), double(image & 0xFFFFFFFF)});
+}
+
+void PixmapShape::paintLayer(QPainter& p, int layer) const {
+    if (layer == 0) paint(p);
+}
+
 } // namespace dy

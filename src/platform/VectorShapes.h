@@ -94,6 +94,12 @@ public:
     explicit PixmapShape(PicturePtr picture) : picture_(std::move(picture)) {}
     const PicturePtr& picture() const { return picture_; }
     void paint(QPainter& painter) const override;
+    // Only a turned or scaled picture is drawn from stamps; one merely moved is copied
+    // straight (a half-pixel place rounds apart on either side of 0).
+    int stampLayers() const override { return rotation != 0 || scale != 1 ? 1 : 0; }
+    double stampRadius() const override;
+    void stampKey(std::vector<double>& key) const override;
+    void paintLayer(QPainter& painter, int layer) const override;
 
 private:
     PicturePtr picture_;

@@ -44,6 +44,20 @@ std::unique_ptr<Object2D> bordered(std::unique_ptr<RectShape> r, double border, 
     return r;
 }
 
+// A small picture of stripes, shown through a mask that fades to the right.
+std::unique_ptr<Object2D> stripes(double rotation, double scale = 1) {
+    auto pic = Picture::create(9, 13);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 9; ++x) {
+            pic->setPixel(x, y, y % 3 ? Color(240, 120, 10) : Color(20, 40, 200));
+            pic->mask().setPixel(x, y, Color(x * 28, x * 28, x * 28));
+        }
+    auto shape = std::make_unique<PixmapShape>(pic);
+    shape->rotation = rotation;
+    shape->scale = scale;
+    return shape;
+}
+
 struct StampCase {
     const char* name;
     std::function<std::unique_ptr<Object2D>()> make;
@@ -92,6 +106,9 @@ const StampCase kShapes[] = {
          c->borderWidth = 3;
          return c;
      }},
+    {"picture", [] { return stripes(0); }},
+    {"turned picture", [] { return stripes(0.7); }},
+    {"scaled picture", [] { return stripes(0, 1.6); }},
 };
 
 } // namespace
