@@ -89,14 +89,15 @@ QRect paintedBox(const QImage& img) {
 
 // The shape's layers as paintObject turns and scales it, its origin a fraction (fx, fy)
 // past a whole pixel.
-std::vector<Layer> makeLayers(const Object2D& shape, double fx, double fy) {
+std::vector<Layer> makeLayers(const Object2D& shape, double fx, double fy,
+                              QPainter::RenderHints hints) {
     std::vector<Layer> layers;
     QImage& img = scratch();
     for (int layer = 0; layer < shape.stampLayers(); ++layer) {
         img.fill(0);
         {
             QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setRenderHints(hints, true); // as the target painter draws
             p.translate(kOrigin + fx, kOrigin + fy);
             p.rotate(shape.rotation * 180.0 / std::numbers::pi);
             p.scale(shape.scale, shape.scale);
@@ -139,8 +140,9 @@ bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
     const double fx = tx - ix, fy = ty - iy;
 
     StampKey key{&typeid(shape),
-                 {fx, fy, shape.rotation, shape.scale, double(shape.fillColor.rgb), shape.fill,
-                  double(shape.borderColor.rgb), shape.border, shape.borderWidth}};
+                 {fx, fy, double(int(p.renderHints())), shape.rotation, shape.scale,
+                  double(shape.fillColor.rgb), shape.fill, double(shape.borderColor.rgb),
+                  shape.border, shape.borderWidth}};
     shape.stampKey(key.values);
     for (double v : key.values)
         if (!std::isfinite(v)) return false;
@@ -155,7 +157,7 @@ bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
     }
     Stamp& stamp = it->second;
     if (!stamp.made) {
-        std::vector<Layer> layers = makeLayers(shape, fx, fy);
+        std::vector<Layer> layers = makeLayers(shape, fx, fy, p.renderHints());
         std::size_t size = 0;
         for (const Layer& l : layers)
             size += std::size_t(l.pixels.sizeInBytes());
