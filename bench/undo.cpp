@@ -8,7 +8,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/ScriptedUiServices.h"
 
-#include "support/RepaintDrawing.h"
+#include "support/DocumentDrawing.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -17,27 +17,9 @@ using namespace dy;
 
 namespace {
 
-// n objects of the spread with labels, a group of every tenth object and a marker list.
-void fill(drawCanvasClass& canvas, int n) {
-    canvas.fieldtype = 1;
-    for (int i = 0; i < n; ++i) {
-        bench::addSpreadObject(canvas, i, bench::spreadKind(i));
-        shapeClass& o = *canvas.objectList[canvas.objectCount()];
-        o.text = QStringLiteral("Player %1").arg(i);
-        o.textfont = QStringLiteral("Arial");
-        if (i % 10 == 0) o.grouplist.append(1.0);
-    }
-    auto group = std::make_shared<Groupclass>();
-    group->name = 1.0;
-    canvas.grouplist.append(group);
-    auto list = std::make_shared<Markerthreadclass>();
-    list->givenname = QStringLiteral("Markers 1");
-    canvas.markerlist.append(list);
-}
-
 void DocumentBytesFloor(benchmark::State& state) {
     ScopedCanvas canvas;
-    fill(*canvas, int(state.range(0)));
+    bench::fillDocument(*canvas, int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(doc::documentBytes(*canvas));
 }
@@ -53,7 +35,7 @@ void TickSnapshot(benchmark::State& state) {
         w.Timer2()->setEnabled(false);
         w.UndoTimer1()->setEnabled(false);
         drawCanvasClass& model = w.Canvas1()->model();
-        fill(model, int(state.range(0)));
+        bench::fillDocument(model, int(state.range(0)));
         for (int i = 0; i < 30; ++i) {
             w.havedragged = true;
             w.UndoTimer1()->fire();
@@ -71,7 +53,7 @@ BENCHMARK(TickSnapshot)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void ParseDocumentFloor(benchmark::State& state) {
     ScopedCanvas canvas;
-    fill(*canvas, int(state.range(0)));
+    bench::fillDocument(*canvas, int(state.range(0)));
     const QByteArray bytes = doc::documentBytes(*canvas);
     for (auto _ : state) {
         auto content = doc::parseDocument(bytes, doc::canvasObjectMaker(*canvas));
@@ -84,7 +66,7 @@ BENCHMARK(ParseDocumentFloor)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond
 // loadUndo on a canvas without a painting surface: parse and install, no repaint.
 void Restore(benchmark::State& state) {
     ScopedCanvas canvas;
-    fill(*canvas, int(state.range(0)));
+    bench::fillDocument(*canvas, int(state.range(0)));
     const QByteArray bytes = doc::documentBytes(*canvas);
     for (auto _ : state)
         if (!canvas->loadUndo(bytes)) state.SkipWithError("snapshot refused");

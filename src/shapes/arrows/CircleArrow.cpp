@@ -161,11 +161,8 @@ const CircleDotsCache& cachedCircleArrowDots(shapeClass& o, double scale, const 
     const std::int32_t cot = std::min(Round(dots.size() / 2.0), std::int32_t(dots.size()));
     fresh->middle = cot >= 1 ? dots[std::size_t(cot - 1)] : QPoint(o.x2, o.y2);
     if (dots.size() >= 2) fresh->second = dots[1];
-    const int left = reach.left(), right = reach.right();
-    const int top = reach.top(), bottom = reach.bottom();
     for (const QPoint& p : dots)
-        if (p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom)
-            fresh->visible.push_back(p);
+        if (inReach(reach, p)) fresh->visible.push_back(p);
     if (dots.capacity() > (std::size_t(1) << 16)) std::vector<QPoint>().swap(dots);
     cache = fresh.get();
     o.paintCache = std::move(fresh);

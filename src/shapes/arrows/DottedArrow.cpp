@@ -61,11 +61,8 @@ const std::vector<QPoint>& visibleDots(shapeClass& o, const QRect& reach) {
         auto fresh = std::make_shared<DottedDotsCache>();
         fresh->samples = samples;
         fresh->reach = reach;
-        const int left = reach.left(), right = reach.right();
-        const int top = reach.top(), bottom = reach.bottom();
         forEachDot(o, [&](QPoint p) {
-            if (p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom)
-                fresh->visible.push_back(p);
+            if (inReach(reach, p)) fresh->visible.push_back(p);
         });
         cache = fresh.get();
         o.paintCache = std::move(fresh);

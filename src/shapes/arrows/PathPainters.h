@@ -15,6 +15,13 @@ namespace dy {
 class Graphics;
 class shapeClass;
 
+// Whether a dot at p lies in reach (as QRect::contains, but inline: a long walk tests every
+// dot).
+inline bool inReach(const QRect& reach, QPoint p) {
+    return p.x() >= reach.left() && p.x() <= reach.right() && p.y() >= reach.top() &&
+           p.y() <= reach.bottom();
+}
+
 // Straight arrow: head, then a thin line from P1 to P2 over it. Catches its failures
 // ("Straight Arrow paint ...").
 void paintStraightArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx);

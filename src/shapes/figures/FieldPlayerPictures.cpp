@@ -106,11 +106,9 @@ PicturePtr neutralFigure(PlayerLook look, Color fill) {
                                       x_Starplayer1Mask()}
             : std::vector<PicturePtr>{x_Neutralplayerprint72(), x_Neutralplayerprint72GhostMask(),
                                       x_Neutralplayerprint72Mask(), x_Bibmap(), x_BibMask()};
-    QString key = QStringLiteral("%1 %2").arg(int(look)).arg(fill.rgb);
-    for (const PicturePtr& p : sources)
-        key += QLatin1Char(' ') + PictureMemo::name(p);
     thread_local PictureMemo figures;
-    return figures.get(key, [&] { return makeNeutralFigure(look, fill); });
+    return figures.get(QStringLiteral("%1 %2").arg(int(look)).arg(fill.rgb), sources,
+                       [&] { return makeNeutralFigure(look, fill); });
 }
 
 } // namespace dy

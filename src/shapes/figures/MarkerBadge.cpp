@@ -34,10 +34,8 @@ PicturePtr markerBadge(Color fill, Color number, const QString& text) {
     // Badges are remembered by their look; a long label (it shows only in part) is not.
     if (text.size() > 32) return makeBadge(disc, fill, number, text);
     thread_local PictureMemo badges;
-    const QString key =
-        QStringLiteral("%1 %2 %3 ").arg(PictureMemo::name(disc)).arg(fill.rgb).arg(number.rgb) +
-        text;
-    return badges.get(key, [&] { return makeBadge(disc, fill, number, text); });
+    const QString look = QStringLiteral("%1 %2 ").arg(fill.rgb).arg(number.rgb) + text;
+    return badges.get(look, {disc}, [&] { return makeBadge(disc, fill, number, text); });
 }
 
 } // namespace dy
