@@ -86,15 +86,6 @@ drawCanvasClass& mainCanvas() {
     return mainWindow().Canvas1()->model();
 }
 
-// candraw into the canvas's own graphics, shown at once.
-void paintCanvasNow() {
-    drawCanvasClass& canvas = mainCanvas();
-    Graphics* surface = canvas.host().canvasSurface();
-    if (!surface) return;
-    canvas.candraw(*surface);
-    canvas.host().canvasSurfaceChanged();
-}
-
 void clearKeyboardFocus() {
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
 }
@@ -316,7 +307,7 @@ void Preferences::PopupMenu3_Change() {
     const int row = popup3_->currentIndex();
     mainCanvas().fieldscheme = row;
     PreferencesModule().prefieldscheme = row;
-    paintCanvasNow();
+    mainCanvas().redraw(); // painted at once
 }
 
 void Preferences::PopupMenu2_Change() {
@@ -325,7 +316,7 @@ void Preferences::PopupMenu2_Change() {
 
 void Preferences::CheckBox1_Action() {
     PreferencesModule().prefOutlineCheckers = outline_->isChecked();
-    paintCanvasNow();
+    mainCanvas().redraw(); // painted at once
 }
 
 void Preferences::CheckBox2_Action() {
@@ -352,7 +343,7 @@ void Preferences::PopupMenu4_Change() {
         mainWindow().havedragged = true;
         outline_->setEnabled(checkers);
     }
-    paintCanvasNow();
+    mainCanvas().redraw(); // painted at once
 }
 
 void Preferences::mousePressEvent(QMouseEvent* e) {
