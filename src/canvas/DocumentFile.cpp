@@ -30,25 +30,28 @@ void complainAbout(const char* text, const QString& path) {
 
 bool saveFile(const drawCanvasClass& canvas) {
     if (canvas.theDocument.isEmpty()) return false;
-    // A temporary file beside the target; commit() flushes it to disk and renames it over
-    // the target. Never written in place. A drawing opened through a name that is not valid
-    // UTF-8 is written back through the same bytes.
-    NativeSaveFile file(canvas.theDocument);
-    if (!file.open()) {
-        complain(kCouldNotCreateMessage);
-        return false;
-    }
+    // The whole document is made before the file is touched; writeFileSafely then puts it
+    // beside the file and renames it over the file only when it is on disk. A drawing opened
+    // through a name that is not valid UTF-8 is written back through the same bytes.
+    QByteArray bytes;
     try {
-        BinaryStream stream(&file.device());
-        doc::writeDocument(stream, canvas);
-        if (stream.ok() && file.commit()) return true;
+        bytes = doc::documentBytes(canvas);
     } catch (const Failure& f) {
-        file.cancelWriting();
         ui().messageBox(failureMessage(QStringLiteral("savefile"), f.kind()));
         return false;
     } catch (const std::exception&) {
+        complain(kCouldNotSaveMessage);
+        return false;
     }
-    file.cancelWriting();
+    switch (writeFileSafely(canvas.theDocument, bytes)) {
+    case SafeWrite::Written:
+        return true;
+    case SafeWrite::NotCreated:
+        complain(kCouldNotCreateMessage);
+        return false;
+    case SafeWrite::NotWritten:
+        break;
+    }
     complain(kCouldNotSaveMessage);
     return false;
 }

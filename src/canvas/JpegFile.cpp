@@ -1,10 +1,11 @@
 #include "canvas/JpegFile.h"
 
+#include "platform/NativeFileNames.h"
 #include "platform/Numbers.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace dy {
 
@@ -14,16 +15,14 @@ bool writeJpeg(const QImage& image, const QString& path, int dpi) {
     const int dotsPerMeter = Round(dpi / 0.0254);
     page.setDotsPerMeterX(dotsPerMeter);
     page.setDotsPerMeterY(dotsPerMeter);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QImageWriter writer(&file, "jpeg");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(100);
-    if (!writer.write(page)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (!writer.write(page)) return false;
+    buffer.close();
+    return writeFileSafely(path, bytes) == SafeWrite::Written;
 }
 
 } // namespace dy

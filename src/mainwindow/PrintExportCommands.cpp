@@ -3,6 +3,7 @@
 // False, the "Working..." indicator closed and the canvas repainted.
 #include "app/BarberPole.h"
 #include "canvas/CanvasPipeline.h"
+#include "canvas/DocumentFile.h"
 #include "canvas/JpegFile.h"
 #include "canvas/PageComposition.h"
 #include "canvas/drawCanvasClass.h"
@@ -13,12 +14,12 @@
 #include "platform/Picture.h"
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
+#include "platform/ui/PagePrinting.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPagedPaintDevice>
-#include <QPainter>
 #include <QStandardPaths>
 
 namespace dy {
@@ -85,10 +86,16 @@ bool Window1::_FilePrint_Action() {
             PageCompositionScope composing(m);
             composePrintPage(canvas, *ppic, printobjectlist, m);
         }
-        QPainter page;
-        if (!page.begin(printer.get())) throw NilObjectException("no printer graphics");
-        page.drawImage(0, 0, ppic->image());
-        page.end();
+        switch (printPage(*printer, ppic->image())) {
+        case PagePrint::Printed:
+            break;
+        case PagePrint::FileNotSaved:
+            ui().beep();
+            ui().messageBox(QString::fromUtf8(kCouldNotSaveMessage));
+            break;
+        case PagePrint::PrinterFailed:
+            throw NilObjectException("no printer graphics");
+        }
     });
     return false;
 }

@@ -65,6 +65,32 @@ int makeTemporaryBeside(const QByteArray& target, QByteArray* name) {
     return -1;
 }
 
+// Every byte through write(2), so that a full disk or a size limit shows at the call that
+// meets it (EINTR and short writes go on).
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, std::size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Makes a rename in the file's folder durable. The rename has happened either way, so a
+// failure here is not reported.
+void syncFolderOf(const QByteArray& file) {
+    const qsizetype slash = file.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : file.left(qMax<qsizetype>(slash, 1));
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 QString fileNameFromNative(const QByteArray& bytes) {
@@ -99,60 +125,24 @@ bool openForReading(QFile& file, const QString& path) {
     return false;
 }
 
-NativeSaveFile::NativeSaveFile(const QString& path) : ordinary_(path) {
-    const QByteArray bytes = nativeFileName(path);
-    if (bytes != QFile::encodeName(path)) target_ = bytes;
-    ordinary_.setDirectWriteFallback(false);
-}
-
-NativeSaveFile::~NativeSaveFile() {
-    cancelWriting();
-}
-
-bool NativeSaveFile::open() {
-    if (target_.isEmpty()) return ordinary_.open(QIODevice::WriteOnly);
-    const QByteArray target = followLinks(target_);
-    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
-        return false;
-    const int fd = makeTemporaryBeside(target, &temporary_);
-    if (fd < 0) return false;
-    if (!native_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        ::unlink(temporary_.constData());
-        temporary_.clear();
-        return false;
+SafeWrite writeFileSafely(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return SafeWrite::NotCreated;
+    const QByteArray target = followLinks(nativeFileName(path));
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || ::access(target.constData(), W_OK) != 0))
+        return SafeWrite::NotCreated;
+    QByteArray temporary;
+    const int fd = makeTemporaryBeside(target, &temporary);
+    if (fd < 0) return SafeWrite::NotCreated;
+    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) written = false;
+    if (written && ::rename(temporary.constData(), target.constData()) == 0) {
+        syncFolderOf(target);
+        return SafeWrite::Written;
     }
-    target_ = target;
-    return true;
-}
-
-QIODevice& NativeSaveFile::device() {
-    if (target_.isEmpty()) return ordinary_;
-    return native_;
-}
-
-bool NativeSaveFile::commit() {
-    if (target_.isEmpty()) return ordinary_.commit();
-    if (temporary_.isEmpty()) return false;
-    const bool written = native_.flush() && native_.error() == QFileDevice::NoError &&
-                         ::fsync(native_.handle()) == 0;
-    native_.close();
-    if (written && ::rename(temporary_.constData(), target_.constData()) == 0) {
-        temporary_.clear();
-        return true;
-    }
-    cancelWriting();
-    return false;
-}
-
-void NativeSaveFile::cancelWriting() {
-    if (target_.isEmpty()) {
-        if (ordinary_.isOpen()) ordinary_.cancelWriting();
-        return;
-    }
-    native_.close();
-    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
-    temporary_.clear();
+    ::unlink(temporary.constData());
+    return SafeWrite::NotWritten;
 }
 
 } // namespace dy

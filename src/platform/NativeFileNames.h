@@ -4,7 +4,6 @@
 // beside the decoded name and the file is reached through them.
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 namespace dy {
@@ -21,29 +20,19 @@ QByteArray nativeFileName(const QString& path);
 // refused without blocking). False when it cannot be opened.
 bool openForReading(QFile& file, const QString& path);
 
-// Writes a file by its native name without touching it until the new content is whole: the
-// bytes go into a temporary file beside it, which commit() flushes to disk and renames over
-// it (a link is followed to the file it names). A name without remembered bytes goes through
-// QSaveFile. Destroyed uncommitted, the temporary file is removed.
-class NativeSaveFile {
-public:
-    explicit NativeSaveFile(const QString& path);
-    ~NativeSaveFile();
-    NativeSaveFile(const NativeSaveFile&) = delete;
-    NativeSaveFile& operator=(const NativeSaveFile&) = delete;
-
-    // False when the temporary file cannot be made or the file may not be written.
-    bool open();
-    QIODevice& device();
-    // True when the file now holds what was written; else it is as it was.
-    bool commit();
-    void cancelWriting();
-
-private:
-    QByteArray target_; // the remembered bytes; empty for an ordinary name
-    QByteArray temporary_;
-    QFile native_;
-    QSaveFile ordinary_;
+// How a safe write ended.
+enum class SafeWrite {
+    Written,    // the file now holds the bytes
+    NotCreated, // no temporary file could be made beside it, or the file may not be written
+    NotWritten, // writing, syncing or replacing failed; the file is as it was
 };
+
+// Writes bytes into the file at path without touching it until the new content is whole:
+// an exclusive temporary file beside it (the file's permissions copied) takes every byte
+// unbuffered, is synced to disk and closed, each step checked, and only then is renamed
+// over the file (a link is followed to the file it names). On any failure the temporary
+// file is removed and the file keeps its old bytes. A name with remembered bytes is
+// reached through them.
+SafeWrite writeFileSafely(const QString& path, const QByteArray& bytes);
 
 } // namespace dy

@@ -11,6 +11,7 @@
 #include "platform/Failures.h"
 #include "platform/Folders.h"
 #include "platform/Graphics.h"
+#include "platform/NativeFileNames.h"
 #include "platform/Numbers.h"
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -261,14 +261,8 @@ void HelpWindow::savehelpfile() {
         const QByteArray bytes = helpFileBytes(topics, contents);
         const QString path = childIgnoringCase(folder, QStringLiteral("helpfile.txt"));
         // The old file stays until the new one is complete.
-        QSaveFile file(path);
-        bool ok = file.open(QIODevice::WriteOnly);
-        if (ok) ok = file.write(bytes) == bytes.size();
-        if (ok)
-            ok = file.commit();
-        else
-            file.cancelWriting();
-        if (!ok) ui().messageBox(QStringLiteral("Failed to create the new help file"));
+        if (writeFileSafely(path, bytes) != SafeWrite::Written)
+            ui().messageBox(QStringLiteral("Failed to create the new help file"));
     });
 }
 

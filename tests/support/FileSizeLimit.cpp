@@ -1,0 +1,70 @@
+#include "FileSizeLimit.h"
+
+#include <QDir>
+#include <QStringList>
+#include <cerrno>
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace dy::testing {
+
+QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        ::close(channel[0]);
+        int status = 1;
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &size) == 0) {
+            try {
+                const QByteArray report = body();
+                const char* p = report.constData();
+                qsizetype left = report.size();
+                while (left > 0) {
+                    const ssize_t n = ::write(channel[1], p, std::size_t(left));
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n <= 0) break;
+                    p += n;
+                    left -= n;
+                }
+                status = left == 0 ? 0 : 1;
+            } catch (...) {
+            }
+        }
+        ::close(channel[1]);
+        ::_exit(status);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    bool ended = false;
+    for (int waited = 0; !ended && waited < 600; ++waited) {
+        pollfd readable{channel[0], POLLIN, 0};
+        if (::poll(&readable, 1, 100) <= 0) continue;
+        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ended = true;
+        else
+            report.append(buffer, n);
+    }
+    ::close(channel[0]);
+    int status = 0;
+    if (!ended) ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    if (!ended) return "child failed";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
+    return report;
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+} // namespace dy::testing

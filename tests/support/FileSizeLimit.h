@@ -1,0 +1,20 @@
+#pragma once
+// Running a piece of a test where files cannot grow past a size, as on a full disk, without
+// root: a forked child with RLIMIT_FSIZE lowered and SIGXFSZ ignored, so that a write past
+// the limit fails (EFBIG) instead of ending the child.
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+#include <sys/resource.h>
+
+namespace dy::testing {
+
+// Runs body in a forked child whose files may hold at most `limit` bytes and hands back
+// what body returned (its report: messages, results). A child that crashed, threw or ran
+// longer than a minute reports "child failed". The child ends without running destructors.
+QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray()>& body);
+
+// The names in a folder other than "." and "..", sorted.
+QStringList entriesOf(const QString& folder);
+
+} // namespace dy::testing
