@@ -1,11 +1,16 @@
 #include "app/DocumentHooks.h"
 
 #include "app/Module1.h"
+#include "canvas/DocumentCodec.h"
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "platform/Folders.h"
+#include "platform/NativeFileNames.h"
 #include "windows/SaveDoc.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace dy {
 namespace {
@@ -15,6 +20,16 @@ DocumentHooks programHooks() {
     h.drawingHasObjects = [] {
         const drawCanvasClass* canvas = currentCanvas();
         return canvas && canvas->objectCount() >= 1;
+    };
+    h.emptiedBoundDrawing = [] {
+        const drawCanvasClass* canvas = currentCanvas();
+        if (!canvas || canvas->objectCount() >= 1 || canvas->theDocument.isEmpty()) return false;
+        // The file as the drawing would be written: the same bytes mean nothing changed. A
+        // missing file holds nothing the drawing could lose.
+        QFile file;
+        if (!QFileInfo(canvas->theDocument).isFile() || !openForReading(file, canvas->theDocument))
+            return false;
+        return file.readAll() != doc::documentBytes(*canvas);
     };
     h.saveChangesDialog = [] { return SaveDoc::modalDialog(); };
     h.saveDrawing = [] {
@@ -33,6 +48,7 @@ DocumentHooks programHooks() {
         drawCanvasClass& canvas = theCanvas();
         canvas.emptyLists(kObjectListBit | kGroupListBit);
         canvas.theDocument.clear();
+        canvas.inedit = false; // an emptied canvas holds no formation in edit
         if (Window1* w = Window1::existing()) w->setWindowTitle(QStringLiteral("Untitled"));
         canvas.redraw();
     };
@@ -40,15 +56,27 @@ DocumentHooks programHooks() {
         Window1* window = Window1::existing();
         return window && loadFile(theCanvas(), path, *window);
     };
-    h.startNewDrawing = [] { offerToSaveAndEmpty(); };
+    h.startNewDrawing = [] {
+        if (!offerToSaveAndEmpty()) return;
+        // New ends a formation edit also when the canvas was already empty.
+        drawCanvasClass& canvas = theCanvas();
+        if (!canvas.inedit) return;
+        canvas.inedit = false;
+        canvas.redraw();
+    };
     return h;
 }
 
 } // namespace
 
+bool saveOfferDue() {
+    DocumentHooks& hooks = documentHooks();
+    return hooks.drawingHasObjects() || (hooks.emptiedBoundDrawing && hooks.emptiedBoundDrawing());
+}
+
 bool offerToSaveChanges() {
     DocumentHooks& hooks = documentHooks();
-    if (!hooks.drawingHasObjects()) return true;
+    if (!saveOfferDue()) return true;
     const ModalAnswer answer = ui().runModal(hooks.saveChangesDialog());
     Module1().savedocmodalresult = answer.code;
     if (answer.code == 1) return hooks.saveDrawing(); // go on only after the save succeeded
@@ -57,7 +85,7 @@ bool offerToSaveChanges() {
 
 bool offerToSaveAndEmpty() {
     DocumentHooks& hooks = documentHooks();
-    if (!hooks.drawingHasObjects()) return true;
+    if (!saveOfferDue()) return true;
     if (!offerToSaveChanges()) return false;
     hooks.emptyDrawing();
     return true;

@@ -162,6 +162,7 @@ void installDocument(drawCanvasClass& canvas, DocumentContent&& content) {
     canvas.replaceLists(std::move(content.objects), std::move(content.groups),
                         std::move(content.markerLists));
     if (content.fieldtype >= 0) canvas.fieldtype = content.fieldtype;
+    canvas.inedit = false; // a document on the canvas is no formation in edit
 }
 
 } // namespace dy::doc

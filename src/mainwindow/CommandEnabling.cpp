@@ -66,7 +66,8 @@ void applyCommandEnabling(MenuBar& bar, const drawCanvasClass& canvas, const Und
     const std::int32_t pitch = canvas.fieldtype;
 
     enableIf("EditSelectAll", count > 0);
-    enableIf("FileSave", count > 0);
+    // A bound drawing can be saved empty too: its deleted objects must not come back.
+    enableIf("FileSave", count > 0 || !untitled);
     enableIf("FileClose", !untitled);
     enableWhen("FilePrint", true);
     enableWhen("FileOpen", true);

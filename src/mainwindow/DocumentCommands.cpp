@@ -111,7 +111,11 @@ bool Window1::_FileSaveasTemplate_Action() {
     const QString path = ui().saveFile(
         documentSaveRequest(QStringLiteral("Save as Template"), QStringLiteral("Enter a filename"),
                             QStringLiteral("My Templates"), QStringLiteral("Template1.dyx")));
-    if (path.isEmpty()) return false;
+    if (path.isEmpty()) {
+        // Cancelled: the title names the file the drawing is still bound to.
+        if (!canvas.theDocument.isEmpty()) setWindowTitle(title);
+        return false;
+    }
     const QString bound = canvas.theDocument;
     canvas.theDocument = path;
     if (saveFile(canvas)) {

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -85,6 +86,7 @@ EditFormationsWindow::EditFormationsWindow(QWidget* parent) : QWidget(parent, Qt
         list_->addItem(QString::fromLatin1(r));
     list_->setCurrentRow(0);
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
 
     const auto makeButton = [&](const char* name, const QString& caption, QRect r, int size) {
         auto* b = new QPushButton(caption, this);
@@ -127,12 +129,17 @@ bool EditFormationsWindow::ListBox1_CellClick() const {
     return canvas().inedit;
 }
 
-// While a formation is in edit, clicks on the list change nothing.
+// While a formation is in edit, clicks and keys on the list change nothing; Tab still
+// moves the focus on.
 bool EditFormationsWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == list_->viewport() &&
         (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
          e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseMove))
         return ListBox1_CellClick();
+    if (watched == list_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return ListBox1_CellClick();
+    }
     return QWidget::eventFilter(watched, e);
 }
 
@@ -152,7 +159,7 @@ void EditFormationsWindow::PushButton1_Action() {
         const QListWidgetItem* chosen = list_->currentItem();
         if (!chosen) return;
         const QString row = chosen->text();
-        if (c.objectCount() > 0) {
+        if (saveOfferDue()) {
             hide();
             const bool goOn = offerToSaveChanges();
             show();
@@ -193,7 +200,11 @@ void EditFormationsWindow::PushButton2_Action() {
         }
         if (!players.empty()) {
             Database* db = Module1().myrealdb.get();
-            writeFormation(*checkNotNil(db), nameInEdit_, players);
+            // A write that did not happen (locked, read-only, no such row) keeps the edit.
+            if (!writeFormation(*checkNotNil(db), nameInEdit_, players)) {
+                ui().messageBox(QStringLiteral("Sorry, couldn't save the formation."));
+                return;
+            }
         }
         endEdit();
     }

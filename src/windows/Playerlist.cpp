@@ -233,11 +233,14 @@ void Playerlist::PushButton2_Action() {
                 names.append(p.trimmed());
             players = names;
         }
-        if (rename) nameedited = false;
         if (rename || players) {
-            if (!RosterStore::program().applyTeam(oldName, newName, rename, players))
+            // Refused: the window stays with the new name and the typed players.
+            if (!RosterStore::program().applyTeam(oldName, newName, rename, players)) {
                 ui().messageBox(QString::fromLatin1(kDatabaseTroubleMessage));
+                return;
+            }
         }
+        if (rename) nameedited = false;
         if (Window1* w = Window1::existing()) {
             w->loadplayerlist();
             w->propagateteams();

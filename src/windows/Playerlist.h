@@ -1,7 +1,8 @@
 #pragma once
 // "Player labels": the teams editor. A popup chooses the team, a field holds its name and a
 // text area its players, one a line. Add Team and Delete Team store at once; Apply stores
-// the name and the players in one transaction, refreshes the main window and closes.
+// the name and the players in one transaction, refreshes the main window and closes; a
+// refused Apply says so and keeps the window with its edits.
 // Modal, but shown without waiting; closing it ends it.
 #include <QDialog>
 

@@ -309,9 +309,9 @@ TEST_F(DocumentCommandTest, SaveAsTemplateWritesTheTemplateAndLeavesTheDrawingUn
     drawTwo();
     canvas().theDocument = inDrawings(QStringLiteral("Drill.dyx"));
     w->setWindowTitle(QStringLiteral("Drill.dyx"));
-    w->_FileSaveasTemplate_Action(); // cancelled: still bound, titled "Untitled"
+    w->_FileSaveasTemplate_Action(); // cancelled: still bound, and titled so
     EXPECT_EQ(canvas().theDocument, inDrawings(QStringLiteral("Drill.dyx")));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Drill.dyx"));
     const FileDialogRequest& r = user->saveRequests[0];
     EXPECT_EQ(r.title, QStringLiteral("Save as Template"));
     EXPECT_EQ(r.prompt, QStringLiteral("Enter a filename"));

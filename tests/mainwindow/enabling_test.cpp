@@ -136,11 +136,15 @@ TEST_F(EnablingTest, SelectionLockedOrNotAndGroupRecords) {
 
 TEST_F(EnablingTest, FileItemsFollowTheDocumentOrKeepTheTablesState) {
     // Close and Save as Template are only ever enabled here; otherwise the table's
-    // auto-enable decides (on for both). Save and Select All start off.
+    // auto-enable decides (on for both). Save and Select All start off; a bound drawing
+    // can be saved empty.
+    EXPECT_FALSE(on("FileSave"));
     canvas->theDocument = QStringLiteral("/tmp/drill.dyx");
     EXPECT_TRUE(on("FileClose"));
     EXPECT_TRUE(on("FileSaveasTemplate"));
-    EXPECT_FALSE(on("FileSave"));
+    EXPECT_TRUE(on("FileSave"));
+    EXPECT_FALSE(on("EditSelectAll"));
+    canvas->theDocument.clear();
     add(ObjectKind::ball);
     EXPECT_TRUE(on("FileSave"));
     EXPECT_TRUE(on("EditSelectAll"));

@@ -105,6 +105,23 @@ TEST_F(FormationsEditor, EditOnAnEmptyCanvasPlacesTheRowsFormationAtOnce) {
     EXPECT_EQ(list->currentItem()->text(), "352 Defend");
 }
 
+// Keys move the highlight only while nothing is in edit.
+TEST_F(FormationsEditor, KeysKeepTheRowInEditSelected) {
+    open();
+    QListWidget* list = editor().ListBox1();
+    pick("433 Attack");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem()->text(), "433 Defend");
+    editor().PushButton1()->click();
+    ASSERT_TRUE(scoped->inedit);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown,
+                        Qt::Key_4, Qt::Key_Space})
+        QTest::keyClick(list, key);
+    EXPECT_EQ(list->currentItem()->text(), "433 Defend");
+    EXPECT_TRUE(list->currentItem()->isSelected());
+    EXPECT_EQ(editor().forminedit, "433defend");
+}
+
 TEST_F(FormationsEditor, ListClicksSelectWhileNothingIsInEdit) {
     open();
     QListWidget* list = editor().ListBox1();
@@ -228,6 +245,60 @@ TEST_F(FormationsEditor, SaveAndCloseWritesTheRowPlacedAtEdit) {
     const auto full = stored("fullfield451defend");
     EXPECT_EQ(std::count(full.begin(), full.end(), QPoint(33, 44)), 1);
     EXPECT_EQ(stored("halffield451defend"), halfBefore);
+}
+
+// A write that does not happen keeps the edit: the message, the players and the button
+// stay, the stored row is as it was, and once the database takes the write the same edit
+// is stored.
+TEST_F(FormationsEditor, SaveAndCloseOnAFailingDatabaseStaysInTheEdit) {
+    enum class Fault { Locked, ReadOnly, MissingRow };
+    const QString file = home.filePath("drillyard.rdb");
+    const QString name = QStringLiteral("fullfield442attack");
+    for (Fault fault : {Fault::Locked, Fault::ReadOnly, Fault::MissingRow}) {
+        SCOPED_TRACE(int(fault));
+        // The program's connection gives up on another's lock after a short wait.
+        Module1().myrealdb = std::make_unique<Database>(file);
+        db().setBusyTimeout(50);
+        ASSERT_TRUE(db().connect());
+        const auto before = stored(name);
+        user->messages.clear();
+        editRow("442 Attack");
+        ASSERT_EQ(scoped->objectCount(), 10);
+        scoped->objectList[10]->left = 3;
+        scoped->objectList[10]->top = 4;
+
+        Database other(file);
+        ASSERT_TRUE(other.connect());
+        const auto setFault = [&](bool on) {
+            switch (fault) {
+            case Fault::Locked:
+                return other.execute(on ? "BEGIN EXCLUSIVE" : "ROLLBACK");
+            case Fault::ReadOnly:
+                return db().execute(on ? "PRAGMA query_only = ON" : "PRAGMA query_only = OFF");
+            case Fault::MissingRow:
+                return other.execute("UPDATE formations SET name = ? WHERE name = ?",
+                                     on ? QVariantList{"gone", name} : QVariantList{name, "gone"});
+            }
+            return false;
+        };
+        ASSERT_TRUE(setFault(true));
+        saveAndClose();
+        EXPECT_EQ(user->messages, QStringList{"Sorry, couldn't save the formation."});
+        EXPECT_TRUE(scoped->inedit);
+        EXPECT_EQ(scoped->objectCount(), 10);
+        EXPECT_EQ(editor().forminedit, "442attack");
+        EXPECT_TRUE(editor().PushButton2()->isEnabled());
+        EXPECT_EQ(editor().PushButton2()->text(), "Save && Close 442 Attack");
+        ASSERT_TRUE(setFault(false));
+        EXPECT_EQ(stored(name), before);
+
+        saveAndClose();
+        EXPECT_FALSE(scoped->inedit);
+        EXPECT_EQ(scoped->objectCount(), 0);
+        const auto after = stored(name);
+        EXPECT_EQ(std::count(after.begin(), after.end(), QPoint(3, 4)), 1);
+        EXPECT_EQ(user->messages.size(), 1);
+    }
 }
 
 // Clear or Undo ended the edit: Save and Close writes nothing and keeps the canvas.

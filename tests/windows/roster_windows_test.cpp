@@ -110,6 +110,21 @@ TEST_F(RosterWindowsTest, AFailedApplyChangesNothingAndSaysSo) {
     EXPECT_EQ(user->messages, QStringList{kTrouble});
     EXPECT_EQ(column("SELECT name FROM teams"), QStringList{"Team 1"});
     EXPECT_EQ(column("SELECT serial FROM players"), (QStringList{"1", "2", "3"}));
+    // The window stays with the rename and the typed players.
+    flush();
+    ASSERT_EQ(Playerlist::existing(), p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->EditField2()->text(), "Reds");
+    EXPECT_EQ(p->EditField1()->toPlainText(), "A\nB\nC\nD");
+    EXPECT_EQ(p->PopupMenu1()->currentText(), "Team 1");
+    // Once the database takes it, the same Apply stores them and closes.
+    ASSERT_TRUE(db().execute("DROP TRIGGER failinsert"));
+    p->PushButton2()->click();
+    flush();
+    EXPECT_EQ(Playerlist::existing(), nullptr);
+    EXPECT_EQ(column("SELECT name FROM teams"), QStringList{"Reds"});
+    EXPECT_EQ(column("SELECT name || ':' || team FROM players"),
+              (QStringList{"A:Reds", "B:Reds", "C:Reds", "D:Reds"}));
 }
 
 TEST_F(RosterWindowsTest, TheTeamDialogsAnswerThroughTheirButtons) {
