@@ -1,9 +1,17 @@
-// Writing and reading a drawing document of 1,000 objects of mixed kinds, in memory.
+// Writing and reading a drawing document of mixed kinds. Reading: parseDocument of the bytes
+// in memory (the floor), against loadFile of the same bytes from a file in a temporary folder
+// (read, install, no surface to paint), 1,000 and 100,000 objects in the same run (goal:
+// within 1.3x the floor). The whole open of 100,000 objects (loadFile onto a canvas with an
+// offscreen surface: read, install, first paint; goal under 1 s), against its floor, the
+// parse from memory and one full repaint of the opened drawing.
 #include "canvas/DocumentCodec.h"
+#include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
 
 #include "support/DocumentDrawing.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace dy;
@@ -18,18 +26,73 @@ void BM_WriteDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMicrosecond);
 
+// The benchmarks' document of n objects, as bytes and as a file in a temporary folder.
+struct StoredDocument {
+    QTemporaryDir dir;
+    QString path;
+    QByteArray bytes;
+
+    explicit StoredDocument(int n) {
+        ScopedCanvas canvas;
+        bench::fillDocument(*canvas, n);
+        bytes = doc::documentBytes(*canvas);
+        path = dir.filePath(QStringLiteral("drawing.dyx"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) path.clear();
+    }
+};
+
+struct TitleOnly : DocumentHost {
+    void setWindowTitle(const QString&) override {}
+};
+
 void BM_ReadDocument(benchmark::State& state) {
     ScopedCanvas canvas;
-    bench::fillDocument(*canvas, 1000);
-    const QByteArray bytes = doc::documentBytes(*canvas);
+    const StoredDocument stored(int(state.range(0)));
     const doc::ObjectMaker make = doc::canvasObjectMaker(*canvas);
     for (auto _ : state) {
-        auto content = doc::parseDocument(bytes, make);
+        auto content = doc::parseDocument(stored.bytes, make);
         if (!content) state.SkipWithError("document refused");
         benchmark::DoNotOptimize(content);
     }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.SetBytesProcessed(state.iterations() * stored.bytes.size());
 }
-BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadDocument)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// loadFile on a canvas without a painting surface.
+void BM_LoadFile(benchmark::State& state) {
+    ScopedCanvas canvas;
+    const StoredDocument stored(int(state.range(0)));
+    TitleOnly host;
+    for (auto _ : state)
+        if (stored.path.isEmpty() || !loadFile(*canvas, stored.path, host))
+            state.SkipWithError("document not opened");
+    state.SetBytesProcessed(state.iterations() * stored.bytes.size());
+}
+BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// loadFile onto the main canvas of an open window with its offscreen surface.
+void BM_OpenDrawing(benchmark::State& state) {
+    bench::RepaintDrawing shown(0);
+    const StoredDocument stored(int(state.range(0)));
+    TitleOnly host;
+    for (auto _ : state)
+        if (stored.path.isEmpty() || !loadFile(*shown.canvas, stored.path, host))
+            state.SkipWithError("document not opened");
+    state.counters["objects"] = double(shown.canvas->objectCount());
+}
+BENCHMARK(BM_OpenDrawing)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One full repaint of the opened drawing (part of the open's floor).
+void BM_RepaintOpened(benchmark::State& state) {
+    bench::RepaintDrawing shown(0);
+    const StoredDocument stored(int(state.range(0)));
+    TitleOnly host;
+    if (stored.path.isEmpty() || !loadFile(*shown.canvas, stored.path, host))
+        state.SkipWithError("document not opened");
+    for (auto _ : state)
+        shown.canvas->redraw();
+}
+BENCHMARK(BM_RepaintOpened)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,7 +12,10 @@
 
 #include "support/RepaintDrawing.h"
 
+#include <QPoint>
 #include <benchmark/benchmark.h>
+#include <optional>
+#include <vector>
 
 using namespace dy;
 
@@ -48,23 +51,64 @@ void BM_CanvasRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasRepaint)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// A press point for a move of the selected objects first .. first + count - 1: near one's
+// target centre, where it is the topmost target. Nothing when every such point is covered.
+std::optional<QPoint> movePressPoint(drawCanvasClass& c, int first, int count) {
+    const int n = c.objectCount();
+    auto topmost = [&](int x, int y) {
+        for (int i = n; i >= 1; --i)
+            if (c.objectList[i]->withinTarget(x, y)) return i;
+        return 0;
+    };
+    for (int k = first; k < first + count; ++k) {
+        const shapeClass& o = *c.objectList[k];
+        const int cx = o.parametric ? o.cotx : o.left + o.width / 2;
+        const int cy = o.parametric ? o.coty : o.top + o.height / 2;
+        for (int r = 0; r <= 6; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const int hit = topmost(cx + dx, cy + dy);
+                    if (hit >= first && hit < first + count) return QPoint(cx + dx, cy + dy);
+                }
+    }
+    return std::nullopt;
+}
+
+// The objects selected, by index.
+std::vector<int> selectedIndices(const drawCanvasClass& c) {
+    std::vector<int> out;
+    for (int i = 1; i <= c.objectCount(); ++i)
+        if (c.objectList[i]->selected) out.push_back(i);
+    return out;
+}
+
 // One drag event (the move and its repaint) of five selected objects from the middle of
-// the stack.
+// the stack. The press lands where one of the five is the topmost object, so a plain press
+// keeps the five selected and the drag moves them all.
 void BM_DragStep(benchmark::State& state) {
     const int n = int(state.range(0));
     StillInput still;
     Drawing d(n);
     drawCanvasClass& c = *d.canvas;
     const int first = n / 2;
-    for (int i = first; i < first + 5; ++i)
+    std::vector<int> five;
+    for (int i = first; i < first + 5; ++i) {
         c.objectList[i]->selected = true;
-    // Press inside the first one's target: a plain press on a selected object keeps them.
-    shapeClass& o = *c.objectList[first];
-    const int px = o.parametric ? o.cotx : o.left + o.width / 2;
-    const int py = o.parametric ? o.coty : o.top + o.height / 2;
-    c.Event_MouseDown(px, py);
-    int x = px, y = py, step = 0;
+        five.push_back(i);
+    }
+    const std::optional<QPoint> press = movePressPoint(c, first, 5);
+    if (!press) {
+        state.SkipWithError("no point where one of the five is on top");
+        return;
+    }
+    c.Event_MouseDown(press->x(), press->y());
+    if (selectedIndices(c) != five || !c.currentObject || c.currentObject->draggingHandle) {
+        state.SkipWithError("the press did not keep the five selected for a move");
+        return;
+    }
+    int x = press->x(), y = press->y(), step = 0;
     c.Event_MouseDrag(++x, y); // the first step of a gesture
+    const int left = c.objectList[first + 4]->left;
     for (auto _ : state) {
         const int d2 = (step++ % 8) < 4 ? 1 : -1;
         x += d2;
@@ -72,8 +116,11 @@ void BM_DragStep(benchmark::State& state) {
         c.Event_MouseDrag(x, y);
         benchmark::DoNotOptimize(d.surface.image().constBits());
     }
+    const bool moved = c.objectList[first + 4]->left - left == x - press->x() - 1;
     c.Event_MouseUp(x, y);
+    if (!moved || selectedIndices(c) != five) state.SkipWithError("the drag did not move the five");
     state.counters["objects"] = n;
+    state.counters["moved"] = double(five.size());
 }
 BENCHMARK(BM_DragStep)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

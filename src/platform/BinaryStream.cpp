@@ -1,53 +1,115 @@
 #include "platform/BinaryStream.h"
 
-#include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace dy {
 
-BinaryStream::BinaryStream(QIODevice* device) : dev_(device) {}
+namespace {
+// How much of a read-only device is held in memory at a time.
+constexpr qint64 kChunkBytes = 64 * 1024;
+} // namespace
+
+BinaryStream::BinaryStream(QIODevice* device) : dev_(device) {
+    if (dev_ && dev_->isReadable() && !dev_->isWritable()) {
+        inMemory_ = true;
+        blockStart_ = dev_->pos();
+        length_ = dev_->size();
+    }
+}
 
 BinaryStream::BinaryStream(const QByteArray& block)
-    : ownedData_(std::make_unique<QByteArray>(block)) {
-    auto buf = std::make_unique<QBuffer>(ownedData_.get());
-    buf->open(QIODevice::ReadOnly);
-    dev_ = buf.get();
-    ownedDevice_ = std::move(buf);
-}
+    : inMemory_(true), block_(block), length_(block.size()) {}
 
-BinaryStream::BinaryStream() : ownedData_(std::make_unique<QByteArray>()) {
-    auto buf = std::make_unique<QBuffer>(ownedData_.get());
-    buf->open(QIODevice::ReadWrite);
-    dev_ = buf.get();
-    ownedDevice_ = std::move(buf);
-}
+BinaryStream::BinaryStream() : inMemory_(true), writable_(true) {}
 
 BinaryStream::~BinaryStream() = default;
 
 qint64 BinaryStream::position() const {
+    if (inMemory_) return blockStart_ + at_;
     return dev_ ? dev_->pos() : 0;
 }
 qint64 BinaryStream::length() const {
+    if (inMemory_) return length_;
     return dev_ ? dev_->size() : 0;
 }
 bool BinaryStream::seek(qint64 pos) {
-    return dev_ && dev_->seek(pos);
+    if (!inMemory_) return dev_ && dev_->seek(pos);
+    if (pos < 0 || pos > length_) return false;
+    if (pos >= blockStart_ && pos <= blockStart_ + block_.size()) {
+        at_ = pos - blockStart_;
+        return true;
+    }
+    // Outside the chunk of a device: reading goes on from there.
+    if (!dev_->seek(pos)) return false;
+    block_.clear();
+    blockStart_ = pos;
+    at_ = 0;
+    return true;
 }
 
 QByteArray BinaryStream::data() const {
-    return ownedData_ ? *ownedData_ : QByteArray();
+    return writable_ ? block_ : QByteArray();
 }
 
 void BinaryStream::read(char* p, qint64 n) {
-    if (n < 0 || !dev_ || remaining() < n) throw EndOfStream();
-    if (dev_->read(p, n) != n) throw EndOfStream();
+    if (inMemory_ && n >= 0 && n <= block_.size() - at_) {
+        std::memcpy(p, block_.constData() + at_, std::size_t(n));
+        at_ += n;
+        return;
+    }
+    if (n < 0 || remaining() < n) throw EndOfStream();
+    if (!inMemory_) {
+        if (!dev_ || dev_->read(p, n) != n) throw EndOfStream();
+        return;
+    }
+    readFromDevice(p, n);
+}
+
+// The rest of the chunk, then the device: a long read straight into p, a short one through
+// the next chunk.
+void BinaryStream::readFromDevice(char* p, qint64 n) {
+    if (!dev_) throw EndOfStream();
+    const qint64 held = block_.size() - at_;
+    std::memcpy(p, block_.constData() + at_, std::size_t(held));
+    p += held;
+    n -= held;
+    blockStart_ += block_.size();
+    block_.clear();
+    at_ = 0;
+    if (n >= kChunkBytes) {
+        const qint64 got = dev_->read(p, n);
+        if (got > 0) blockStart_ += got;
+        if (got != n) throw EndOfStream();
+        return;
+    }
+    block_.resize(qsizetype(std::min(kChunkBytes, length_ - blockStart_)));
+    const qint64 got = dev_->read(block_.data(), block_.size());
+    block_.resize(qsizetype(std::max<qint64>(got, 0)));
+    if (got < n) throw EndOfStream(); // the device ended early
+    std::memcpy(p, block_.constData(), std::size_t(n));
+    at_ = n;
 }
 
 void BinaryStream::write(const char* p, qint64 n) {
-    if (!dev_ || dev_->write(p, n) != n) ok_ = false;
+    if (!inMemory_) {
+        if (!dev_ || dev_->write(p, n) != n) ok_ = false;
+        return;
+    }
+    if (!writable_ || n < 0) {
+        ok_ = false;
+        return;
+    }
+    if (at_ == block_.size()) {
+        block_.append(p, qsizetype(n));
+    } else {
+        if (at_ + n > block_.size()) block_.resize(qsizetype(at_ + n));
+        std::memcpy(block_.data() + at_, p, std::size_t(n));
+    }
+    at_ += n;
+    length_ = block_.size();
 }
-
 std::uint8_t BinaryStream::readUInt8() {
     char c;
     read(&c, 1);

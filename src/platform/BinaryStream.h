@@ -2,11 +2,14 @@
 // A big-endian binary stream over a file or a memory block (QByteArray).
 // Reads past the end throw EndOfStream, so callers can check lengths up front with
 // remaining() and still never read garbage.
+//
+// Memory blocks are read and written in place. A device opened for reading only is read in
+// chunks, its length taken once when the stream is made (asking a file for its size costs a
+// system call); any other device is read and written through the device itself.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 
 namespace dy {
@@ -18,7 +21,9 @@ public:
 
 class BinaryStream {
 public:
-    // Over a device that is already open; the stream does not own it.
+    // Over a device that is already open; the stream does not own it. Of a device opened for
+    // reading only, bytes past the length it had when the stream was made are not read, and
+    // one that ends early ends the stream.
     explicit BinaryStream(QIODevice* device);
     // Reading a memory block (copied).
     explicit BinaryStream(const QByteArray& block);
@@ -60,11 +65,18 @@ public:
 private:
     void write(const char* p, qint64 n);
     void read(char* p, qint64 n);
+    void readFromDevice(char* p, qint64 n);
 
-    std::unique_ptr<QByteArray> ownedData_;
-    std::unique_ptr<QIODevice> ownedDevice_;
     QIODevice* dev_ = nullptr;
     bool ok_ = true;
+    // In memory: block_ holds the stream's bytes from position blockStart_ on (the whole
+    // block, or the part of a read-only device read last) and at_ is the next one.
+    bool inMemory_ = false;
+    bool writable_ = false; // a memory block of the default constructor
+    QByteArray block_;
+    qint64 blockStart_ = 0;
+    qint64 at_ = 0;
+    qint64 length_ = 0;
 };
 
 } // namespace dy

@@ -186,3 +186,48 @@ TEST(DocumentDamage, UnreadableFileChangesNothingWithOneMessage) {
     shown.expectUnchanged();
     EXPECT_EQ(shown.ui->messages, QStringList{"Sorry, couldn't open the file.\n" + path});
 }
+
+TEST(DocumentDamage, AFileOfManyReadChunksOpensWholeAndIsRefusedWhereverItIsCut) {
+    // Files are read in chunks of 64 KiB: a document of several, with a text longer than
+    // one, cut at and around the chunk borders, inside the long text and before its end.
+    QByteArray whole;
+    {
+        ScopedCanvas source;
+        buildEveryKindDrawing(*source);
+        for (int i = 0; i < 1500; ++i) {
+            source->addObject(7, i % 500, i % 700, 30, 40);
+            source->objectList[source->objectCount()]->text = QStringLiteral("Player %1").arg(i);
+        }
+        source->addObject(5, 10, 10, 200, 100);
+        source->objectList[source->objectCount()]->text = QString(100000, QLatin1Char('w'));
+        whole = doc::documentBytes(*source);
+    }
+    ASSERT_GT(whole.size(), 3 * 65536);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.dyx");
+    auto store = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+
+    // Whole, and with bytes after the last marker list: the same drawing.
+    for (const QByteArray& bytes : {whole, whole + QByteArray(70000, '\x07')}) {
+        store(bytes);
+        ShownDrawing shown;
+        ASSERT_TRUE(loadFile(*shown.canvas, path, shown.host));
+        EXPECT_EQ(doc::documentBytes(*shown.canvas), whole);
+        EXPECT_TRUE(shown.ui->messages.isEmpty());
+    }
+
+    const qsizetype longText = whole.indexOf(QByteArray(1000, 'w'));
+    for (const qsizetype n : {qsizetype(65535), qsizetype(65536), qsizetype(65537),
+                              qsizetype(2 * 65536), longText, longText + 70000, whole.size() - 1}) {
+        SCOPED_TRACE(n);
+        store(whole.left(n));
+        ShownDrawing shown;
+        EXPECT_FALSE(loadFile(*shown.canvas, path, shown.host));
+        shown.expectUnchanged();
+        EXPECT_EQ(shown.ui->messages.size(), 1);
+    }
+}
