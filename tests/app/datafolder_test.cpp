@@ -5,6 +5,7 @@
 #include "app/DataFolder.h"
 #include "platform/Database.h"
 #include "support/QtPrinters.h"
+#include "windows/RosterStore.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -464,6 +465,78 @@ TEST_F(DataFolderTest, ADatabaseWithNineOtherTablesIsDamaged) {
     const QString backup = databasePath() + QStringLiteral(".bak-") +
                            QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     EXPECT_EQ(readFile(backup), old);
+}
+
+// Deleting a label list drops its item table: the database stays whole. Without one of the
+// program's own tables it is damaged.
+TEST_F(DataFolderTest, OnlyTheProgramsOwnTablesDecideWhetherTheDatabaseIsWhole) {
+    struct Case {
+        const char* name;
+        std::function<bool(Database&)> change;
+        bool whole;
+    };
+    const auto deleteList = [](const char* list) {
+        return
+            [list](Database& db) { return RosterStore(db).deleteList(QString::fromLatin1(list)); };
+    };
+    const auto dropTable = [](const char* table) {
+        return [table](Database& db) {
+            return db.execute(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(table)));
+        };
+    };
+    const Case cases[] = {
+        {"delete Coaches", deleteList("Coaches"), true},
+        {"delete Drills", deleteList("Drills"), true},
+        {"delete Positions", deleteList("Positions"), true},
+        {"delete every starter list",
+         [&](Database& db) {
+             return deleteList("Coaches")(db) && deleteList("Drills")(db) &&
+                    deleteList("Positions")(db);
+         },
+         true},
+        {"item table gone, row kept", dropTable("coaches"), true},
+        {"no teams", dropTable("teams"), false},
+        {"no players", dropTable("players"), false},
+        {"no lists", dropTable("lists"), false},
+        {"no colors", dropTable("colors"), false},
+        {"no formations", dropTable("formations"), false},
+        {"no settings", dropTable("settings"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        QDir().mkpath(dataFolder());
+        {
+            DatabaseOpening first = openApplicationDatabase(databasePath());
+            ASSERT_TRUE(first.database);
+            ASSERT_TRUE(first.database->execute(QStringLiteral("INSERT INTO teams(name) VALUES(?)"),
+                                                {QStringLiteral("Reds")}));
+            ASSERT_TRUE(c.change(*first.database));
+        }
+        QStringList tables = tablesOf(databasePath());
+        QMap<QString, QList<QStringList>> before;
+        for (const QString& t : tables)
+            if (!t.startsWith(QLatin1String("sqlite_"))) before[t] = rowsOf(databasePath(), t);
+        const QByteArray bytes = readFile(databasePath());
+
+        DatabaseOpening again = openApplicationDatabase(databasePath());
+        ASSERT_TRUE(again.database);
+        EXPECT_EQ(again.failure, QString());
+        again.database.reset();
+        if (c.whole) {
+            EXPECT_EQ(again.damagedKeptAs, QString());
+            EXPECT_EQ(filesIn(dataFolder()), QStringList{"drillyard.rdb"});
+            EXPECT_EQ(readFile(databasePath()), bytes);
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                EXPECT_EQ(rowsOf(databasePath(), it.key()), it.value()) << it.key().toStdString();
+            EXPECT_EQ(rowsOf(databasePath(), "teams"),
+                      (QList<QStringList>{{"1", "Team 1"}, {"2", "Reds"}}));
+        } else {
+            EXPECT_FALSE(again.damagedKeptAs.isEmpty());
+            EXPECT_EQ(readFile(dataFolder() + QLatin1Char('/') + again.damagedKeptAs), bytes);
+            EXPECT_EQ(tablesOf(databasePath()), kTables);
+        }
+    }
 }
 
 TEST_F(DataFolderTest, TwoFirstStartsAtOnceShareOneDatabase) {
