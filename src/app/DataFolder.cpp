@@ -275,6 +275,7 @@ StartupOutcome checkforfiles() {
         return StartupOutcome::MustQuit;
     }
     m.myrealdb = std::move(opened.database);
+    closeDatabaseAtExit();
     if (!opened.damagedKeptAs.isEmpty())
         ui().messageBox(
             QString::fromUtf8(StartupMessages::DamagedDatabaseKept).arg(opened.damagedKeptAs));

@@ -467,6 +467,29 @@ TEST_F(DataFolderTest, ADatabaseWithNineOtherTablesIsDamaged) {
     EXPECT_EQ(readFile(backup), old);
 }
 
+// Qt calls exit() when the display goes away: the open database is closed before Qt SQL's
+// own statics are gone, and the program ends without a crash.
+TEST_F(DataFolderTest, ExitWithTheDatabaseOpenEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, statics in start-up order
+    // The child runs this test again: it works in this run's data folder.
+    const char* const kShared = "DRILLYARD_TEST_EXIT_HOME";
+    if (qEnvironmentVariableIsEmpty(kShared)) qputenv(kShared, home.path().toUtf8());
+    const QByteArray shared = qgetenv(kShared);
+    EXPECT_EXIT(
+        {
+            if (shared != home.path().toUtf8()) home.remove(); // the child's own, unused
+            qputenv("XDG_DATA_HOME", shared);
+            if (checkforfiles() != StartupOutcome::Ready) std::_Exit(3);
+            Module1().myrealdb->execute(QStringLiteral("INSERT INTO teams(name) VALUES(?)"),
+                                        {QStringLiteral("Reds")});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    qunsetenv(kShared);
+    EXPECT_EQ(rowsOf(databasePath(), "teams"),
+              (QList<QStringList>{{"1", "Team 1"}, {"2", "Reds"}}));
+}
+
 // Deleting a label list drops its item table: the database stays whole. Without one of the
 // program's own tables it is damaged.
 TEST_F(DataFolderTest, OnlyTheProgramsOwnTablesDecideWhetherTheDatabaseIsWhole) {
