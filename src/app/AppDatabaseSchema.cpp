@@ -183,6 +183,14 @@ const QStringList& appSchemaTables() {
     return names;
 }
 
+const QStringList& appProgramTables() {
+    static const QStringList names = {
+        QStringLiteral("teams"),  QStringLiteral("players"),    QStringLiteral("lists"),
+        QStringLiteral("colors"), QStringLiteral("formations"), QStringLiteral("settings"),
+    };
+    return names;
+}
+
 const std::vector<SeedTable>& appSeedTables() {
     static const std::vector<SeedTable> tables = buildSeedTables();
     return tables;

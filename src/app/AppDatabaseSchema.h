@@ -12,6 +12,10 @@ const QStringList& appSchemaStatements();
 // The names of the nine tables, in creation order.
 const QStringList& appSchemaTables();
 
+// The program's own tables (teams, players, lists, colors, formations, settings): a database
+// lacking one of them is not whole. The label lists' item tables are the coach's and may go.
+const QStringList& appProgramTables();
+
 // One table's seed rows: every value as text (SQLite's column types store numbers as numbers).
 struct SeedTable {
     QString table;

@@ -92,8 +92,9 @@ constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
 // What an existing database file is. Only a file that is no database, fails SQLite's own
-// check, is empty or lacks one of the nine tables is damaged; a lock held by another
-// program, or any other failure to read it, is no proof of damage.
+// check, is empty or lacks one of the program's own tables is damaged (a label list's item
+// table goes when the list is deleted); a lock held by another program, or any other failure
+// to read it, is no proof of damage.
 DatabaseState inspectDatabase(Database& db) {
     if (QFileInfo(db.filePath()).size() == 0) return DatabaseState::Damaged;
     if (!db.connect()) return DatabaseState::Busy;
@@ -103,7 +104,7 @@ DatabaseState inspectDatabase(Database& db) {
         return code == kSqliteNotADatabase || code == kSqliteCorrupt ? DatabaseState::Damaged
                                                                      : DatabaseState::Busy;
     }
-    for (const QString& name : appSchemaTables())
+    for (const QString& name : appProgramTables())
         if (!tables->contains(name, Qt::CaseInsensitive)) return DatabaseState::Damaged;
     if (db.quickCheckOk()) return DatabaseState::Whole;
     const int code = db.lastErrorCode();
@@ -274,6 +275,7 @@ StartupOutcome checkforfiles() {
         return StartupOutcome::MustQuit;
     }
     m.myrealdb = std::move(opened.database);
+    closeDatabaseAtExit();
     if (!opened.damagedKeptAs.isEmpty())
         ui().messageBox(
             QString::fromUtf8(StartupMessages::DamagedDatabaseKept).arg(opened.damagedKeptAs));

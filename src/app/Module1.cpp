@@ -2,6 +2,8 @@
 
 #include "platform/Input.h"
 
+#include <cstdlib>
+
 namespace dy {
 
 Module1Globals& Module1() {
@@ -11,6 +13,13 @@ Module1Globals& Module1() {
 
 void resetModule1() {
     Module1() = Module1Globals{};
+}
+
+void closeDatabaseAtExit() {
+    // Handlers run before the statics that existed when they were registered are destroyed:
+    // registered after a connection, this one runs while Qt SQL still stands.
+    static const bool registered = std::atexit([] { Module1().myrealdb.reset(); }) == 0;
+    (void)registered;
 }
 
 void Module1Globals::yieldtime(std::int32_t interval, std::int32_t ms) {

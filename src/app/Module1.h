@@ -54,4 +54,9 @@ Module1Globals& Module1();
 // Releases everything and returns every global to its zero value (program end, tests).
 void resetModule1();
 
+// Makes exit() close the application database before Qt's own statics are gone (Qt calls
+// exit() itself when the display goes away). Call once the database is connected; the
+// handler is registered once.
+void closeDatabaseAtExit();
+
 } // namespace dy

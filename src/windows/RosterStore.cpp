@@ -1,5 +1,6 @@
 #include "windows/RosterStore.h"
 
+#include "app/AppDatabaseSchema.h"
 #include "app/Module1.h"
 #include "platform/Database.h"
 #include "platform/Failures.h"
@@ -20,6 +21,9 @@ std::optional<QStringList> column(std::optional<RecordSet> rs, const QString& na
     return out;
 }
 
+const char* const kCreateItemTable =
+    "CREATE TABLE %1%2 (serial integer PRIMARY KEY AUTOINCREMENT,item Text)";
+
 QString quotedTable(const QString& listName) {
     return Database::quoteIdentifier(RosterStore::itemTableName(listName));
 }
@@ -37,10 +41,7 @@ QString RosterStore::itemTableName(const QString& listName) {
 }
 
 bool RosterStore::isReservedTable(const QString& table) {
-    static const char* const kProgramTables[] = {"teams",    "players", "lists",
-                                                 "settings", "colors",  "formations"};
-    for (const char* t : kProgramTables)
-        if (table.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
+    if (appProgramTables().contains(table, Qt::CaseInsensitive)) return true;
     return table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
@@ -136,10 +137,7 @@ bool RosterStore::createList(const QString& name, const QStringList& values) {
     if (isReservedTable(itemTableName(name))) return false;
     const QString table = quotedTable(name);
     return inTransaction([&] {
-        if (!db_.execute(QStringLiteral(
-                             "CREATE TABLE %1 (serial integer PRIMARY KEY AUTOINCREMENT,item Text)")
-                             .arg(table)))
-            return false;
+        if (!db_.execute(QString::fromLatin1(kCreateItemTable).arg(QString(), table))) return false;
         for (const QString& v : values)
             if (!db_.execute(QStringLiteral("INSERT INTO %1(item) VALUES(?)").arg(table), {v}))
                 return false;
@@ -151,7 +149,11 @@ bool RosterStore::replaceListItems(const QString& listName, const QStringList& i
     if (!ownsItemTable(listName)) return false;
     const QString table = quotedTable(listName);
     return inTransaction([&] {
-        if (!db_.execute(QStringLiteral("DELETE FROM %1").arg(table))) return false;
+        // A list whose item table went missing reads as empty and gets its table back here.
+        if (!db_.execute(QString::fromLatin1(kCreateItemTable)
+                             .arg(QStringLiteral("IF NOT EXISTS "), table)) ||
+            !db_.execute(QStringLiteral("DELETE FROM %1").arg(table)))
+            return false;
         for (const QString& v : items)
             if (!db_.execute(QStringLiteral("INSERT INTO %1(item) VALUES(?)").arg(table), {v}))
                 return false;

@@ -5,6 +5,7 @@
 #include "app/DataFolder.h"
 #include "platform/Database.h"
 #include "support/QtPrinters.h"
+#include "windows/RosterStore.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -464,6 +465,101 @@ TEST_F(DataFolderTest, ADatabaseWithNineOtherTablesIsDamaged) {
     const QString backup = databasePath() + QStringLiteral(".bak-") +
                            QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     EXPECT_EQ(readFile(backup), old);
+}
+
+// Qt calls exit() when the display goes away: the open database is closed before Qt SQL's
+// own statics are gone, and the program ends without a crash.
+TEST_F(DataFolderTest, ExitWithTheDatabaseOpenEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, statics in start-up order
+    // The child runs this test again: it works in this run's data folder.
+    const char* const kShared = "DRILLYARD_TEST_EXIT_HOME";
+    if (qEnvironmentVariableIsEmpty(kShared)) qputenv(kShared, home.path().toUtf8());
+    const QByteArray shared = qgetenv(kShared);
+    EXPECT_EXIT(
+        {
+            if (shared != home.path().toUtf8()) home.remove(); // the child's own, unused
+            qputenv("XDG_DATA_HOME", shared);
+            if (checkforfiles() != StartupOutcome::Ready) std::_Exit(3);
+            Module1().myrealdb->execute(QStringLiteral("INSERT INTO teams(name) VALUES(?)"),
+                                        {QStringLiteral("Reds")});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    qunsetenv(kShared);
+    EXPECT_EQ(rowsOf(databasePath(), "teams"),
+              (QList<QStringList>{{"1", "Team 1"}, {"2", "Reds"}}));
+}
+
+// Deleting a label list drops its item table: the database stays whole. Without one of the
+// program's own tables it is damaged.
+TEST_F(DataFolderTest, OnlyTheProgramsOwnTablesDecideWhetherTheDatabaseIsWhole) {
+    struct Case {
+        const char* name;
+        std::function<bool(Database&)> change;
+        bool whole;
+    };
+    const auto deleteList = [](const char* list) {
+        return
+            [list](Database& db) { return RosterStore(db).deleteList(QString::fromLatin1(list)); };
+    };
+    const auto dropTable = [](const char* table) {
+        return [table](Database& db) {
+            return db.execute(QStringLiteral("DROP TABLE %1").arg(QString::fromLatin1(table)));
+        };
+    };
+    const Case cases[] = {
+        {"delete Coaches", deleteList("Coaches"), true},
+        {"delete Drills", deleteList("Drills"), true},
+        {"delete Positions", deleteList("Positions"), true},
+        {"delete every starter list",
+         [&](Database& db) {
+             return deleteList("Coaches")(db) && deleteList("Drills")(db) &&
+                    deleteList("Positions")(db);
+         },
+         true},
+        {"item table gone, row kept", dropTable("coaches"), true},
+        {"no teams", dropTable("teams"), false},
+        {"no players", dropTable("players"), false},
+        {"no lists", dropTable("lists"), false},
+        {"no colors", dropTable("colors"), false},
+        {"no formations", dropTable("formations"), false},
+        {"no settings", dropTable("settings"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        QDir().mkpath(dataFolder());
+        {
+            DatabaseOpening first = openApplicationDatabase(databasePath());
+            ASSERT_TRUE(first.database);
+            ASSERT_TRUE(first.database->execute(QStringLiteral("INSERT INTO teams(name) VALUES(?)"),
+                                                {QStringLiteral("Reds")}));
+            ASSERT_TRUE(c.change(*first.database));
+        }
+        QStringList tables = tablesOf(databasePath());
+        QMap<QString, QList<QStringList>> before;
+        for (const QString& t : tables)
+            if (!t.startsWith(QLatin1String("sqlite_"))) before[t] = rowsOf(databasePath(), t);
+        const QByteArray bytes = readFile(databasePath());
+
+        DatabaseOpening again = openApplicationDatabase(databasePath());
+        ASSERT_TRUE(again.database);
+        EXPECT_EQ(again.failure, QString());
+        again.database.reset();
+        if (c.whole) {
+            EXPECT_EQ(again.damagedKeptAs, QString());
+            EXPECT_EQ(filesIn(dataFolder()), QStringList{"drillyard.rdb"});
+            EXPECT_EQ(readFile(databasePath()), bytes);
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                EXPECT_EQ(rowsOf(databasePath(), it.key()), it.value()) << it.key().toStdString();
+            EXPECT_EQ(rowsOf(databasePath(), "teams"),
+                      (QList<QStringList>{{"1", "Team 1"}, {"2", "Reds"}}));
+        } else {
+            EXPECT_FALSE(again.damagedKeptAs.isEmpty());
+            EXPECT_EQ(readFile(dataFolder() + QLatin1Char('/') + again.damagedKeptAs), bytes);
+            EXPECT_EQ(tablesOf(databasePath()), kTables);
+        }
+    }
 }
 
 TEST_F(DataFolderTest, TwoFirstStartsAtOnceShareOneDatabase) {

@@ -82,6 +82,14 @@ TEST_F(RosterStoreTest, DeletingAListDropsItsTableAndRow) {
     EXPECT_EQ(column("SELECT listname FROM lists"), QStringList{"Positions"});
 }
 
+TEST_F(RosterStoreTest, AListWhoseTableIsMissingReadsEmptyAndCanBeFilledAgain) {
+    ASSERT_TRUE(db().execute("DROP TABLE positions"));
+    EXPECT_EQ(store().listNames(), (QStringList{"Coaches", "Drills", "Positions"}));
+    EXPECT_EQ(store().listItems("Positions").value_or(QStringList()), QStringList());
+    ASSERT_TRUE(store().replaceListItems("Positions", {"Keeper", "Wing"}));
+    EXPECT_EQ(store().listItems("Positions"), (QStringList{"Keeper", "Wing"}));
+}
+
 TEST_F(RosterStoreTest, AListNamedAfterAProgramTableNeverReachesThatTable) {
     // Rows an earlier version could have stored.
     ASSERT_TRUE(db().insertRecord("lists", {{"listname", "teams"}}));
