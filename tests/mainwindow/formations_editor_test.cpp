@@ -256,6 +256,7 @@ TEST_F(FormationsEditor, SaveAndCloseOnAFailingDatabaseStaysInTheEdit) {
     const QString name = QStringLiteral("fullfield442attack");
     for (Fault fault : {Fault::Locked, Fault::ReadOnly, Fault::MissingRow}) {
         SCOPED_TRACE(int(fault));
+        const QPoint moved(3 + int(fault), 4); // a place of its own in each case
         // The program's connection gives up on another's lock after a short wait.
         Module1().myrealdb = std::make_unique<Database>(file);
         db().setBusyTimeout(50);
@@ -264,8 +265,8 @@ TEST_F(FormationsEditor, SaveAndCloseOnAFailingDatabaseStaysInTheEdit) {
         user->messages.clear();
         editRow("442 Attack");
         ASSERT_EQ(scoped->objectCount(), 10);
-        scoped->objectList[10]->left = 3;
-        scoped->objectList[10]->top = 4;
+        scoped->objectList[10]->left = moved.x();
+        scoped->objectList[10]->top = moved.y();
 
         Database other(file);
         ASSERT_TRUE(other.connect());
@@ -296,7 +297,7 @@ TEST_F(FormationsEditor, SaveAndCloseOnAFailingDatabaseStaysInTheEdit) {
         EXPECT_FALSE(scoped->inedit);
         EXPECT_EQ(scoped->objectCount(), 0);
         const auto after = stored(name);
-        EXPECT_EQ(std::count(after.begin(), after.end(), QPoint(3, 4)), 1);
+        EXPECT_EQ(std::count(after.begin(), after.end(), moved), 1);
         EXPECT_EQ(user->messages.size(), 1);
     }
 }
