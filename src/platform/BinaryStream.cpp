@@ -50,7 +50,11 @@ bool BinaryStream::seek(qint64 pos) {
 }
 
 QByteArray BinaryStream::data() const {
-    return writable_ ? block_ : QByteArray();
+    if (!writable_) return QByteArray();
+    // Without the room kept for writing (blocks are kept, by the undo history).
+    if (block_.capacity() - block_.size() > block_.size() / 8 + 64)
+        return QByteArray(block_.constData(), block_.size());
+    return block_;
 }
 
 void BinaryStream::read(char* p, qint64 n) {
@@ -102,6 +106,9 @@ void BinaryStream::write(const char* p, qint64 n) {
         return;
     }
     if (at_ == block_.size()) {
+        // Room for many more fields at once: appending alone grows the block in small steps.
+        if (block_.capacity() - block_.size() < n)
+            block_.reserve(std::max<qsizetype>(2 * block_.capacity(), block_.size() + n + 4096));
         block_.append(p, qsizetype(n));
     } else {
         if (at_ + n > block_.size()) block_.resize(qsizetype(at_ + n));
