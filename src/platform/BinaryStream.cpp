@@ -43,7 +43,7 @@ bool BinaryStream::seek(qint64 pos) {
     }
     // Outside the chunk of a device: reading goes on from there.
     if (!dev_->seek(pos)) return false;
-    block_.clear();
+    block_.resize(0); // the buffer is kept for the next chunk
     blockStart_ = pos;
     at_ = 0;
     return true;
@@ -80,7 +80,7 @@ void BinaryStream::readFromDevice(char* p, qint64 n) {
     p += held;
     n -= held;
     blockStart_ += block_.size();
-    block_.clear();
+    block_.resize(0); // the buffer is kept for the next chunk
     at_ = 0;
     if (n >= kChunkBytes) {
         const qint64 got = dev_->read(p, n);
