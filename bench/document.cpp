@@ -1,9 +1,10 @@
 // Writing and reading a drawing document of mixed kinds. Reading: parseDocument of the bytes
 // in memory (the floor), against loadFile of the same bytes from a file in a temporary folder
-// (read, install, no surface to paint), 1,000 and 100,000 objects in the same run (goal:
-// within 1.3x the floor). The whole open of 100,000 objects (loadFile onto a canvas with an
-// offscreen surface: read, install, first paint; goal under 1 s), against its floor, the
-// parse from memory and one full repaint of the opened drawing.
+// into an empty canvas (read, install, no surface to paint), 1,000 and 100,000 objects in the
+// same run (goal: within 1.3x the floor); the drawing is let go of outside the timing in
+// both. The whole open of 100,000 objects (loadFile onto the empty canvas of an open window
+// with an offscreen surface: read, install, first paint; goal under 1 s), beside its floor:
+// the parse from memory plus one full repaint of the opened drawing (BM_RepaintOpened).
 #include "canvas/DocumentCodec.h"
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
@@ -54,32 +55,45 @@ void BM_ReadDocument(benchmark::State& state) {
         auto content = doc::parseDocument(stored.bytes, make);
         if (!content) state.SkipWithError("document refused");
         benchmark::DoNotOptimize(content);
+        state.PauseTiming(); // the drawing is let go of outside the timing, as in the open
+        content.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * stored.bytes.size());
 }
 BENCHMARK(BM_ReadDocument)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// loadFile on a canvas without a painting surface.
+// loadFile into an empty canvas without a painting surface.
 void BM_LoadFile(benchmark::State& state) {
     ScopedCanvas canvas;
     const StoredDocument stored(int(state.range(0)));
     TitleOnly host;
-    for (auto _ : state)
+    for (auto _ : state) {
         if (stored.path.isEmpty() || !loadFile(*canvas, stored.path, host))
             state.SkipWithError("document not opened");
+        state.PauseTiming();
+        canvas->emptyLists();
+        state.ResumeTiming();
+    }
     state.SetBytesProcessed(state.iterations() * stored.bytes.size());
 }
 BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// loadFile onto the main canvas of an open window with its offscreen surface.
+// loadFile onto the empty main canvas of an open window with its offscreen surface.
 void BM_OpenDrawing(benchmark::State& state) {
     bench::RepaintDrawing shown(0);
     const StoredDocument stored(int(state.range(0)));
     TitleOnly host;
-    for (auto _ : state)
+    int opened = 0;
+    for (auto _ : state) {
         if (stored.path.isEmpty() || !loadFile(*shown.canvas, stored.path, host))
             state.SkipWithError("document not opened");
-    state.counters["objects"] = double(shown.canvas->objectCount());
+        state.PauseTiming();
+        opened = shown.canvas->objectCount();
+        shown.canvas->emptyLists();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = opened;
 }
 BENCHMARK(BM_OpenDrawing)->Arg(100000)->Unit(benchmark::kMillisecond);
 

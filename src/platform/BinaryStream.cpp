@@ -43,14 +43,18 @@ bool BinaryStream::seek(qint64 pos) {
     }
     // Outside the chunk of a device: reading goes on from there.
     if (!dev_->seek(pos)) return false;
-    block_.clear();
+    block_.resize(0); // the buffer is kept for the next chunk
     blockStart_ = pos;
     at_ = 0;
     return true;
 }
 
 QByteArray BinaryStream::data() const {
-    return writable_ ? block_ : QByteArray();
+    if (!writable_) return QByteArray();
+    // Without the room kept for writing (blocks are kept, by the undo history).
+    if (block_.capacity() - block_.size() > block_.size() / 8 + 64)
+        return QByteArray(block_.constData(), block_.size());
+    return block_;
 }
 
 void BinaryStream::read(char* p, qint64 n) {
@@ -76,7 +80,7 @@ void BinaryStream::readFromDevice(char* p, qint64 n) {
     p += held;
     n -= held;
     blockStart_ += block_.size();
-    block_.clear();
+    block_.resize(0); // the buffer is kept for the next chunk
     at_ = 0;
     if (n >= kChunkBytes) {
         const qint64 got = dev_->read(p, n);
@@ -102,6 +106,9 @@ void BinaryStream::write(const char* p, qint64 n) {
         return;
     }
     if (at_ == block_.size()) {
+        // Room for many more fields at once: appending alone grows the block in small steps.
+        if (block_.capacity() - block_.size() < n)
+            block_.reserve(std::max<qsizetype>(2 * block_.capacity(), block_.size() + n + 4096));
         block_.append(p, qsizetype(n));
     } else {
         if (at_ + n > block_.size()) block_.resize(qsizetype(at_ + n));
