@@ -59,7 +59,8 @@ std::optional<DocumentContent> parseDocument(const QByteArray& bytes, const Obje
 ObjectMaker canvasObjectMaker(const drawCanvasClass& canvas);
 
 // Replaces the canvas's lists by the document's (clearing every reference into the old
-// ones) and sets fieldtype when the document names a background. Nothing else changes.
+// ones), gives the field players the current theme's box and sets fieldtype when the
+// document names a background. Nothing else changes.
 void installDocument(drawCanvasClass& canvas, DocumentContent&& content);
 
 } // namespace doc
