@@ -2,6 +2,7 @@
 
 #include "canvas/DocumentLayout.h"
 #include "canvas/ObjectFactory.h"
+#include "canvas/PlayerTheme.h"
 #include "canvas/drawCanvasClass.h"
 #include "platform/Failures.h"
 
@@ -161,6 +162,7 @@ ObjectMaker canvasObjectMaker(const drawCanvasClass& canvas) {
 void installDocument(drawCanvasClass& canvas, DocumentContent&& content) {
     canvas.replaceLists(std::move(content.objects), std::move(content.groups),
                         std::move(content.markerLists));
+    fitPlayersToTheme(canvas); // a document keeps the boxes of the theme it was saved under
     if (content.fieldtype >= 0) canvas.fieldtype = content.fieldtype;
     canvas.inedit = false; // a document on the canvas is no formation in edit
 }

@@ -59,8 +59,8 @@ std::optional<DocumentContent> parseDocument(const QByteArray& bytes, const Obje
 ObjectMaker canvasObjectMaker(const drawCanvasClass& canvas);
 
 // Replaces the canvas's lists by the document's (clearing every reference into the old
-// ones), sets fieldtype when the document names a background and ends a formation edit
-// (inedit). Nothing else changes.
+// ones), gives the field players the current theme's box, sets fieldtype when the document
+// names a background and ends a formation edit (inedit). Nothing else changes.
 void installDocument(drawCanvasClass& canvas, DocumentContent&& content);
 
 } // namespace doc

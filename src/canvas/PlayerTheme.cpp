@@ -4,6 +4,7 @@
 #include "platform/Failures.h"
 #include "shapes/Figures.h"
 #include "shapes/PreferencesModule.h"
+#include "shapes/figures/FigureRules.h"
 
 namespace dy {
 namespace {
@@ -13,18 +14,29 @@ bool isFieldPlayer(const shapeClass& o) {
            dynamic_cast<const neutralClass*>(&o);
 }
 
+PlayerBox playerBox(bool checkers) {
+    const int side = PreferencesModule().checkersize;
+    return checkers ? PlayerBox{side, side} : PlayerBox{10, 24};
+}
+
 } // namespace
 
 void resizePlayersForTheme(drawCanvasClass& canvas, bool checkers) {
-    const int side = PreferencesModule().checkersize;
-    const int w = checkers ? side : 10;
-    const int h = checkers ? side : 24;
+    const PlayerBox box = playerBox(checkers);
     for (std::int32_t i = 1; i <= canvas.objectList.ubound(); ++i) {
         shapeClass& o = *checkNotNil(canvas.objectList[i]);
         if (!isFieldPlayer(o)) continue;
-        o.width = w;
-        o.height = h;
+        o.width = box.width;
+        o.height = box.height;
     }
+}
+
+PlayerBox themePlayerBox() {
+    return playerBox(isCheckersTheme(PreferencesModule().prefPlayerTheme));
+}
+
+void fitPlayersToTheme(drawCanvasClass& canvas) {
+    resizePlayersForTheme(canvas, isCheckersTheme(PreferencesModule().prefPlayerTheme));
 }
 
 } // namespace dy

@@ -1,6 +1,7 @@
 // Formations on the canvas, grouping all attackers or defenders, and marking attackers.
 #include "canvas/ArrangeSupport.h"
 #include "canvas/Formations.h"
+#include "canvas/PlayerTheme.h"
 #include "canvas/drawCanvasClass.h"
 #include "platform/Failures.h"
 #include "platform/Numbers.h"
@@ -18,8 +19,9 @@ void drawCanvasClass::placeformation(Database* db, const QString& name) {
     // Defenders reach the back through the selection: drop the user's first, so it keeps
     // its place.
     if (!attack) DeselectAll();
+    const PlayerBox box = themePlayerBox();
     for (const QPoint& p : row->pairs) {
-        addObject(kind, p.x(), p.y(), 10, 24);
+        addObject(kind, p.x(), p.y(), box.width, box.height);
         if (!attack) objectList[objectCount()]->selected = true;
     }
     if (attack) return;

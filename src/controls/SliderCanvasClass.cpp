@@ -119,6 +119,7 @@ bool SliderCanvasClass::Event_MouseDown(int x, int y) {
     if (!iswithinthumb(x, y)) return false;
     startx = x;
     startdragvalue = value;
+    ++drags;
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
     int startx = 0;
     int changevalue = 0;
     int startdragvalue = 0;
+    int drags = 0; // thumb presses so far: tells one drag from the next
 
     // Where the track and thumb pictures come from (the asset accessors by default).
     using PictureSource = std::function<PicturePtr()>;

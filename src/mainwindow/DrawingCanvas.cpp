@@ -209,10 +209,10 @@ void DrawingCanvas::setFillOpacityValue(int value) {
 // colours into the wells and the window's current colours.
 void DrawingCanvas::pickUpStyle(const shapeClass& o) {
     Window1& w = window();
+    // The clicked object's values are shown, not applied to the selection.
     SliderCanvasClass* border = w.Slider2();
     border->value = toInt32(o.borderop);
     border->candraw();
-    border->triggerthevaluechange();
     Colorwellclass* fillWell = w.colorcanvas1();
     fillWell->fillrectcolor(fillWell->graphics());
     Colorwellclass* borderWell = w.Colorcanvas2();
@@ -221,7 +221,7 @@ void DrawingCanvas::pickUpStyle(const shapeClass& o) {
     SliderCanvasClass* fill = w.Slider3();
     fill->value = toInt32(o.fillop);
     fill->candraw();
-    fill->triggerthevaluechange();
+    w.showOpacityLabels();
     w.fillcolor = o.fillclr;
     w.bordercolor = o.borderclr;
 }

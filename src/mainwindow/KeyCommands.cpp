@@ -22,6 +22,19 @@ constexpr struct {
     {PhysicalKey::Right, NudgeCode::Right},
 };
 
+// The objects and groups selected now: a run of nudges goes on while they stay the same.
+std::uint64_t selectionSignature(const drawCanvasClass& canvas) {
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](const void* p) {
+        h = (h ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(p))) * 1099511628211ull;
+    };
+    for (const ShapePtr& o : canvas.objectList)
+        if (o && o->selected) mix(o.get());
+    for (const GroupPtr& g : canvas.grouplist)
+        if (g && g->selected) mix(g.get());
+    return h;
+}
+
 } // namespace
 
 bool Window1::Event_KeyDown(const QString&) {
@@ -36,7 +49,8 @@ bool Window1::Event_KeyDown(const QString&) {
     }
     for (const auto& arrow : kArrows) {
         if (!asyncKeyDown(arrow.key)) continue;
-        if (nudgeSelection(canvas, arrow.code)) havedragged = true;
+        if (nudgeSelection(canvas, arrow.code))
+            markGestureChange({UndoGesture::Nudge, selectionSignature(canvas)});
         // Like a drag step: a held arrow repaints only where the selection was and is.
         canvas.redrawMoveStep();
         return false;

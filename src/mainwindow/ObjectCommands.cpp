@@ -43,9 +43,9 @@ bool Window1::_EditClearDrillyard_Action() {
     drawCanvasClass& canvas = Canvas1()->model();
     InRotation = false;
     setCursor(Qt::ArrowCursor);
-    resetUndoHistory();
     setWindowTitle(QStringLiteral("Untitled"));
     canvas.cleardrawing();
+    resetUndoHistory(); // from the empty drawing
     Canvas34()->candraw();
     return false;
 }

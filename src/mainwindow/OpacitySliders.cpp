@@ -17,25 +17,39 @@ void Window1::installSliderHandlers() {
 }
 
 void Window1::Slider2_valuechanged(SliderCanvasClass*) {
-    const int v = Slider2()->value;
+    SliderCanvasClass* slider = Slider2();
+    const double v = slider->value;
     drawCanvasClass& canvas = Canvas1()->model();
-    if (styleSelection(canvas,
-                       {ObjectKind::circle, ObjectKind::rect, ObjectKind::line,
-                        ObjectKind::dotArrow, ObjectKind::circleArrow, ObjectKind::polygon},
-                       [v](shapeClass& o) { o.borderop = v; }))
-        havedragged = true;
-    StaticText18()->setText(QStringLiteral("Border Opacity %1%").arg(v));
+    bool changed = false;
+    styleSelection(canvas,
+                   {ObjectKind::circle, ObjectKind::rect, ObjectKind::line, ObjectKind::dotArrow,
+                    ObjectKind::circleArrow, ObjectKind::polygon},
+                   [v, &changed](shapeClass& o) {
+                       changed = changed || o.borderop != v;
+                       o.borderop = v;
+                   });
+    if (changed) markGestureChange({UndoGesture::BorderSlider, std::uint64_t(slider->drags)});
+    showOpacityLabels();
     canvas.redraw();
 }
 
 void Window1::Slider3_valuechanged(SliderCanvasClass*) {
-    const int v = Slider3()->value;
+    SliderCanvasClass* slider = Slider3();
+    const double v = slider->value;
     drawCanvasClass& canvas = Canvas1()->model();
-    if (styleSelection(canvas, {}, [v](shapeClass& o) { o.fillop = v; })) {
-        havedragged = true;
+    bool changed = false;
+    if (styleSelection(canvas, {}, [v, &changed](shapeClass& o) {
+            changed = changed || o.fillop != v;
+            o.fillop = v;
+        }))
         canvas.redraw();
-    }
-    StaticText19()->setText(QStringLiteral("Fill Opacity %1%").arg(v));
+    if (changed) markGestureChange({UndoGesture::FillSlider, std::uint64_t(slider->drags)});
+    showOpacityLabels();
+}
+
+void Window1::showOpacityLabels() {
+    StaticText18()->setText(QStringLiteral("Border Opacity %1%").arg(Slider2()->value));
+    StaticText19()->setText(QStringLiteral("Fill Opacity %1%").arg(Slider3()->value));
 }
 
 } // namespace dy

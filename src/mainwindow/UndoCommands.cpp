@@ -7,12 +7,27 @@
 namespace dy {
 
 bool Window1::changePending() const {
-    return Canvas1()->model().objectCount() != lastcount || havedragged;
+    return Canvas1()->model().objectCount() != lastcount || havedragged ||
+           pendingGesture.kind != UndoGesture::None;
+}
+
+void Window1::markGestureChange(UndoGesture gesture) {
+    // Two gestures between two looks make a step of their own.
+    if (pendingGesture.kind != UndoGesture::None && pendingGesture != gesture) havedragged = true;
+    pendingGesture = gesture;
 }
 
 void Window1::recordChange() {
-    Undo1()->Run();
-    lastcount = Canvas1()->model().objectCount();
+    const std::int32_t count = Canvas1()->model().objectCount();
+    const bool gestureOnly =
+        pendingGesture.kind != UndoGesture::None && !havedragged && count == lastcount;
+    // The same gesture with nothing else between: its newest snapshot is brought up to date.
+    const bool continues =
+        gestureOnly && pendingGesture == recordedGesture && undocurrentposition == 1;
+    const bool recorded = Undo1()->Run(continues);
+    recordedGesture = recorded && gestureOnly ? pendingGesture : UndoGesture{};
+    pendingGesture = {};
+    lastcount = count;
     havedragged = false;
 }
 
@@ -29,6 +44,7 @@ void Window1::stepHistory(int direction) {
         ~Restoring() {
             w.lastcount = canvas.objectCount();
             w.havedragged = false;
+            w.pendingGesture = w.recordedGesture = {};
             w.dontrun = false;
         }
     } restoring{*this, canvas};

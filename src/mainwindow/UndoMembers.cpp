@@ -10,21 +10,26 @@
 
 namespace dy {
 
-void Undo::Run() {
+bool Undo::Run(bool replaceNewest) {
     auto* w = qobject_cast<Window1*>(parent());
-    if (!w) return;
+    if (!w) return false;
     try {
         // The whole snapshot is written before the list changes: a failure records nothing.
         QByteArray block = doc::documentBytes(w->Canvas1()->model());
-        w->undos.insert(1, std::move(block));
+        if (replaceNewest && w->undos.ubound() >= 1)
+            w->undos[1] = std::move(block);
+        else
+            w->undos.insert(1, std::move(block));
         w->undocurrentposition = 1;
         while (w->undolimit < w->undos.ubound())
             w->undos.remove(w->undolimit + 1);
+        return true;
     } catch (const Failure& f) {
         ui().messageBox(failureMessage(QStringLiteral("addundo"), f.kind()));
     } catch (const std::exception&) {
         // Any other failure is dropped with the partial block; the list stays.
     }
+    return false;
 }
 
 void UndoTimer::action() {

@@ -5,10 +5,19 @@
 #include "mainwindow/WindowTimer.h"
 
 #include <QObject>
+#include <cstdint>
 
 namespace dy {
 
 class Window1;
+
+// What made a change that goes on over many events; kind None marks no gesture.
+struct UndoGesture {
+    enum Kind { None, Nudge, BorderSlider, FillSlider };
+    Kind kind = None;
+    std::uint64_t id = 0; // tells two gestures of one kind apart
+    bool operator==(const UndoGesture&) const = default;
+};
 
 // The snapshot recorder. Its window is the Window1 it belongs to (its parent).
 class Undo : public QObject, public EventSource {
@@ -19,10 +28,11 @@ public:
     int Priority = 5;
     int StackSize = 0;
 
-    // Writes the drawing as a document into a new block at index 1 of the window's undos,
-    // makes position 1 current and keeps at most undolimit blocks. A failure shows
-    // "addundo <kind>" and leaves the list as it was.
-    void Run();
+    // Writes the drawing as a document into a new block at index 1 of the window's undos
+    // (in place of the block at index 1 when replaceNewest), makes position 1 current and
+    // keeps at most undolimit blocks. A failure shows "addundo <kind>", leaves the list as
+    // it was and answers false.
+    bool Run(bool replaceNewest = false);
     void openControl() override {}
 };
 

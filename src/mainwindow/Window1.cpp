@@ -159,6 +159,8 @@ void Window1::AddMenuHandlers() {
 void Window1::resetUndoHistory() {
     undos.clear();
     undocurrentposition = 1;
+    recordedGesture = {};
+    recordChange(); // the drawing shown now: the first change can be undone back to it
 }
 
 QRect Window1::frameworkGeometry() const {

@@ -82,6 +82,8 @@ public:
     SlotList<QByteArray> undos;
     std::int32_t undocurrentposition = 0;
     const std::int32_t undolimit = 30;
+    UndoGesture pendingGesture;  // the gesture of changes not yet recorded
+    UndoGesture recordedGesture; // the gesture the newest snapshot ends, while nothing followed
     std::int32_t specialkeysstatus = 0;
 
     // Members. _ControlByName answers null for a name no member bears.
@@ -118,7 +120,8 @@ public:
     DY_WINDOW1_MENU_HANDLERS(DY_MENU_HANDLER)
 #undef DY_MENU_HANDLER
 
-    // Empties the undo history (a document opened or the drawing cleared).
+    // Starts the undo history afresh from the drawing shown now (a document opened, the
+    // drawing cleared, the window opened): its one snapshot is the step Undo returns to.
     void resetUndoHistory();
 
     // The marker panel's hit test: the index of the marker list whose row (x, y) of Canvas34
@@ -267,6 +270,8 @@ public:
     void updatetextalignment();
     void Slider2_valuechanged(SliderCanvasClass* slider);
     void Slider3_valuechanged(SliderCanvasClass* slider);
+    // Both opacity labels show their sliders' values.
+    void showOpacityLabels();
     void PopupMenu1_Open(PopupMenu* popup);
     void PopupMenu1_Change(PopupMenu* popup);
     void Timer4_Action(WindowTimer* timer);
@@ -286,8 +291,11 @@ public:
 
     // Undo history.
     // True when the drawing changed since the last recording or step: an object count other
-    // than lastcount, or havedragged.
+    // than lastcount, havedragged, or a gesture's change.
     bool changePending() const;
+    // A change made by a gesture that goes on over many events (one slider drag, a run of
+    // nudges): while nothing else changes in between, its recordings make one undo step.
+    void markGestureChange(UndoGesture gesture);
     // Records the drawing now, as a tick that sees a change does.
     void recordChange();
     // One step through the snapshots, older (+1, Undo) or newer (-1, Redo); beeps when there

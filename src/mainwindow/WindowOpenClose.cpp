@@ -38,6 +38,7 @@ void Window1::Event_Open() {
         app->timer1->setMode(Timer::Mode::Single);
     }
     startup();
+    resetUndoHistory(); // the drawing the program starts with is the first step back
     paintcolors();
     setthebackgrounfieldmenucheck();
     opened_ = true;

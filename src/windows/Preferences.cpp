@@ -299,6 +299,8 @@ void Preferences::loadpreferences() {
 void Preferences::PopupMenu1_Change() {
     const int row = popup1_->currentIndex();
     PreferencesModule().preffieldtype = row;
+    // The open drawing's pitch changes too: the next undo step records it.
+    if (mainCanvas().fieldtype != row) mainWindow().havedragged = true;
     mainCanvas().fieldtype = row;
     mainWindow().Canvas1()->refreshSurface();
 }

@@ -169,6 +169,7 @@ void openMainWindow(App& app) {
     w.show();
     w.UndoTimer1()->setEnabled(false); // no tick records behind the test's back
     ASSERT_TRUE(app.w1hasopened);
+    w.undos.clear(); // the history the window opened with, replaced
     w.undos.append(QByteArray("snapshot 1"));
     w.undos.append(QByteArray("snapshot 2"));
     w.undocurrentposition = 2;
@@ -213,7 +214,7 @@ TEST_F(ShellTest, OpeningADocumentFromTheDesktop) {
         EXPECT_EQ(user->modalsShown.size(), c.hasObjects ? 1 : 0);
         EXPECT_EQ(Module1().savedocmodalresult, c.savedocmodalresult);
         Window1& w = Window1::instance();
-        EXPECT_EQ(w.undos.ubound(), c.historyReset ? 0 : 2);
+        EXPECT_EQ(w.undos.ubound(), c.historyReset ? 1 : 2); // reset: the drawing shown
         EXPECT_EQ(w.undocurrentposition, c.historyReset ? 1 : 2);
         EXPECT_TRUE(user->allAnswersUsed());
     }

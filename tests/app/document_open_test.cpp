@@ -40,6 +40,7 @@ protected:
         w.show();
         w.UndoTimer1()->setEnabled(false); // no tick records behind the test's back
         EXPECT_TRUE(app.w1hasopened);
+        w.undos.clear(); // the history the window opened with, replaced
         w.undos.append(QByteArray("snapshot 1"));
         w.undos.append(QByteArray("snapshot 2"));
         w.undocurrentposition = 2;
@@ -68,7 +69,8 @@ TEST_F(DocumentOpenTest, ADocumentFromTheCommandLineReachesTheCanvasAndTitlesThe
     EXPECT_EQ(canvas->objectList[1]->left, 100);
     EXPECT_EQ(canvas->objectList[2]->kindCode(), ObjectKind::cone);
     EXPECT_EQ(canvas->fieldtype, 1);
-    EXPECT_EQ(w.undos.ubound(), 0); // a fresh history
+    ASSERT_EQ(w.undos.ubound(), 1); // a fresh history from the drawing read
+    EXPECT_EQ(w.undos[1], doc::documentBytes(*canvas));
     EXPECT_EQ(w.undocurrentposition, 1);
     EXPECT_TRUE(user->messages.isEmpty());
     EXPECT_TRUE(user->modalsShown.isEmpty()); // an empty drawing: no offer
@@ -88,7 +90,8 @@ TEST_F(DocumentOpenTest, ADesktopDocumentReplacesTheDrawingAfterTheOffer) {
     EXPECT_EQ(canvas->objectList[1]->kindCode(), ObjectKind::attacker);
     EXPECT_EQ(canvas->theDocument, path);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("drill.dyx"));
-    EXPECT_EQ(w.undos.ubound(), 0);
+    ASSERT_EQ(w.undos.ubound(), 1);
+    EXPECT_EQ(w.undos[1], doc::documentBytes(*canvas));
     EXPECT_EQ(w.undocurrentposition, 1);
 }
 

@@ -5,6 +5,8 @@
 #include "canvas/drawCanvasClass.h"
 #include "document_support.h"
 #include "platform/Input.h"
+#include "shapes/ObjectKind.h"
+#include "shapes/PreferencesModule.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -173,6 +175,28 @@ TEST(DocumentRead, HeaderAndCommonPartRules) {
     EXPECT_EQ(c.objects[2]->getLineSize(), 1); // 25 is ignored
     EXPECT_FALSE(c.objects[2]->selected);
     EXPECT_EQ(c.objects[2]->grouplist.ubound(), 0);
+}
+
+TEST(DocumentRead, FieldPlayersTakeTheBoxOfTheThemeInUse) {
+    // Saved under the checkers theme; a goalkeeper keeps its box under either theme.
+    ScopedCanvas saved;
+    for (int kind :
+         {ObjectKind::attacker, ObjectKind::defender, ObjectKind::neutral, ObjectKind::goalie})
+        saved->addObject(kind, 50, 60, 24, 24);
+    const QByteArray bytes = doc::documentBytes(*saved);
+    for (auto [theme, player] : {std::pair{0, QRect(50, 60, 10, 24)}, {2, QRect(50, 60, 24, 24)}}) {
+        SCOPED_TRACE(theme);
+        PreferencesModule().prefPlayerTheme = theme;
+        ScopedCanvas reread;
+        doc::installDocument(*reread, read(bytes));
+        for (int i = 1; i <= 4; ++i) {
+            const shapeClass& o = *reread->objectList[i];
+            EXPECT_EQ(QRect(o.left, o.top, o.width, o.height),
+                      i < 4 ? player : QRect(50, 60, 24, 24))
+                << i;
+        }
+    }
+    resetPreferenceDefaults();
 }
 
 TEST(DocumentRead, UnknownBackgroundKeepsTheCanvasBackground) {

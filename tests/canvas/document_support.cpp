@@ -42,7 +42,11 @@ void buildEveryKindDrawing(drawCanvasClass& canvas) {
     canvas.fieldtype = 6;
     for (int kind = 0; kind <= 23; ++kind) {
         const int code = kind == 23 ? 255 : kind;
-        canvas.addObject(code, 5 + kind, 7 + kind, 30 + kind, 40 + kind);
+        // Field players have the box of the men theme, which the reader gives them.
+        const bool fieldPlayer = code == ObjectKind::attacker || code == ObjectKind::defender ||
+                                 code == ObjectKind::neutral;
+        canvas.addObject(code, 5 + kind, 7 + kind, fieldPlayer ? 10 : 30 + kind,
+                         fieldPlayer ? 24 : 40 + kind);
         shapeClass& o = *canvas.objectList[canvas.objectCount()];
         // Every field a document may hold, set to a value particular to this object.
         o.setLineSize(1 + kind % 24);

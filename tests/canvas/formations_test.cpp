@@ -4,6 +4,7 @@
 #include "canvas/Formations.h"
 #include "canvas/drawCanvasClass.h"
 #include "shapes/ObjectKind.h"
+#include "shapes/PreferencesModule.h"
 #include "support/RosterFixture.h"
 
 #include <QRect>
@@ -83,6 +84,17 @@ TEST_F(FormationsTest, AnAttackingFormationLandsOnTopUnselectedInPairOrder) {
     canvas->placeformation(&db(), "fullfield442attack");
     EXPECT_EQ(canvas->objectCount(), 21);
     EXPECT_EQ(indexAt({394, 218}), 2);
+}
+
+TEST_F(FormationsTest, FormationPlayersTakeTheCheckerBoxUnderTheCheckersTheme) {
+    PreferencesModule().prefPlayerTheme = 2;
+    canvas->placeformation(&db(), "fullfield442attack");
+    resetPreferenceDefaults();
+    ASSERT_EQ(canvas->objectCount(), 10);
+    EXPECT_EQ(corners(), kFullField442Attack);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(QSize(canvas->objectList[i]->width, canvas->objectList[i]->height),
+                  QSize(24, 24));
 }
 
 // The user's selected objects keep their place: the selection is dropped before the

@@ -190,7 +190,8 @@ TEST_F(DocumentCommandTest, AnEmptyDrawingIsDiscardedWithoutAnOffer) {
     w->_FileOpen_Action();
     EXPECT_EQ(user->openRequests.size(), 1);
     EXPECT_TRUE(user->modalsShown.isEmpty());
-    EXPECT_EQ(w->undos.ubound(), 0); // Open... resets the history even when nothing was read
+    // Open... resets the history even when nothing was read: from the drawing shown.
+    EXPECT_EQ(w->undos.ubound(), 1);
     EXPECT_EQ(w->undocurrentposition, 1);
     w->_FileQuit2_Action();
     EXPECT_TRUE(closeRequest());

@@ -84,6 +84,7 @@ TEST_F(KeysTest, HeldKeysDecideWhatAKeyEventDoes) {
         ShapePtr locked = add(ObjectKind::cone, 200, 200, true, true);
         ShapePtr idle = add(ObjectKind::ball, 300, 300, false);
         w->havedragged = false;
+        w->pendingGesture = {};
         w->InRotation = true;
 
         press(c.held);
@@ -101,7 +102,8 @@ TEST_F(KeysTest, HeldKeysDecideWhatAKeyEventDoes) {
         EXPECT_EQ(canvas->objectList.indexOf(locked) > 0, true);
         EXPECT_EQ(idle->left, 300);
         EXPECT_EQ(idle->top, 300);
-        EXPECT_EQ(w->havedragged, c.removed || c.dx != 0 || c.dy != 0);
+        const bool marked = w->havedragged || w->pendingGesture.kind != UndoGesture::None;
+        EXPECT_EQ(marked, c.removed || c.dx != 0 || c.dy != 0);
         EXPECT_EQ(w->InRotation, !c.removed); // Delete ends rotation, a nudge does not
     }
 }

@@ -3,6 +3,7 @@
 #include "app/DocumentHooks.h"
 #include "app/MenuTable.h"
 #include "app/Module1.h"
+#include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "platform/Input.h"
@@ -118,7 +119,8 @@ TEST_F(ObjectMenu, ClearDrillyardOffersToSaveFirst) {
         if (c.cleared) {
             EXPECT_EQ(canvas().objectCount(), 0);
             EXPECT_EQ(canvas().groupcount(), 0);
-            EXPECT_TRUE(w->undos.isEmpty());
+            ASSERT_EQ(w->undos.ubound(), 1); // the empty drawing: the step Undo returns to
+            EXPECT_EQ(w->undos[1], doc::documentBytes(canvas()));
             EXPECT_EQ(w->undocurrentposition, 1);
             EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled"));
             EXPECT_TRUE(canvas().theDocument.isEmpty());

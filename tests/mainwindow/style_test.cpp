@@ -160,12 +160,13 @@ TEST_F(StyleTest, PassesChangeTheSelectedUnlockedObjectsOfTheirKinds) {
                                                 << selected << " locked " << locked);
                 shapeClass& o = only(kind, selected, locked);
                 w->havedragged = false;
+                w->pendingGesture = {};
                 p.run(*this);
                 bool expected = selected && !locked;
                 expected =
                     expected && std::find(p.kinds.begin(), p.kinds.end(), kind) != p.kinds.end();
                 EXPECT_EQ(p.applied(o), expected);
-                EXPECT_EQ(w->havedragged, expected);
+                EXPECT_EQ(w->havedragged || w->pendingGesture.kind != UndoGesture::None, expected);
             }
         }
     }

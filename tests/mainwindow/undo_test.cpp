@@ -15,7 +15,12 @@ namespace {
 class UndoTest : public DocumentFixture {
 protected:
     void tick() { w->UndoTimer1()->fire(); }
-    void add(int kind, int left = 40) { canvas().addObject(kind, left, 50, 20, 20); }
+    // Field players have the box of the men theme, which a restore gives them.
+    void add(int kind, int left = 40) {
+        const bool player = kind == ObjectKind::attacker || kind == ObjectKind::defender ||
+                            kind == ObjectKind::neutral;
+        canvas().addObject(kind, left, 50, player ? 10 : 20, player ? 24 : 20);
+    }
     QByteArray shown() { return doc::documentBytes(canvas()); }
     bool enabled(const char* item) {
         Menu::instance().runEnabling();
@@ -41,39 +46,43 @@ TEST_F(UndoTest, TheStatesOfTheHistory) {
         bool undo, redo;
         int beeps;
     };
-    QList<QByteArray> recorded;
+    QList<QByteArray> recorded{shown()}; // the window opened on the empty drawing
     const Step steps[] = {
-        {"start", [] {}, 0, 0, 0, false, false, 0},
-        {"a tick without a change", [&] { tick(); }, 0, 0, 0, false, false, 0},
-        {"first snapshot",
+        {"start: the drawing shown is the first snapshot", [] {}, 1, 1, 1, false, false, 0},
+        {"a tick without a change", [&] { tick(); }, 1, 1, 1, false, false, 0},
+        {"first change",
          [&] {
              add(ObjectKind::ball);
              tick();
              recorded << shown();
          },
-         1, 1, 1, false, false, 0},
-        {"second snapshot",
+         2, 1, 2, true, false, 0},
+        {"second change",
          [&] {
              add(ObjectKind::cone);
              tick();
              recorded << shown();
          },
-         2, 1, 2, true, false, 0},
-        {"Undo", [&] { choose("EditUndo"); }, 2, 2, 1, false, true, 0},
-        {"Undo from the menu at the oldest is refused", [&] { choose("EditUndo"); }, 2, 2, 1, false,
+         3, 1, 3, true, false, 0},
+        {"Undo", [&] { choose("EditUndo"); }, 3, 2, 2, true, true, 0},
+        {"Undo back to the start", [&] { choose("EditUndo"); }, 3, 3, 1, false, true, 0},
+        {"Undo from the menu at the oldest is refused", [&] { choose("EditUndo"); }, 3, 3, 1, false,
          true, 0},
-        {"Undo run at the oldest beeps", [&] { w->_EditUndo_Action(); }, 2, 2, 1, false, true, 1},
-        {"Redo", [&] { choose("EditRedo"); }, 2, 1, 2, true, false, 1},
-        {"Redo from the menu at the newest is refused", [&] { choose("EditRedo"); }, 2, 1, 2, true,
+        {"Undo run at the oldest beeps", [&] { w->_EditUndo_Action(); }, 3, 3, 1, false, true, 1},
+        {"Redo", [&] { choose("EditRedo"); }, 3, 2, 2, true, true, 1},
+        {"Redo again", [&] { choose("EditRedo"); }, 3, 1, 3, true, false, 1},
+        {"Redo from the menu at the newest is refused", [&] { choose("EditRedo"); }, 3, 1, 3, true,
          false, 1},
-        {"Redo run at the newest beeps", [&] { w->_EditRedo_Action(); }, 2, 1, 2, true, false, 2},
-        {"reset", [&] { w->resetUndoHistory(); }, 0, 1, 2, false, false, 2},
+        {"Redo run at the newest beeps", [&] { w->_EditRedo_Action(); }, 3, 1, 3, true, false, 2},
+        {"reset: the drawing shown starts the history", [&] { w->resetUndoHistory(); }, 1, 1, 3,
+         false, false, 2},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.act();
         EXPECT_EQ(w->undos.ubound(), s.snapshots);
         EXPECT_EQ(w->undocurrentposition, s.position);
+        EXPECT_EQ(w->undos[w->undocurrentposition], shown());
         if (s.shows) {
             EXPECT_EQ(shown(), recorded.at(s.shows - 1));
         }
@@ -88,25 +97,25 @@ TEST_F(UndoTest, TicksRecordOnlyChangesAndNeverWhileRestoring) {
     add(ObjectKind::ball);
     w->dontrun = true;
     tick();
-    EXPECT_EQ(w->undos.ubound(), 0);
-    EXPECT_EQ(w->lastcount, 0); // untouched while a restore runs
+    EXPECT_EQ(w->undos.ubound(), 1); // the start only
+    EXPECT_EQ(w->lastcount, 0);      // untouched while a restore runs
     w->dontrun = false;
     tick();
-    EXPECT_EQ(w->undos.ubound(), 1);
+    EXPECT_EQ(w->undos.ubound(), 2);
     EXPECT_EQ(w->lastcount, 1);
     tick(); // no change
-    EXPECT_EQ(w->undos.ubound(), 1);
+    EXPECT_EQ(w->undos.ubound(), 2);
     canvas().objectList[1]->left = 99; // the same count: seen only through havedragged
     w->havedragged = true;
     tick();
-    EXPECT_EQ(w->undos.ubound(), 2);
+    EXPECT_EQ(w->undos.ubound(), 3);
     EXPECT_FALSE(w->havedragged);
     EXPECT_EQ(w->undos[1], shown());
     for (int i = 0; i < 29; ++i) {
         add(ObjectKind::cone, i);
         tick();
     }
-    EXPECT_EQ(w->undos.ubound(), 30); // 31 recorded: the oldest went
+    EXPECT_EQ(w->undos.ubound(), 30); // 32 recorded: the two oldest went
     EXPECT_EQ(w->undocurrentposition, 1);
     EXPECT_EQ(w->undos[1], shown());
     for (int i = 0; i < 29; ++i)
@@ -132,7 +141,7 @@ TEST_F(UndoTest, AChangeAfterStepsBackGoesInFrontAndUndoRestoresTheOneBefore) {
     EXPECT_EQ(shown(), s[0]);
     add(ObjectKind::flag); // D
     tick();
-    ASSERT_EQ(w->undos.ubound(), 4);
+    ASSERT_EQ(w->undos.ubound(), 5);
     EXPECT_EQ(w->undocurrentposition, 1);
     EXPECT_EQ(w->undos[2], s[2]);
     choose("EditUndo");
@@ -149,18 +158,18 @@ TEST_F(UndoTest, AChangeJustBeforeAStepIsRecordedFirst) {
     EXPECT_FALSE(enabled("EditRedo"));
     choose("EditUndo");
     EXPECT_EQ(shown(), before);
-    EXPECT_EQ(w->undos.ubound(), 2);
+    EXPECT_EQ(w->undos.ubound(), 3);
     choose("EditRedo");
     EXPECT_EQ(shown(), change);
     tick(); // the restored drawing is not recorded again
-    EXPECT_EQ(w->undos.ubound(), 2);
+    EXPECT_EQ(w->undos.ubound(), 3);
 
     // A step that can only beep keeps the change too.
     canvas().objectList[1]->top = 7;
     w->havedragged = true;
     w->_EditRedo_Action();
     EXPECT_EQ(user->beeps, 1);
-    EXPECT_EQ(w->undos.ubound(), 3);
+    EXPECT_EQ(w->undos.ubound(), 4);
     EXPECT_EQ(w->undos[1], shown());
 }
 
@@ -244,7 +253,7 @@ TEST_F(UndoTest, ASnapshotThatDoesNotReadChangesNothing) {
     EXPECT_FALSE(w->dontrun);
     add(ObjectKind::flag);
     tick();
-    EXPECT_EQ(w->undos.ubound(), 3); // recording goes on
+    EXPECT_EQ(w->undos.ubound(), 4); // recording goes on
 }
 
 TEST_F(UndoTest, ASnapshotThatFailsShowsItsKindAndKeepsTheList) {
@@ -254,7 +263,7 @@ TEST_F(UndoTest, ASnapshotThatFailsShowsItsKindAndKeepsTheList) {
     canvas().objectList.append(nullptr);
     tick();
     EXPECT_EQ(user->messages, QStringList{QStringLiteral("addundo Nil Object")});
-    ASSERT_EQ(w->undos.ubound(), 1);
+    ASSERT_EQ(w->undos.ubound(), 2);
     EXPECT_EQ(w->undos[1], first);
     EXPECT_EQ(w->undocurrentposition, 1);
 }

@@ -174,12 +174,15 @@ TEST_F(PreferencesWindowTest, SizeFieldTakesTheLeadingNumberAndKeysEndTheEditing
 
 TEST_F(PreferencesWindowTest, ControlsApplyAtOnceAndOnlyTheToolTipsBoxSaves) {
     countSettingsUpdates();
+    canvas().fieldtype = 1; // Half Field
     Preferences& p = open();
     int paints = w->Canvas1()->surfaceChanges();
 
+    w->havedragged = false;
     p.PopupMenu1()->setCurrentIndex(8); // None
     EXPECT_EQ(PreferencesModule().preffieldtype, 8);
     EXPECT_EQ(canvas().fieldtype, 8);
+    EXPECT_TRUE(w->havedragged);        // the drawing's pitch changed
     p.PopupMenu3()->setCurrentIndex(0); // White
     EXPECT_EQ(PreferencesModule().prefieldscheme, 0);
     EXPECT_EQ(canvas().fieldscheme, 0);
@@ -231,7 +234,7 @@ TEST_F(PreferencesWindowTest, ThemeSwitchResizesFieldPlayersOnly) {
     Preferences& p = open();
     EXPECT_EQ(boxes(), (std::vector<QRect>(5, man))); // opening resized nothing
     EXPECT_FALSE(p.CheckBox1()->isEnabled());
-    w->havedragged = false;
+    w->resetUndoHistory(); // the men are the step Undo returns to
     const int paints = w->Canvas1()->surfaceChanges();
 
     p.PopupMenu4()->setCurrentIndex(1);
@@ -240,6 +243,11 @@ TEST_F(PreferencesWindowTest, ThemeSwitchResizesFieldPlayersOnly) {
     EXPECT_TRUE(p.CheckBox1()->isEnabled());
     EXPECT_TRUE(w->havedragged); // the next undo step records the new boxes
     EXPECT_GT(w->Canvas1()->surfaceChanges(), paints);
+
+    // Undo puts the drawing back, not the theme: the players keep the checker box.
+    w->_EditUndo_Action();
+    EXPECT_EQ(w->undocurrentposition, 2);
+    EXPECT_EQ(boxes(), (std::vector<QRect>{checker, checker, checker, man, man}));
 
     p.CheckBox1()->click();
     EXPECT_TRUE(PreferencesModule().prefOutlineCheckers);

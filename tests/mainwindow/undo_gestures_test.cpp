@@ -1,0 +1,185 @@
+// Undo steps in the running main window: a click that only selects records none, and one
+// slider drag or one run of arrow nudges records one.
+#include "DocumentFixture.h"
+#include "app/MenuTable.h"
+#include "platform/MenuModel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+using namespace dy;
+using dy::test::DocumentFixture;
+
+namespace {
+
+class UndoGestures : public DocumentFixture {
+protected:
+    void tick() { w->UndoTimer1()->fire(); }
+    int steps() const { return w->undos.ubound(); }
+    void choose(const char* item) { Menu::instance().choose(QString::fromLatin1(item)); }
+    shapeClass& add(int kind, int left, int top, double borderop, double fillop) {
+        canvas().addObject(kind, left, top, 40, 30);
+        shapeClass& o = *canvas().objectList[canvas().objectCount()];
+        o.borderop = borderop;
+        o.fillop = fillop;
+        return o;
+    }
+    void mouse(QEvent::Type type, QPoint p) {
+        const bool press = type == QEvent::MouseButtonPress;
+        QMouseEvent e(type, QPointF(p), QPointF(w->Canvas1()->mapToGlobal(p)), Qt::LeftButton,
+                      press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->Canvas1(), &e);
+    }
+    // A press and release in the middle of o, without moving, then a tick.
+    void clickOn(const shapeClass& o) {
+        const QPoint p(o.left + o.width / 2, o.top + o.height / 2);
+        mouse(QEvent::MouseButtonPress, p);
+        mouse(QEvent::MouseButtonRelease, p);
+        input->now += 100; // never a double click
+        tick();
+    }
+    // The thumb dragged left in steps of 10 pixels, with a tick after each step.
+    void dragThumb(SliderCanvasClass* s, int moves) {
+        const int x = s->thumbLeft(s->value) + s->thumbWidth() / 2, y = s->height() / 2;
+        ASSERT_TRUE(s->Event_MouseDown(x, y));
+        for (int i = 1; i <= moves; ++i) {
+            s->Event_MouseDrag(x - 10 * i, y);
+            tick();
+        }
+        s->Event_MouseUp(x - 10 * moves, y);
+        tick();
+    }
+    void nudgeRight(int times) {
+        input->keysDown = {PhysicalKey::Right};
+        for (int i = 0; i < times; ++i) {
+            w->Event_KeyDown(QString());
+            tick();
+        }
+        input->keysDown.clear();
+    }
+};
+
+TEST_F(UndoGestures, ClicksThatOnlySelectRecordNothingAndUndoTakesTheLastChange) {
+    shapeClass& a = add(ObjectKind::rect, 40, 60, 20, 30);
+    shapeClass& b = add(ObjectKind::circle, 140, 60, 50, 60);
+    shapeClass& c = add(ObjectKind::rect, 240, 60, 70, 80);
+    tick();
+    a.left = 44; // a real change
+    w->havedragged = true;
+    tick();
+    const int before = steps();
+
+    for (shapeClass* o : {&a, &b, &c, &a}) {
+        clickOn(*o);
+        EXPECT_TRUE(o->selected);
+        EXPECT_EQ(steps(), before);
+        EXPECT_FALSE(w->changePending());
+    }
+    EXPECT_EQ(std::pair(b.borderop, b.fillop), std::pair(50.0, 60.0));
+    EXPECT_EQ(std::pair(c.borderop, c.fillop), std::pair(70.0, 80.0));
+
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectList[1]->left, 40);
+}
+
+TEST_F(UndoGestures, AClickOnAGroupMemberShowsItsOpacitiesAndAppliesNothing) {
+    shapeClass& first = add(ObjectKind::rect, 40, 60, 20, 30);
+    shapeClass& second = add(ObjectKind::rect, 140, 60, 60, 70);
+    for (shapeClass* o : {&first, &second})
+        o->grouplist.append(9.0);
+    auto g = std::make_shared<Groupclass>();
+    g->name = 9.0;
+    g->groupleft = 40;
+    g->grouptop = 60;
+    g->groupwidth = 140;
+    g->groupheight = 30;
+    canvas().grouplist.append(g);
+    tick();
+    const int before = steps();
+
+    clickOn(first);
+    EXPECT_TRUE(second.selected); // the whole group is selected
+    EXPECT_EQ(std::pair(second.borderop, second.fillop), std::pair(60.0, 70.0));
+    EXPECT_EQ(std::pair(w->Slider2()->value, w->Slider3()->value), std::pair(20, 30));
+    EXPECT_EQ(w->StaticText18()->text(), QStringLiteral("Border Opacity 20%"));
+    EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill Opacity 30%"));
+    EXPECT_EQ(steps(), before);
+}
+
+TEST_F(UndoGestures, OneSliderDragIsOneStep) {
+    shapeClass& o = add(ObjectKind::rect, 40, 60, 100, 100);
+    o.selected = true;
+    for (SliderCanvasClass* s : {w->Slider2(), w->Slider3()}) {
+        s->value = 100;
+        s->candraw();
+    }
+    tick();
+    const int before = steps();
+
+    dragThumb(w->Slider2(), 4);
+    EXPECT_EQ(steps(), before + 1);
+    EXPECT_LT(o.borderop, 100);
+    const double dragged = o.borderop;
+    dragThumb(w->Slider2(), 2); // a second drag: a step of its own
+    EXPECT_EQ(steps(), before + 2);
+    dragThumb(w->Slider3(), 3);
+    EXPECT_EQ(steps(), before + 3);
+    EXPECT_LT(o.fillop, 100);
+
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectList[1]->fillop, 100);
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectList[1]->borderop, dragged);
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectList[1]->borderop, 100); // the opacity before the first drag
+}
+
+TEST_F(UndoGestures, ARunOfNudgesIsOneStepUntilAnotherChangeOrSelection) {
+    shapeClass& a = add(ObjectKind::rect, 40, 60, 100, 100);
+    shapeClass& b = add(ObjectKind::rect, 140, 60, 100, 100);
+    a.selected = true;
+    tick();
+    const int before = steps();
+
+    nudgeRight(5);
+    EXPECT_EQ(a.left, 45);
+    EXPECT_EQ(steps(), before + 1);
+
+    b.fillop = 10; // another change ends the run
+    w->havedragged = true;
+    tick();
+    nudgeRight(2);
+    EXPECT_EQ(steps(), before + 3);
+
+    a.selected = false; // other objects nudged: another run
+    b.selected = true;
+    nudgeRight(3);
+    EXPECT_EQ(steps(), before + 4);
+
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectList[2]->left, 140);
+    EXPECT_EQ(canvas().objectList[1]->left, 47);
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectList[1]->left, 45);
+    choose("EditUndo");
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectList[1]->left, 40);
+    choose("EditRedo");
+    EXPECT_EQ(canvas().objectList[1]->left, 45);
+
+    // After a step back a nudge starts a step of its own.
+    const int now = steps();
+    canvas().objectList[1]->selected = true;
+    nudgeRight(2);
+    EXPECT_EQ(steps(), now + 1);
+}
+
+TEST_F(UndoGestures, AfterClearTheFirstObjectPlacedCanBeUndone) {
+    choose("EditClearDrillyard"); // an empty drawing: no offer
+    add(ObjectKind::ball, 10, 10, 100, 100);
+    tick();
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectCount(), 0);
+}
+
+} // namespace
