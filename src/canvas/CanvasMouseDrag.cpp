@@ -1,5 +1,6 @@
 // The drag on the canvas: every event is dispatched afresh from the state (rotation, an
 // armed tool, a handle, the rubber band, or a move of the selection).
+#include "canvas/GroupBoxes.h"
 #include "canvas/MouseGuard.h"
 #include "canvas/drawCanvasClass.h"
 
@@ -93,6 +94,7 @@ void drawCanvasClass::moveSelection(std::int32_t x, std::int32_t y) {
                 g.grouptop += dy;
             }
         }
+        fitGroupBoxes(*this); // locked members, and records selected without their members
         actuallydragged = true;
         redrawMoveStep();
     }

@@ -1,6 +1,7 @@
 // The release on the canvas: the double click, the end of a drag, the resets, the rotation
 // prompt, the completion of a drawn line or polygon and the end of the rubber band.
 #include "canvas/CanvasTools.h"
+#include "canvas/GroupBoxes.h"
 #include "canvas/MouseGuard.h"
 #include "canvas/drawCanvasClass.h"
 
@@ -53,6 +54,7 @@ void drawCanvasClass::Event_MouseUp(std::int32_t x, std::int32_t y) {
         if (actuallydragged) {
             actuallydragged = false;
             host().setCanvasDragOn(false);
+            fitGroupBoxes(*this); // resized or turned members
             redraw();
             host().markDrawingChanged();
         }

@@ -4,6 +4,7 @@
 
 #include "canvas/ArrangeSupport.h"
 #include "canvas/AxisShift.h"
+#include "canvas/GroupBoxes.h"
 #include "platform/Numbers.h"
 
 #include <optional>
@@ -30,8 +31,9 @@ void alignOnCentre(drawCanvasClass& c, Axis axis) {
             (x ? c.alignleft : c.aligntop) = *nearEdge;
             (x ? c.alignright : c.alignbottom) = *farEdge;
             const std::int32_t centre = Floor(*nearEdge + double(*farEdge - *nearEdge) / 2.0);
-            // Every selected, unlocked record's box is placed; the first of an id gives its
-            // members their offset, so a member moves once.
+            // Every selected, unlocked record's box is placed from its members' bounds; the
+            // first of an id gives its members their offset, so a member moves once.
+            fitGroupBoxes(c);
             ByGroupId<std::int32_t> memberOffset;
             for (int j = 1; j <= c.grouplist.ubound(); ++j) {
                 Groupclass& g = *checkNotNil(c.grouplist[j]);
@@ -57,6 +59,8 @@ void alignOnCentre(drawCanvasClass& c, Axis axis) {
                 const std::int32_t size = x ? o.width : o.height;
                 axisShift(o, axis, toInt32(centre - double(Floor(lo + size / 2.0))));
             }
+            // Records whose members moved with an outer group (or stayed) follow them.
+            fitGroupBoxes(c);
         }
         c.redraw();
     }

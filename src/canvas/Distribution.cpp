@@ -4,6 +4,7 @@
 
 #include "canvas/ArrangeSupport.h"
 #include "canvas/AxisShift.h"
+#include "canvas/GroupBoxes.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ void distribute(drawCanvasClass& c, Axis axis) {
         static Scratch scratch;
         std::vector<Unit>& units = scratch.units;
         std::vector<int>& unitOf = scratch.unitOf;
+        fitGroupBoxes(c); // a group unit is measured by its members' bounds
         unitsOf(c, axis, units, unitOf);
         const int count = static_cast<int>(units.size());
         if (count < 3) {
@@ -133,6 +135,8 @@ void distribute(drawCanvasClass& c, Axis axis) {
         for (int i = 1; i <= c.objectCount(); ++i)
             if (const int u = unitOf[static_cast<size_t>(i)]; u >= 0)
                 axisShift(*c.objectList[i], axis, units[static_cast<size_t>(u)].delta);
+        // Inner records and groups with members that stayed follow their members.
+        fitGroupBoxes(c);
         c.redraw();
         c.host().markDrawingChanged();
     } catch (const Failure& f) {

@@ -4,6 +4,7 @@
 
 #include "canvas/ArrangeSupport.h"
 #include "canvas/AxisShift.h"
+#include "canvas/GroupBoxes.h"
 
 #include <optional>
 
@@ -93,8 +94,9 @@ void alignOnEdge(drawCanvasClass& c, Edge edge) {
         }
         if (extreme) {
             scratchOf(c, edge) = *extreme;
-            // Every selected, unlocked record's box is placed; the first of an id gives its
-            // members their offset, so a member moves once.
+            // Every selected, unlocked record's box is placed from its members' bounds; the
+            // first of an id gives its members their offset, so a member moves once.
+            fitGroupBoxes(c);
             ByGroupId<std::int32_t> memberOffset;
             for (int j = 1; j <= c.grouplist.ubound(); ++j) {
                 Groupclass& g = *checkNotNil(c.grouplist[j]);
@@ -114,6 +116,8 @@ void alignOnEdge(drawCanvasClass& c, Edge edge) {
                 }
                 if (isMovable(o)) axisShift(o, rule.axis, *extreme - edgeOf(o, edge));
             }
+            // Records whose members moved with an outer group (or stayed) follow them.
+            fitGroupBoxes(c);
         }
         c.redraw();
         c.host().markDrawingChanged();

@@ -1,5 +1,6 @@
 // The group side of a click: a plain click selects the clicked object's outermost group
 // with all its members; a Shift-click flips the other members and the group's record.
+#include "canvas/GroupIdSet.h"
 #include "canvas/GroupWalk.h"
 #include "canvas/drawCanvasClass.h"
 
@@ -44,6 +45,24 @@ void drawCanvasClass::togglegroup() {
         Groupclass& rec = *checkNotNil(grouplist[g]);
         if (rec.name == id) rec.selected = !rec.selected;
     }
+
+    // The groups nested inside follow the outermost record, as selectgroup selects them:
+    // a record left selected without its members would be dragged and nudged alone.
+    const Groupclass* outer = lastRecordNamed(grouplist, id);
+    if (!outer) return;
+    GroupIdSet nested;
+    for (const ShapePtr& p : objectList) {
+        const SlotList<double>& ids = checkNotNil(p)->grouplist;
+        for (int k = ids.ubound(); k >= 1; --k)
+            if (ids[k] == id) {
+                for (int e = k - 1; e >= 1; --e)
+                    nested.insert(ids[e]);
+                break;
+            }
+    }
+    if (nested.empty()) return;
+    for (const GroupPtr& g : grouplist)
+        if (g->name != id && nested.count(g->name)) g->selected = outer->selected;
 }
 
 } // namespace dy

@@ -1,4 +1,5 @@
 // Removing objects: the selection (Cut, Delete) and the whole drawing (Clear).
+#include "canvas/GroupBoxes.h"
 #include "canvas/drawCanvasClass.h"
 
 #include "platform/Failures.h"
@@ -16,6 +17,7 @@ void drawCanvasClass::removeselection() {
             if (!o->selected) kept.append(std::move(o));
         objectList.swap(kept);
         dropUncarriedGroups();
+        fitGroupBoxes(*this); // a group that lost members shrinks to the rest
     }
     currentObject.reset();
 }

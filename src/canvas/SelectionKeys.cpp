@@ -1,5 +1,6 @@
 #include "canvas/SelectionKeys.h"
 
+#include "canvas/GroupBoxes.h"
 #include "canvas/drawCanvasClass.h"
 #include "platform/Failures.h"
 
@@ -35,6 +36,7 @@ void keepGroupsConsistent(drawCanvasClass& canvas, const std::set<double>& remov
             if (removedIds.count(ids[k])) ids.remove(k);
     }
     canvas.dropUncarriedGroups();
+    fitGroupBoxes(canvas);
 }
 
 } // namespace
@@ -107,6 +109,7 @@ bool nudgeSelection(drawCanvasClass& canvas, std::int32_t code) {
     for (const GroupPtr& g : canvas.grouplist)
         if (checkNotNil(g)->selected && !g->locked) moved = true;
     canvas.nudgegroup(code);
+    fitGroupBoxes(canvas); // a box whose members stayed (locked) stays with them
     return moved;
 }
 

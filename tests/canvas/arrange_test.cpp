@@ -138,7 +138,7 @@ TEST_F(Arrange, EdgeAlignmentOfAnInnerRecordAndALockedMember) {
 
     canvas().alignlefts();
 
-    EXPECT_EQ(innerRecord->groupleft, 10); // the box is placed, no member moves with it
+    EXPECT_EQ(innerRecord->groupleft, 50); // its member stays (outer not selected): so does it
     EXPECT_EQ(inner->left, 50);
     EXPECT_EQ(outerRecord->groupleft, 50);
     EXPECT_EQ(lockedGroup->groupleft, 10); // a locked member follows its group

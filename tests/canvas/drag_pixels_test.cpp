@@ -3,6 +3,7 @@
 #include "MouseFixture.h"
 
 #include "canvas/DocumentCodec.h"
+#include "canvas/GroupBoxes.h"
 #include "canvas/PitchMarkings.h"
 #include "canvas/SelectionKeys.h"
 #include "shapes/PreferencesModule.h"
@@ -41,6 +42,7 @@ protected:
         for (int i : {20, 21, 22})
             canvas().objectList[i]->grouplist.append(77);
         addGroup(77, 100, 100, 300, 300);
+        fitGroupBoxes(canvas()); // the box on its members
         canvas().redraw();
     }
 
@@ -98,8 +100,9 @@ TEST_F(DragPixels, SelectionAtTheBottomMiddleAndTop) {
 
 TEST_F(DragPixels, AGroupMovesItsBoxAndMembers) {
     const Groupclass& g = *canvas().grouplist[1];
+    const QPoint start(g.groupleft, g.grouptop);
     dragAlong(21, {{4, 4}, {10, -3}, {-20, 6}});
-    EXPECT_EQ(QPoint(g.groupleft, g.grouptop), QPoint(100 - 6, 100 + 7));
+    EXPECT_EQ(QPoint(g.groupleft, g.grouptop), start + QPoint(-6, 7));
     for (int member : {20, 22})
         EXPECT_TRUE(canvas().objectList[member]->selected) << member;
 }

@@ -44,14 +44,16 @@ TEST_F(GroupSelection, SelectGroupTakesNestedRecordsAndEveryCarrier) {
     }
 }
 
-TEST_F(GroupSelection, ToggleFlipsTheOthersAndOnlyTheOutermostRecord) {
+TEST_F(GroupSelection, ToggleFlipsTheOthersAndNestedRecordsFollowTheOutermost) {
     for (int i : {0, 1, 2, 4})
         o[i]->selected = true;
     G->selected = A->selected = true;
     click(105, 105, true); // Shift-click on o1
     EXPECT_FALSE(o[0]->selected || o[1]->selected || o[2]->selected || o[4]->selected);
-    EXPECT_FALSE(G->selected);
-    EXPECT_TRUE(A->selected);
+    EXPECT_FALSE(G->selected || A->selected || H->selected);
+    click(105, 105, true); // and back: A and H as a plain click selects them
+    EXPECT_TRUE(o[0]->selected && o[1]->selected && o[2]->selected && o[4]->selected);
+    EXPECT_TRUE(G->selected && A->selected && H->selected);
 }
 
 TEST_F(GroupSelection, ClickOnAMemberSelectsTheGroupWithHandlesAtItsBox) {

@@ -74,7 +74,7 @@ TEST_F(MouseDrag, APathMovesWithItsControlPointsAndSamples) {
     EXPECT_EQ(box->c0x, 7); // not a path: its control points stay
 }
 
-TEST_F(MouseDrag, GroupBoxesMoveLockedMembersStay) {
+TEST_F(MouseDrag, GroupBoxesFollowMembersLockedMembersStay) {
     ShapePtr a = add(ObjectKind::ball, 100, 100, 10, 10);
     ShapePtr b = add(ObjectKind::ball, 130, 100, 10, 10);
     b->locked = true;
@@ -86,8 +86,8 @@ TEST_F(MouseDrag, GroupBoxesMoveLockedMembersStay) {
     drag(110, 110);
     EXPECT_EQ(a->left, 105);
     EXPECT_EQ(b->left, 130);
-    EXPECT_EQ(g->groupleft, 105);
-    EXPECT_EQ(g->grouptop, 105);
+    EXPECT_EQ(QRect(g->groupleft, g->grouptop, g->groupwidth, g->groupheight),
+              QRect(105, 100, 35, 15)); // the box spans the moved and the locked member
 }
 
 TEST_F(MouseDrag, NothingSelectedMovesAndPaintsNothing) {

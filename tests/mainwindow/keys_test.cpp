@@ -201,7 +201,7 @@ TEST_F(KeysTest, DeleteWithNothingSelectedOnlyEndsRotation) {
     EXPECT_GT(w->Canvas1()->surfaceChanges(), paints);
 }
 
-TEST_F(KeysTest, GroupBoxesMoveWithTheirSelectedMembersOnce) {
+TEST_F(KeysTest, GroupBoxesStayOnTheirMembers) {
     ShapePtr member = add(ObjectKind::attacker, 100, 100, true);
     member->grouplist.append(7);
     ShapePtr lockedMember = add(ObjectKind::attacker, 120, 100, true, true);
@@ -215,8 +215,9 @@ TEST_F(KeysTest, GroupBoxesMoveWithTheirSelectedMembersOnce) {
 
     EXPECT_EQ(member->left, 99); // once: the group step moves only the box
     EXPECT_EQ(lockedMember->left, 120);
-    EXPECT_EQ(g->groupleft, 49);
-    EXPECT_EQ(nested->groupleft, 49);
+    EXPECT_EQ(g->groupleft, 99); // the members' bounds, the locked one included
+    EXPECT_EQ(g->groupwidth, 31);
+    EXPECT_EQ(nested->groupleft, 49); // records without members move as before
     EXPECT_EQ(lockedGroup->groupleft, 50);
     EXPECT_EQ(unselected->groupleft, 50);
 }

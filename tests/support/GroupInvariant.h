@@ -1,9 +1,10 @@
 #pragma once
-// The group invariant of a drawing: every id an object carries has a record, every record
-// has a carrier, record ids are unique and none is 0.
+// The group invariants of a drawing: every id an object carries has a record, every record
+// has a carrier, record ids are unique and none is 0; a record's box is its members' bounds.
 #include "canvas/drawCanvasClass.h"
 
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace dy::test {
@@ -25,6 +26,31 @@ inline ::testing::AssertionResult groupsConsistent(const drawCanvasClass& canvas
     for (double id : records)
         if (!carried.contains(id))
             return ::testing::AssertionFailure() << "record " << id << " has no member";
+    return ::testing::AssertionSuccess();
+}
+
+// Every record's box is the bounding box of the objects that carry its id, at any depth.
+inline ::testing::AssertionResult groupBoxesFit(const drawCanvasClass& canvas) {
+    for (const GroupPtr& g : canvas.grouplist) {
+        bool any = false;
+        int l = 0, t = 0, r = 0, b = 0;
+        for (const ShapePtr& o : canvas.objectList) {
+            if (o->grouplist.indexOf(g->name) < 1) continue;
+            const int ol = o->left, ot = o->top, orr = o->left + o->width, ob = o->top + o->height;
+            l = any ? std::min(l, ol) : ol;
+            t = any ? std::min(t, ot) : ot;
+            r = any ? std::max(r, orr) : orr;
+            b = any ? std::max(b, ob) : ob;
+            any = true;
+        }
+        if (!any) continue;
+        if (g->groupleft != l || g->grouptop != t || g->groupwidth != r - l ||
+            g->groupheight != b - t)
+            return ::testing::AssertionFailure()
+                   << "record " << g->name << " box " << g->groupleft << "," << g->grouptop << " "
+                   << g->groupwidth << "x" << g->groupheight << ", members " << l << "," << t << " "
+                   << r - l << "x" << b - t;
+    }
     return ::testing::AssertionSuccess();
 }
 

@@ -1,0 +1,119 @@
+// Group boxes stay on their members through every command that moves or removes objects.
+#include "MouseFixture.h"
+
+#include "canvas/SelectionKeys.h"
+#include "support/GroupInvariant.h"
+
+#include <functional>
+#include <vector>
+
+using namespace dy;
+using namespace dy::test;
+
+namespace {
+
+class GroupBoxes : public MouseFixture {
+protected:
+    // Two rectangles grouped (inner), then grouped with a third (outer) whose box reaches
+    // past the inner one on every side; two loose rectangles before and after them.
+    void SetUp() override {
+        MouseFixture::SetUp();
+        build();
+    }
+    void build() {
+        canvas().emptyLists();
+        third = add(ObjectKind::rect, 10, 5, 300, 250); // below, so a press finds r1
+        r1 = add(ObjectKind::rect, 20, 20, 40, 30);
+        r2 = add(ObjectKind::rect, 100, 60, 30, 50);
+        first = add(ObjectKind::rect, 0, 0, 4, 4);
+        last = add(ObjectKind::rect, 500, 600, 20, 20);
+        select({r1, r2});
+        canvas().Addgroup(kInner);
+        select({r1, r2, third});
+        canvas().Addgroup(kOuter);
+        canvas().editSelectAll();
+    }
+    void select(std::initializer_list<ShapePtr> objects) {
+        canvas().DeselectAll();
+        for (const ShapePtr& o : objects)
+            o->selected = true;
+    }
+    std::vector<QRect> boxes() const {
+        std::vector<QRect> out;
+        for (const ShapePtr& o : const_cast<GroupBoxes*>(this)->canvas().objectList)
+            out.emplace_back(o->left, o->top, o->width, o->height);
+        return out;
+    }
+    static constexpr double kInner = 11, kOuter = 12;
+    ShapePtr third, r1, r2, first, last;
+};
+
+TEST_F(GroupBoxes, EveryCommandKeepsRecordsOnTheirMembers) {
+    auto none = [] {};
+    auto lockMembers = [&] { r1->locked = r2->locked = third->locked = true; };
+    auto leaveThirdOut = [&] { third->selected = false; };
+    auto onlyR1 = [&] { select({r1}); };
+    auto shiftDrag = [&] {
+        press(30, 30, true);
+        drag(45, 50, true);
+        release(45, 50);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> setup; // after Ctrl+A
+        std::function<void()> command;
+    } cases[] = {
+        {"align lefts", none, [&] { canvas().alignlefts(); }},
+        {"align rights", none, [&] { canvas().alignrights(); }},
+        {"align tops", none, [&] { canvas().aligntops(); }},
+        {"align bottoms", none, [&] { canvas().alignbottoms(); }},
+        {"centre vertically", none, [&] { canvas().alignvertctr(); }},
+        {"centre horizontally", none, [&] { canvas().alignhzctr(); }},
+        {"distribute across", none, [&] { canvas().distributehz(); }},
+        {"distribute down", none, [&] { canvas().distributevert(); }},
+        {"distribute a partly selected group", leaveThirdOut, [&] { canvas().distributevert(); }},
+        {"nudge", none, [&] { nudgeSelection(canvas(), NudgeCode::Right); }},
+        {"nudge with locked members", lockMembers,
+         [&] { nudgeSelection(canvas(), NudgeCode::Down); }},
+        {"Shift-click and Shift-drag", none, shiftDrag},
+        {"delete key on one member", onlyR1, [&] { removeSelectedUnlocked(canvas()); }},
+        {"delete command on one member", onlyR1, [&] { canvas().removeselection(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        ASSERT_TRUE(groupBoxesFit(canvas()));
+        c.setup();
+        const std::vector<QRect> before = boxes();
+        c.command();
+        EXPECT_NE(boxes(), before); // the command did something
+        EXPECT_TRUE(groupBoxesFit(canvas()));
+        EXPECT_TRUE(groupsConsistent(canvas()));
+    }
+}
+
+TEST_F(GroupBoxes, AlignmentAfterUngroupLinesUpEveryRightEdge) {
+    canvas().alignrights();
+    ASSERT_TRUE(canvas().ungroupselection()); // the outer level goes, the inner stays
+    ASSERT_EQ(canvas().grouplist.ubound(), 1);
+    canvas().editSelectAll();
+    canvas().alignrights();
+    for (const ShapePtr& o : {third, r2, first, last})
+        EXPECT_EQ(o->left + o->width, 520);
+    EXPECT_EQ(r1->left + r1->width, 520 - 70); // the inner group keeps its shape
+    EXPECT_TRUE(groupBoxesFit(canvas()));
+}
+
+TEST_F(GroupBoxes, ShiftClickOnANestedMemberDeselectsTheNestedRecords) {
+    press(30, 30, true);
+    release(30, 30);
+    for (const GroupPtr& g : canvas().grouplist)
+        EXPECT_FALSE(g->selected) << g->name;
+    EXPECT_FALSE(r1->selected || r2->selected || third->selected);
+    press(30, 30, true); // and back
+    release(30, 30);
+    for (const GroupPtr& g : canvas().grouplist)
+        EXPECT_TRUE(g->selected) << g->name;
+}
+
+} // namespace
