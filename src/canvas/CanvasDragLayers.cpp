@@ -136,11 +136,15 @@ void drawCanvasClass::redrawMoveStep() {
     if (!dirty.isEmpty()) {
         paintReport_.beginPass();
         surface->withPainter([&](QPainter& p) {
-            p.setClipRegion(dirty);
+            // The scene below, copied rectangle by rectangle: a plain copy of lines, where
+            // one clipped draw of the whole picture blends it span by span.
+            p.setClipping(false);
             p.setOpacity(1.0);
             p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, L.below);
+            for (const QRect& r : dirty)
+                p.drawImage(r.topLeft(), L.below, r);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.setClipRegion(dirty);
             p.setRenderHint(QPainter::TextAntialiasing, true);
             Graphics g(&p, size.width(), size.height());
             copyState(*surface, g);
