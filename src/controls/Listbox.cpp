@@ -10,7 +10,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace dy {
 
@@ -152,6 +154,8 @@ void Listbox::mouseMoveEvent(QMouseEvent* e) {
             reordering_ = true;
         if (reordering_) {
             setCursor(Qt::ClosedHandCursor);
+            dragY_ = e->position().toPoint().y();
+            scrollWhileReordering();
             return;
         }
     }
@@ -165,12 +169,11 @@ void Listbox::mouseReleaseEvent(QMouseEvent* e) {
         return;
     }
     reordering_ = false;
+    if (scrollTimer_) scrollTimer_->stop();
     unsetCursor();
     const int from = pressRow_;
     pressRow_ = -1;
-    const int y = e->position().toPoint().y();
-    int to = rowAt(y);
-    if (to < 0) to = y < 0 ? 0 : rowCount() - 1;
+    const int to = reorderDropRow(e->position().toPoint().y());
     if (from < 0 || from >= rowCount() || to < 0 || to == from) return;
     EventArgs a;
     a.row = to;
@@ -179,6 +182,33 @@ void Listbox::mouseReleaseEvent(QMouseEvent* e) {
     if (kept) return;
     moveRow(from, to);
     setCurrentCell(to, 0);
+}
+
+int Listbox::reorderDropRow(int y) const {
+    if (rowCount() == 0) return -1;
+    // Above the list is the first row, below it the last, whatever part is scrolled into view.
+    if (y < 0) return 0;
+    const int row = y < viewport()->height() ? rowAt(y) : -1;
+    return row >= 0 ? row : rowCount() - 1;
+}
+
+void Listbox::scrollWhileReordering() {
+    const int edge = qMax(1, rowHeight_ / 2);
+    const int step = dragY_ < edge ? -1 : dragY_ >= viewport()->height() - edge ? 1 : 0;
+    if (!reordering_ || step == 0) {
+        if (scrollTimer_) scrollTimer_->stop();
+        return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + step * bar->singleStep());
+    if (!scrollTimer_) {
+        scrollTimer_ = new QTimer(this);
+        scrollTimer_->setInterval(kReorderScrollMs);
+        connect(scrollTimer_, &QTimer::timeout, this, [this] {
+            guardEvent("Listbox.ReorderScroll", [this] { scrollWhileReordering(); });
+        });
+    }
+    if (!scrollTimer_->isActive()) scrollTimer_->start();
 }
 
 void Listbox::moveRow(int from, int to) {

@@ -11,6 +11,8 @@
 
 #include <QTableWidget>
 
+class QTimer;
+
 namespace dy {
 
 class Listbox : public QTableWidget, public EventSource {
@@ -34,6 +36,12 @@ public:
     // With reordering on, a row dragged up or down within the list moves there.
     void setDragReorderRows(bool on) { reorder_ = on; }
     bool dragReorderRows() const { return reorder_; }
+    // Where a reordering drag released at viewport height y drops its row: above the list
+    // the first row, below the rows the last; -1 for an empty list.
+    int reorderDropRow(int y) const;
+    // While a reordering drag is at or beyond the top or bottom edge, the list scrolls a
+    // step every kReorderScrollMs.
+    static constexpr int kReorderScrollMs = 60;
     // Moves a row (all its cells) so that it ends at index `to`.
     void moveRow(int from, int to);
 
@@ -57,6 +65,9 @@ private:
     int pressRow_ = -1;
     QPoint pressPos_;
     bool reordering_ = false;
+    int dragY_ = 0;
+    QTimer* scrollTimer_ = nullptr;
+    void scrollWhileReordering();
     int editRow_ = -1;
     int editColumn_ = -1;
 };

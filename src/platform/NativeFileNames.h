@@ -1,7 +1,8 @@
 #pragma once
 // File names whose bytes are not valid UTF-8 (handed over on the command line). A QString
 // cannot hold such a name (decoding replaces the bad bytes), so the bytes are remembered
-// beside the decoded name and the file is reached through them.
+// beside the decoded name and the file is reached through them. Also the program's one way
+// of writing a file (writeFileSafely).
 #include <QByteArray>
 #include <QFile>
 #include <QString>

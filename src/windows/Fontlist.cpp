@@ -41,6 +41,10 @@ Fontlist& Fontlist::instance() {
         f->ListBox1_Open();
         f->Event_Open();
         f->show();
+    } else if (Window1* w = Window1::existing()) {
+        // The open chooser answers a second click on the popup: the wheel stops.
+        w->ProgressWheel1()->setVisible(false);
+        slot()->raise();
     }
     return *slot();
 }

@@ -15,7 +15,8 @@ class Fontlist : public QWidget {
     Q_OBJECT
 public:
     // The open chooser; when none is open, one is built with the fonts installed now,
-    // placed beside the font popup and shown. Closing destroys it.
+    // placed beside the font popup and shown; an open one stops the busy wheel that a
+    // second click on the popup started. Closing destroys it.
     static Fontlist& instance();
     static Fontlist* existing();
 

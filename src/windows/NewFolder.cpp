@@ -17,9 +17,10 @@
 namespace dy {
 namespace {
 
-// A name that cannot be a folder of its own inside the library folder.
+// A name that cannot be a folder of its own inside the library folder, or that the library
+// would not show (hidden) or would show like another folder's (blanks around it).
 bool unusableName(const QString& name) {
-    if (name == QLatin1String(".") || name == QLatin1String("..")) return true;
+    if (name.startsWith(QLatin1Char('.')) || name != name.trimmed()) return true;
     for (const QChar c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 ||
             c.unicode() == 127)
@@ -39,6 +40,8 @@ NewFolder::NewFolder(QWidget* parent) : QDialog(parent) {
     icon_ = new ControlSurface(this);
     icon_->setObjectName(QStringLiteral("Canvas1"));
     icon_->setGeometry(10, 6, 64, 64);
+    // What the icon leaves undrawn (its masked white surround) shows the dialog.
+    icon_->setBackColor(Color::fromQColor(palette().color(QPalette::Window)));
     icon_->bindEvent(QStringLiteral("Paint"), [this](EventArgs& a) {
         if (a.g) Canvas1_Paint(*a.g);
         return true;

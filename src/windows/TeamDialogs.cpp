@@ -30,7 +30,7 @@ InputModal::InputModal(ModalAnswer& answer, QWidget* parent) : QDialog(parent), 
     setWindowTitle(QStringLiteral("New Team"));
     setModal(true);
     setFixedSize(291, 120);
-    label(this, "New Team Name:", QRect(33, 14, 100, 20));
+    label(this, "New Team Name:", QRect(33, 14, 225, 20)); // as wide as the field: the colon shows
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("EditField1"));
     field_->setGeometry(33, 52, 225, 22);

@@ -428,6 +428,14 @@ TEST_F(StyleTest, APopupClickOpensTheChooserAndAClickedFontIsApplied) {
     EXPECT_FALSE(w->ProgressWheel1()->isVisibleTo(w->content()));
     ASSERT_GT(chooser->ListBox1()->count(), 0);
     EXPECT_EQ(chooser->ListBox1()->item(0)->text(), QFontDatabase::families().value(0));
+    // A second click on the popup while the chooser is open: the same chooser, the wheel
+    // stops again.
+    w->PopupMenu2()->raiseEvent("MouseUp", a);
+    EXPECT_TRUE(w->ProgressWheel1()->isVisibleTo(w->content()));
+    w->Timer4_Action(w->Timer4());
+    EXPECT_EQ(Fontlist::existing(), chooser);
+    EXPECT_FALSE(w->Timer4()->enabled());
+    EXPECT_FALSE(w->ProgressWheel1()->isVisibleTo(w->content()));
 
     shapeClass& t = only(ObjectKind::text, true, false);
     const QString name = chooser->ListBox1()->item(0)->text();

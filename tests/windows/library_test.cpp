@@ -1,6 +1,7 @@
 // The library browsers and the new-subfolder dialog, over a temporary data folder.
 #include "WindowsFixture.h"
 #include "app/DocumentHooks.h"
+#include "controls/ControlSurface.h"
 #include "controls/Listbox.h"
 #include "controls/MaskedField.h"
 #include "windows/Drawings.h"
@@ -124,8 +125,17 @@ TEST_F(LibraryTest, NewFolderMakesOnlyUsableUniqueNamesInsideTheLibrary) {
         {"ATTACKING", "This name is not unique.  Please choose another."},
         {".", "This name cannot be used for a folder.  Please choose another."},
         {"..", "This name cannot be used for a folder.  Please choose another."},
+        // Hidden (never listed) or looking like another folder.
+        {".corners", "This name cannot be used for a folder.  Please choose another."},
+        {" Corners", "This name cannot be used for a folder.  Please choose another."},
+        {"Corners ", "This name cannot be used for a folder.  Please choose another."},
+        {"   ", "This name cannot be used for a folder.  Please choose another."},
     };
-    const QStringList before = QDir(dataFolder() + QStringLiteral("/My Templates")).entryList();
+    const auto entries = [this] {
+        return QDir(dataFolder() + QStringLiteral("/My Templates"))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
     for (const auto& r : refused) {
         NewFolder box;
         box.type = QStringLiteral("template");
@@ -142,7 +152,22 @@ TEST_F(LibraryTest, NewFolderMakesOnlyUsableUniqueNamesInsideTheLibrary) {
         EXPECT_EQ(user->messages.last(),
                   QString("This name is not unique.  Please choose another."));
     }
-    EXPECT_EQ(QDir(dataFolder() + QStringLiteral("/My Templates")).entryList(), before);
+    EXPECT_EQ(entries(), before);
+}
+
+TEST_F(LibraryTest, NewFolderIconShowsTheDialogAroundIt) {
+    NewFolder box;
+    box.show();
+    auto* icon = box.findChild<ControlSurface*>(QStringLiteral("Canvas1"));
+    ASSERT_NE(icon, nullptr);
+    icon->refreshSurface();
+    const QImage shot = icon->image();
+    const QColor dialog = box.palette().color(QPalette::Window);
+    ASSERT_NE(dialog, QColor(Qt::white));
+    for (const QPoint corner : {QPoint(1, 1), QPoint(62, 1), QPoint(1, 62), QPoint(62, 62)})
+        EXPECT_EQ(shot.pixelColor(corner), dialog) << corner.x() << "," << corner.y();
+    const QColor inside = shot.pixelColor(8, 32); // the icon's pitch green
+    EXPECT_GT(inside.green(), inside.red() + 60);
 }
 
 TEST_F(LibraryTest, NewFolderNameFieldRefusesKeysWithTheDing) {

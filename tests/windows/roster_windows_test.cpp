@@ -11,6 +11,7 @@
 #include "windows/TeamDialogs.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -132,6 +133,9 @@ TEST_F(RosterWindowsTest, TheTeamDialogsAnswerThroughTheirButtons) {
     {
         InputModal d(a);
         EXPECT_EQ(d.windowTitle(), "New Team");
+        const QLabel* caption = d.findChild<QLabel*>("StaticText1");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GE(caption->width(), caption->sizeHint().width()); // the colon is not cut
         d.EditField1()->setText(" D'Arcy ");
         d.PushButton2()->click();
         EXPECT_EQ(a, (ModalAnswer{kModalOkay, " D'Arcy "}));
