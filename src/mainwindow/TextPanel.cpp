@@ -9,6 +9,8 @@
 #include "windows/Fontlist.h"
 #include "windows/Window3.h"
 
+#include <QSignalBlocker>
+
 namespace dy {
 
 namespace {
@@ -115,6 +117,7 @@ void Window1::PopupMenu1_Open(PopupMenu* popup) {
     int pos = 0;
     for (int i = 1; i <= 11; ++i) {
         if (fontsizes[i] == text) {
+            chosenFontSizeRow_ = i - 1;
             popup->setListIndex(i - 1);
             return;
         }
@@ -122,15 +125,32 @@ void Window1::PopupMenu1_Open(PopupMenu* popup) {
     }
     fontsizes.insert(pos + 1, text);
     popup->insertItem(pos, text);
+    chosenFontSizeRow_ = pos;
     popup->setListIndex(pos);
 }
 
+namespace {
+bool isCustomRow(const QString& text) {
+    return text.compare(QLatin1String("custom..."), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
 void Window1::PopupMenu1_Change(PopupMenu* popup) {
-    if (popup->currentText().compare(QLatin1String("custom..."), Qt::CaseInsensitive) == 0) {
+    if (isCustomRow(popup->currentText())) {
         Canvas1()->model().DeselectAll();
         window3().show();
+    } else {
+        chosenFontSizeRow_ = popup->listIndex();
     }
     updatefontsizes();
+}
+
+void Window1::restoreChosenFontSize() {
+    PopupMenu* popup = PopupMenu1();
+    if (!isCustomRow(popup->currentText())) return;
+    if (chosenFontSizeRow_ < 0 || chosenFontSizeRow_ >= popup->count() - 1) return;
+    const QSignalBlocker quiet(popup);
+    popup->setCurrentIndex(chosenFontSizeRow_);
 }
 
 void Window1::updatefontsizes() {

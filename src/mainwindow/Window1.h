@@ -274,6 +274,9 @@ public:
     void showOpacityLabels();
     void PopupMenu1_Open(PopupMenu* popup);
     void PopupMenu1_Change(PopupMenu* popup);
+    // Puts the size popup back from "Custom..." on the size chosen before (the custom size
+    // dialog closed without a size); no text box changes.
+    void restoreChosenFontSize();
     void Timer4_Action(WindowTimer* timer);
 
     // Document commands, printing and export.
@@ -353,6 +356,7 @@ private:
     QSet<QString> placeholders_;
     bool openStarted_ = false;
     bool opened_ = false;
+    int chosenFontSizeRow_ = -1; // the size popup's last row that was a size
 };
 
 } // namespace dy

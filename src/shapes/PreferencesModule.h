@@ -5,6 +5,7 @@
 #include "platform/Color.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace dy {
 
@@ -25,6 +26,14 @@ struct PreferenceValues {
     Color fieldcolorlight{0x0FC65D};
     int checkersize = 24;
 };
+
+// The sizes the text panel's size popup takes.
+inline constexpr int kMinTextSize = 1;
+inline constexpr int kMaxTextSize = 1000;
+// A preferred text size brought into that range; 0 (read as 12) stays 0.
+inline int clampedTextSize(int size) {
+    return size == 0 ? 0 : std::clamp(size, kMinTextSize, kMaxTextSize);
+}
 
 // The one set of values of the running program.
 PreferenceValues& PreferencesModule();

@@ -60,7 +60,10 @@ EditMarkerListName::EditMarkerListName(const QString& name, int next, QStringLis
     if (name.size() > 12) name_->setMaxLength(static_cast<int>(name.size()));
     name_->setText(name);
     name_->selectAll();
-    number_->setText(QString::number(next));
+    // A longer number handed in is shown whole; only typing is held to two digits.
+    const QString number = QString::number(next);
+    if (number.size() > 2) number_->setMaxLength(static_cast<int>(number.size()));
+    number_->setText(number);
     number_->installEventFilter(this);
 
     connect(number_, &QLineEdit::textChanged, this, [this] { EditField2_TextChange(); });

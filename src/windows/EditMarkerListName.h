@@ -1,7 +1,8 @@
 #pragma once
 // "Change Markerlist Name": a marker list's new name (at most 12 characters) and the number
-// of its next marker (at most 2). Okay with an empty name, or with the name of another list
-// (ignoring case), says so and stays open. Okay answers kListNameOkay with the text
+// of its next marker (at most 2 typed; a longer name or number handed in is shown whole). Okay with
+// an empty name, or with the name of another list (ignoring case), says so and stays open. Okay
+// answers kListNameOkay with the text
 // "<name>\n<number field>"; Cancel and the close box answer Cancel.
 #include "platform/UiServices.h"
 

@@ -254,6 +254,8 @@ void Preferences::bindHandlers() {
     connect(targets_, &QCheckBox::clicked, this, user(&Preferences::CheckBox2_Action));
     connect(tooltips_, &QCheckBox::clicked, this, user(&Preferences::CheckBox3_Action));
     connect(size_, &QLineEdit::textEdited, this, user(&Preferences::EditField8_TextChange));
+    connect(size_, &QLineEdit::editingFinished, this,
+            user(&Preferences::EditField8_EditingFinished));
 }
 
 void Preferences::showEvent(QShowEvent* e) {
@@ -332,7 +334,13 @@ void Preferences::CheckBox3_Action() {
 }
 
 void Preferences::EditField8_TextChange() {
-    PreferencesModule().prefTextSize = toInt32(Val(size_->text()));
+    PreferencesModule().prefTextSize = clampedTextSize(toInt32(Val(size_->text())));
+}
+
+void Preferences::EditField8_EditingFinished() {
+    // A size out of range shows as the size it was brought to.
+    const int stored = PreferencesModule().prefTextSize;
+    if (toInt32(Val(size_->text())) != stored) size_->setText(QString::number(stored));
 }
 
 void Preferences::PopupMenu4_Change() {

@@ -47,7 +47,10 @@ public:
     void CheckBox1_Action();
     void CheckBox2_Action();
     void CheckBox3_Action();
+    // The typed size, brought into the size popup's range (0, an empty field, stays 0).
     void EditField8_TextChange();
+    // The end of an edit: a size that was brought into range is shown as stored.
+    void EditField8_EditingFinished();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -102,7 +102,7 @@ void loadSettings(Database& db, PreferenceValues& p) {
     if (const QVariant v = column("preffont"); v.isValid()) p.prefFont = v.toString();
     if (const QVariant v = column("preftextsize"); v.isValid()) {
         const std::int32_t size = wholeNumber(v.toString());
-        p.prefTextSize = size == 0 ? 12 : size;
+        p.prefTextSize = size == 0 ? 12 : clampedTextSize(size);
     }
     if (const QVariant v = column("background"); v.isValid()) loadBackground(v.toString(), p);
 }
@@ -134,6 +134,20 @@ std::array<Color, kColourRows> coloursToSave(const PreferenceValues& p) {
     return colours;
 }
 
+bool insertSeedSettingsRow(Database& db) {
+    for (const SeedTable& table : appSeedTables()) {
+        if (table.table != QLatin1String("settings")) continue;
+        for (const QStringList& row : table.rows) {
+            QVariantList values;
+            for (const QString& v : row)
+                values << v;
+            if (!db.execute(seedInsertStatement(table), values)) return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 // Every row in one transaction; false, rolled back, on any failure.
 bool writePreferences(Database& db, const PreferenceValues& p) {
     if (!db.beginTransaction()) return false;
@@ -152,11 +166,15 @@ bool writePreferences(Database& db, const PreferenceValues& p) {
                 {c.red(), c.green(), c.blue(), colourRows->field(r, QStringLiteral("serial"))}))
             return fail();
     }
-    const auto settings =
-        db.query(QStringLiteral("SELECT serial FROM settings ORDER BY serial LIMIT 1"));
+    auto settings = db.query(QStringLiteral("SELECT serial FROM settings ORDER BY serial LIMIT 1"));
     if (!settings) return fail();
-    if (!settings->isEmpty() &&
-        !db.execute(QStringLiteral("UPDATE settings SET preffont = ?, preftextsize = ?, "
+    if (settings->isEmpty()) {
+        // The row was lost: the seed row comes back, then takes the values.
+        if (!insertSeedSettingsRow(db)) return fail();
+        settings = db.query(QStringLiteral("SELECT serial FROM settings ORDER BY serial LIMIT 1"));
+        if (!settings || settings->isEmpty()) return fail();
+    }
+    if (!db.execute(QStringLiteral("UPDATE settings SET preffont = ?, preftextsize = ?, "
                                    "background = ?, showtargets = ? WHERE serial = ?"),
                     {p.prefFont, QString::number(p.prefTextSize), backgroundText(p),
                      showTargetsText(p), settings->field(0, QStringLiteral("serial"))}))

@@ -78,8 +78,12 @@ void Window3::PushButton1_Action() {
     Window1* w = Window1::existing();
     if (!w) return;
     const QString text = field_->text();
+    if (text.trimmed().isEmpty()) {
+        PushButton2_Action(); // no size: as Cancel
+        return;
+    }
     const double value = Val(text);
-    if (value > kMaxFontSize) {
+    if (value < kMinFontSize || value > kMaxFontSize) {
         ui().beep();
         return;
     }
@@ -105,12 +109,14 @@ void Window3::PushButton1_Action() {
 }
 
 void Window3::PushButton2_Action() {
-    if (Window1* w = Window1::existing()) w->Modalup = false;
     close();
 }
 
 void Window3::closeEvent(QCloseEvent* e) {
-    if (Window1* w = Window1::existing()) w->Modalup = false;
+    if (Window1* w = Window1::existing()) {
+        w->Modalup = false;
+        w->restoreChosenFontSize(); // left on "Custom...", the popup would give new text size 0
+    }
     QWidget::closeEvent(e);
 }
 

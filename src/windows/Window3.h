@@ -1,6 +1,8 @@
 #pragma once
 // "Custom Font Size": adds a size of the user's own to the text panel's size popup, in
 // numeric order, and chooses it. A floating window that does not block the main window.
+#include "shapes/PreferencesModule.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -23,15 +25,18 @@ public:
     QPushButton* PushButton2() const { return cancel_; }
 
     // "Okay": inserts the typed size before the first listed size not smaller than it and
-    // chooses it; a size above the document's limit is refused with a beep.
+    // chooses it; a size below 1 or above the document's limit is refused with a beep, and
+    // an empty field is Cancel.
     void PushButton1_Action();
-    // "Cancel".
+    // "Cancel": closes; the popup goes back to the size chosen before "Custom...".
     void PushButton2_Action();
 
-    static constexpr double kMaxFontSize = 1000;
+    static constexpr double kMinFontSize = kMinTextSize;
+    static constexpr double kMaxFontSize = kMaxTextSize;
 
 protected:
-    // Closed by the window manager: Cancel.
+    // Every close: the main window is no longer held, and a popup still on "Custom..."
+    // goes back to the size chosen before.
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -366,8 +366,7 @@ TEST_F(StyleTest, CustomSizesGoInNumericOrder) {
     struct Case {
         const char* text;
         int row; // -1: refused
-    } cases[] = {{"16", 5},   {"12", 3}, {"100", 13}, {"10.5", 2},
-                 {"14pt", 6}, {"", 0},   {"5000", -1}};
+    } cases[] = {{"16", 5}, {"12", 3}, {"100", 13}, {"10.5", 2}, {"14pt", 6}, {"5000", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         // Choosing "Custom..." opens the dialog and deselects the canvas.
@@ -397,6 +396,45 @@ TEST_F(StyleTest, CustomSizesGoInNumericOrder) {
         EXPECT_EQ(w->PopupMenu1()->itemText(w->PopupMenu1()->count() - 1),
                   QStringLiteral("Custom..."));
         EXPECT_EQ(last().fontsize, toInt32(Val(QString::fromLatin1(c.text))));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A custom size dialog closed without a size puts the popup back on the size chosen before,
+// so new text never gets size 0; sizes below 1 are refused like those over the limit.
+TEST_F(StyleTest, CustomSizeWithoutASizeGoesBackToTheSizeChosenBefore) {
+    PreferencesModule().prefTextSize = 12;
+    w->PopupMenu1_Open(w->PopupMenu1());
+    PopupMenu* popup = w->PopupMenu1();
+    popup->setListIndex(5); // "18"
+    const QStringList rows = rowsOf(*popup);
+    const struct {
+        const char* typed;
+        bool refused; // beeps and stays open; Cancel then closes it
+    } cases[] = {{nullptr, false}, {"", false},   {"  ", false}, {"0", true},
+                 {"-3", true},     {"abc", true}, {"0.5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "Cancel");
+        shapeClass& box = only(ObjectKind::text, false, false);
+        popup->setListIndex(popup->count() - 1);
+        ASSERT_NE(Window3::existing(), nullptr);
+        box.selected = true; // selected while the dialog is up: Cancel leaves it alone
+        user->beeps = 0;
+        if (c.typed) {
+            Window3::existing()->EditField1()->setText(QString::fromLatin1(c.typed));
+            Window3::existing()->PushButton1_Action();
+            EXPECT_EQ(user->beeps, c.refused ? 1 : 0);
+            EXPECT_EQ(Window3::existing() != nullptr && Window3::existing()->isVisible(),
+                      c.refused);
+        }
+        if (Window3* d = Window3::existing(); d && d->isVisible()) d->PushButton2_Action();
+        EXPECT_FALSE(w->Modalup);
+        EXPECT_EQ(popup->currentText(), QStringLiteral("18"));
+        EXPECT_EQ(rowsOf(*popup), rows);
+        EXPECT_EQ(box.fontsize, 7);
+        box.selected = false;
+        w->addtextfrompalette(); // "Aa"
+        EXPECT_EQ(last().fontsize, 18);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

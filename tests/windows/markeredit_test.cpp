@@ -61,6 +61,30 @@ TEST_F(WindowsTest, ListNameDialogRefusesEmptyAndTakenNamesAndBeepsForNonDigits)
     EXPECT_EQ(answer, (ModalAnswer{kListNameOkay, QStringLiteral("Blues\n5x")}));
 }
 
+// Okay with the number field untouched keeps the list's numbering, however long the number.
+TEST_F(WindowsTest, ListNameDialogKeepsAHandedInNumberWhole) {
+    for (const int next : {9, 99, 100, 1234}) {
+        SCOPED_TRACE(next);
+        const int count = next - 1;
+        ModalAnswer answer{kListNameCancel, QString()};
+        EditMarkerListName box(QStringLiteral("Markers 1"), next, {}, answer);
+        EXPECT_EQ(box.EditField2()->text(), QString::number(next));
+        box.PushButton2_Action();
+        Module1().pendingstring = QStringLiteral("Markers 1");
+        Module1().pendingmarkernext = count + 1;
+        user->queueModal(QStringLiteral("EditMarkerListName"), answer);
+        ASSERT_TRUE(askMarkerListName({}));
+        EXPECT_EQ(Module1().pendingmarkernext - 1, count);
+    }
+    // Typing is still held to two digits.
+    ModalAnswer answer{kListNameCancel, QString()};
+    EditMarkerListName box(QStringLiteral("Markers 1"), 1, {}, answer);
+    box.show();
+    box.EditField2()->selectAll();
+    QTest::keyClicks(box.EditField2(), QStringLiteral("123"));
+    EXPECT_EQ(box.EditField2()->text(), QString("12"));
+}
+
 TEST_F(WindowsTest, ListNameAnswerReachesTheGlobalsAndCancelWritesNothing) {
     const struct {
         const char* number;

@@ -92,8 +92,36 @@ TEST_F(PreferencesStorageTest, SizeFontAndSeedColoursLoad) {
 
     ASSERT_TRUE(db().execute("UPDATE settings SET preftextsize = -3, preffont = NULL"));
     freshLoad();
-    EXPECT_EQ(prefs().prefTextSize, -3);
+    EXPECT_EQ(prefs().prefTextSize, 1); // brought into the size popup's range
     EXPECT_EQ(prefs().prefFont, QString());
+}
+
+TEST_F(PreferencesStorageTest, AStoredSizeLoadsWithinTheSizePopupsRange) {
+    const struct {
+        const char* stored;
+        int loaded;
+    } cases[] = {{"0", 12},      {"1", 1},        {"-5", 1},   {"1000", 1000},
+                 {"1001", 1000}, {"99999", 1000}, {"abc", 12}, {"24", 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(db().execute("UPDATE settings SET preftextsize = ?", {c.stored}));
+        freshLoad();
+        EXPECT_EQ(prefs().prefTextSize, c.loaded);
+    }
+}
+
+TEST_F(PreferencesStorageTest, ASaveIntoAnEmptySettingsTableBringsTheRowBack) {
+    ASSERT_TRUE(db().execute("DELETE FROM settings"));
+    prefs().prefTextSize = 18;
+    prefs().prefFont = QStringLiteral("geneva");
+    savepreferences();
+    EXPECT_TRUE(user->messages.isEmpty());
+    EXPECT_EQ(column("SELECT serial FROM settings"), QStringList{"1000"});
+    EXPECT_EQ(setting("preftextsize"), QStringLiteral("18"));
+    EXPECT_EQ(setting("preffont"), QStringLiteral("geneva"));
+    freshLoad();
+    EXPECT_EQ(prefs().prefTextSize, 18);
+    EXPECT_EQ(prefs().prefFont, QStringLiteral("geneva"));
 }
 
 TEST_F(PreferencesStorageTest, ShortEmptyAndUnorderedColourTablesNeverFail) {
@@ -184,7 +212,7 @@ TEST_F(PreferencesStorageTest, SaveStoresTheWindowColoursAndLoadGivesThemBack) {
 
     freshLoad();
     EXPECT_EQ(prefs().prefPlayerTheme, 1);
-    EXPECT_EQ(prefs().prefTextSize, -5);
+    EXPECT_EQ(prefs().prefTextSize, 1); // -5 comes back within the size popup's range
     EXPECT_EQ(prefs().prefFillColor, Color(0x123456u));
     EXPECT_EQ(prefs().prefTextColor, Color(0x0000FFu));
     EXPECT_EQ(prefs().prefFont, QStringLiteral("O'Neil Sans \"Bold\"; --"));

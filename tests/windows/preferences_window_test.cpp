@@ -148,13 +148,19 @@ TEST_F(PreferencesWindowTest, SizeFieldTakesTheLeadingNumberAndKeysEndTheEditing
     const struct {
         const char* typed;
         int size;
-    } cases[] = {{"14abc", 14}, {"", 0}, {"x9", 0}, {"-3", -3}, {"0", 0}, {"9.7", 9}};
+        const char* shown; // after the edit ends
+    } cases[] = {{"14abc", 14, "14abc"},  {"", 0, ""},           {"x9", 0, "x9"},
+                 {"-3", 1, "1"},          {"0", 0, "0"},         {"9.7", 9, "9.7"},
+                 {"99999", 1000, "1000"}, {"1000", 1000, "1000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         size->setFocus();
         size->selectAll();
         QTest::keyClick(size, Qt::Key_Backspace);
         QTest::keyClicks(size, QString::fromLatin1(c.typed));
+        EXPECT_EQ(PreferencesModule().prefTextSize, c.size);
+        QTest::keyClick(size, Qt::Key_Return);
+        EXPECT_EQ(size->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(PreferencesModule().prefTextSize, c.size);
     }
     p.activateWindow();
