@@ -195,7 +195,7 @@ TEST(DocumentDamage, AFileOfManyReadChunksOpensWholeAndIsRefusedWhereverItIsCut)
         ScopedCanvas source;
         buildEveryKindDrawing(*source);
         for (int i = 0; i < 1500; ++i) {
-            source->addObject(7, i % 500, i % 700, 30, 40);
+            source->addObject(7, i % 500, i % 700, 10, 24); // a field player in the theme's box
             source->objectList[source->objectCount()]->text = QStringLiteral("Player %1").arg(i);
         }
         source->addObject(5, 10, 10, 200, 100);
