@@ -77,6 +77,17 @@ void drawCanvasClass::redrawBandStep() {
         looks[std::size_t(i)] = look;
     }
 
+    // What draw() paints after the object itself: its handles and target.
+    auto paintMarks = [&](Graphics& g, std::int32_t i) {
+        shapeClass* o = objectList[i].get();
+        if (!o || whollyOffSurface(*o, size.width(), size.height())) return;
+        obji = i;
+        targi = i;
+        g.setPenHeight(o->getLineSize());
+        g.setPenWidth(o->getLineSize());
+        o->drawSelection(g);
+        if (o->targeted) o->drawtarget(g);
+    };
     InkBoundsDevice device(size.width(), size.height());
     // What object i paints (whole) or its handles and target (marks only) cover.
     auto measure = [&](std::int32_t i, bool marksOnly) {
@@ -87,14 +98,8 @@ void drawCanvasClass::redrawBandStep() {
         try {
             if (!marksOnly) {
                 drawObjectAt(g, i);
-            } else if (shapeClass* o = objectList[i].get();
-                       o && !whollyOffSurface(*o, size.width(), size.height())) {
-                obji = i;
-                targi = i;
-                g.setPenHeight(o->getLineSize());
-                g.setPenWidth(o->getLineSize());
-                o->drawSelection(g);
-                if (o->targeted) o->drawtarget(g);
+            } else {
+                paintMarks(g, i);
             }
         } catch (...) {
         }
@@ -188,10 +193,13 @@ void drawCanvasClass::redrawBandStep() {
                 for (std::int32_t i = 1; i <= n; ++i) {
                     const QRect& b = L.bounds[std::size_t(i)];
                     const QRegion& m = L.marks[std::size_t(i)];
-                    if (!(!b.isNull() && changed.intersects(b)) &&
-                        !(!m.isEmpty() && changed.intersects(m)))
-                        continue;
-                    paintObjectRange(g, i, i);
+                    if (!b.isNull() && changed.intersects(b))
+                        paintObjectRange(g, i, i);
+                    else if (!m.isEmpty() && changed.intersects(m))
+                        try {
+                            paintMarks(g, i); // only its marks reach there
+                        } catch (...) {
+                        }
                 }
             });
         }
