@@ -139,6 +139,7 @@ void BM_BandStep(benchmark::State& state) {
             c.objectList[g * 10 + k]->grouplist.append(1000 + g);
     }
     c.Event_MouseDown(2, 2); // empty pitch in the corner
+    c.Event_MouseDrag(500, 500); // the first step of a gesture
     const int before = c.plainHost().surfaceChanges;
     int step = 0;
     for (auto _ : state) {

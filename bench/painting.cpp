@@ -57,13 +57,14 @@ BENCHMARK(BM_ThousandLinesFloor)->Unit(benchmark::kMicrosecond);
 // Drawings the document reader accepts that used to paint slowly; each is painted once
 // before timing (what opening it costs is the first paint), then repainted.
 enum Hostile {
-    kHugeCones,         // 20 cones of 2000 x 2000, partly or wholly off the canvas
-    kFarCircleArrows,   // 3,000 circle-dotted arrows with points at +-10000
-    kWideIntervalPaths, // 1,000 paths whose interval and endgap exceed the canvas
-    kDenseDottedArrows, // 300 dotted arrows with interval 1 across +-10000
-    kHugePolygon,       // a self-intersecting polygon of about 77 KB
-    kOneLongWord,       // a text box holding one 300,000-character word
-    kBigTextBoxes,      // 50 text boxes of 64 KB at size 1000
+    kHugeCones,            // 20 cones of 2000 x 2000, partly or wholly off the canvas
+    kFarCircleArrows,      // 3,000 circle-dotted arrows with points at +-10000
+    kWideIntervalPaths,    // 1,000 paths whose interval and endgap exceed the canvas
+    kDenseDottedArrows,    // 300 dotted arrows with interval 1 across +-10000
+    kHugePolygon,          // a self-intersecting polygon of about 77 KB
+    kOneLongWord,          // a text box holding one 300,000-character word
+    kBigTextBoxes,         // 50 text boxes of 64 KB at size 1000
+    kCrossingCircleArrows, // 300 circle-dotted arrows crossing the canvas from +-10000
 };
 
 void addHostile(drawCanvasClass& canvas, Hostile which) {
@@ -137,6 +138,14 @@ void addHostile(drawCanvasClass& canvas, Hostile which) {
             o.wrapwidth = 500;
         }
         break;
+    case kCrossingCircleArrows:
+        // Ends and control points at the four far corners: the curve crosses the canvas.
+        for (int i = 0; i < 300; ++i) {
+            shapeClass& o = add(ObjectKind::circleArrow, 0, 0, 10, 10);
+            o.x1 = -10000 + i, o.y1 = -10000, o.x2 = 10000, o.y2 = 10000 - i;
+            o.c0x = -10000, o.c0y = 10000 - i, o.c1x = 10000 - i, o.c1y = -10000;
+        }
+        break;
     }
 }
 
@@ -162,7 +171,9 @@ void BM_HostileRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
-BENCHMARK(BM_HostileRepaint)->DenseRange(kHugeCones, kBigTextBoxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostileRepaint)
+    ->DenseRange(kHugeCones, kCrossingCircleArrows)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same drawings painted once into a fresh canvas (what opening one costs).
 void BM_HostileFirstPaint(benchmark::State& state) {
@@ -177,7 +188,7 @@ void BM_HostileFirstPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HostileFirstPaint)
-    ->DenseRange(kHugeCones, kBigTextBoxes)
+    ->DenseRange(kHugeCones, kCrossingCircleArrows)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

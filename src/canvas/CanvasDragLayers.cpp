@@ -6,6 +6,7 @@
 #include "canvas/DragLayers.h"
 
 #include "canvas/InkBounds.h"
+#include "canvas/LayerSupport.h"
 
 #include "platform/Graphics.h"
 #include "shapes/PreferencesModule.h"
@@ -22,26 +23,11 @@ namespace {
 // Antialiased edges and wide pens may reach a little past the recorded geometry.
 constexpr int kBoundsMargin = 4;
 
-void copyState(const Graphics& from, Graphics& to) {
-    to.setForeColor(from.foreColor());
-    to.setPenWidth(from.penWidth());
-    to.setPenHeight(from.penHeight());
-    to.setTextFont(from.textFont());
-    to.setTextSize(from.textSize());
-    to.setBold(from.bold());
-    to.setItalic(from.italic());
-    to.setUnderline(from.underline());
-    to.setOpacity(from.opacity());
-}
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    return (h ^ v) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull;
-}
-
 } // namespace
 
 void drawCanvasClass::dropDragLayers() {
     if (dragLayers_) dragLayers_->valid = false;
+    if (bandLayers_) bandLayers_->valid = false;
 }
 
 void drawCanvasClass::redrawMoveStep() {
@@ -55,25 +41,26 @@ void drawCanvasClass::redrawMoveStep() {
     const QSize size(surface->width(), surface->height());
 
     // What the layers depend on besides the moving objects' geometry.
-    std::uint64_t sig = mix(0, std::uint64_t(objectCount()));
-    sig = mix(sig, std::uint64_t(grouplist.ubound()));
-    sig = mix(sig, std::uint64_t(fieldtype) << 8 | std::uint64_t(fieldscheme) << 4 | inedit);
-    sig = mix(sig, std::uint64_t(PreferencesModule().prefPlayerTheme) << 1 |
-                       PreferencesModule().prefShowTargets);
+    std::uint64_t sig = mixSignature(0, std::uint64_t(objectCount()));
+    sig = mixSignature(sig, std::uint64_t(grouplist.ubound()));
+    sig =
+        mixSignature(sig, std::uint64_t(fieldtype) << 8 | std::uint64_t(fieldscheme) << 4 | inedit);
+    sig = mixSignature(sig, std::uint64_t(PreferencesModule().prefPlayerTheme) << 1 |
+                                PreferencesModule().prefShowTargets);
     QSet<double> selectedGroups;
     for (int g = 1; g <= grouplist.ubound(); ++g) {
         const Groupclass* rec = grouplist[g].get();
         if (!rec) continue;
-        sig = mix(sig, std::uint64_t(rec->selected) << 1 | rec->locked);
+        sig = mixSignature(sig, std::uint64_t(rec->selected) << 1 | rec->locked);
         if (rec->selected) selectedGroups.insert(rec->name);
     }
     std::vector<std::int32_t> changing;
     for (std::int32_t i = 1; i <= objectCount(); ++i) {
         const shapeClass* o = objectList[i].get();
-        sig = mix(sig, reinterpret_cast<std::uintptr_t>(o));
+        sig = mixSignature(sig, reinterpret_cast<std::uintptr_t>(o));
         if (!o) continue;
-        sig =
-            mix(sig, std::uint64_t(o->selected) << 2 | std::uint64_t(o->locked) << 1 | o->targeted);
+        sig = mixSignature(sig, std::uint64_t(o->selected) << 2 | std::uint64_t(o->locked) << 1 |
+                                    o->targeted);
         // Its own handles, or those of its group's box, follow the move.
         if (o->selected || (!o->grouplist.isEmpty() &&
                             selectedGroups.contains(o->grouplist[o->grouplist.ubound()])))
@@ -85,7 +72,7 @@ void drawCanvasClass::redrawMoveStep() {
         device.reset();
         QPainter p(&device);
         Graphics g(&p, size.width(), size.height());
-        copyState(*surface, g);
+        copyGraphicsState(*surface, g);
         try {
             drawObjectAt(g, i);
         } catch (...) {
@@ -109,7 +96,7 @@ void drawCanvasClass::redrawMoveStep() {
         L.below.fill(Qt::white);
         {
             Graphics g(&L.below);
-            copyState(*surface, g);
+            copyGraphicsState(*surface, g);
             paintReport_.beginPass();
             paintBackground(g);
             paintObjectRange(g, 1, L.first - 1);
@@ -147,7 +134,7 @@ void drawCanvasClass::redrawMoveStep() {
             p.setClipRegion(dirty);
             p.setRenderHint(QPainter::TextAntialiasing, true);
             Graphics g(&p, size.width(), size.height());
-            copyState(*surface, g);
+            copyGraphicsState(*surface, g);
             for (std::int32_t i = L.first; i <= objectCount(); ++i) {
                 const QRect& b = L.bounds[std::size_t(i)];
                 if (b.isNull() || !dirty.intersects(b)) continue;

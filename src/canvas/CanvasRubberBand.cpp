@@ -52,7 +52,7 @@ void drawCanvasClass::bandStep(std::int32_t x, std::int32_t y) {
     draggingtoselectx = x;
     draggingtoselecty = y;
     selectbydrag(x, y);
-    redraw();
+    redrawBandStep();
 }
 
 // Every step judges the selection afresh: objects by the band, then the groups of the

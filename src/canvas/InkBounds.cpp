@@ -16,6 +16,7 @@ public:
     BoundsEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
     QRect bounds;
+    std::vector<QRect> pieces;
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -49,7 +50,9 @@ public:
 private:
     void add(const QRectF& r, double reach) {
         const QRectF grown = r.adjusted(-reach, -reach, reach, reach);
-        bounds |= transform_.mapRect(grown).toAlignedRect();
+        const QRect piece = transform_.mapRect(grown).toAlignedRect();
+        bounds |= piece;
+        pieces.push_back(piece);
     }
 
     QTransform transform_;
@@ -71,8 +74,13 @@ QRect InkBoundsDevice::bounds() const {
     return static_cast<const BoundsEngine*>(engine_.get())->bounds;
 }
 
+const std::vector<QRect>& InkBoundsDevice::pieces() const {
+    return static_cast<const BoundsEngine*>(engine_.get())->pieces;
+}
+
 void InkBoundsDevice::reset() {
     static_cast<BoundsEngine*>(engine_.get())->bounds = QRect();
+    static_cast<BoundsEngine*>(engine_.get())->pieces.clear();
 }
 
 int InkBoundsDevice::metric(PaintDeviceMetric m) const {

@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QRect>
 #include <memory>
+#include <vector>
 
 namespace dy {
 
@@ -14,6 +15,8 @@ public:
     QPaintEngine* paintEngine() const override;
     // What was painted since the last reset (null when nothing was).
     QRect bounds() const;
+    // The same, one rectangle per primitive.
+    const std::vector<QRect>& pieces() const;
     void reset();
 
 protected:

@@ -205,7 +205,11 @@ public:
     // One move step painted from the layer below the moving selection and the objects
     // that meet what changed; the same pixels as redraw(). Falls back to redraw().
     void redrawMoveStep();
-    // Forgets the layers (the gesture ended or the drawing changed otherwise).
+    // One band step painted from the drawing without the band, repainted only where
+    // selection marks changed; the same pixels as redraw(). Falls back to redraw().
+    void redrawBandStep();
+    // Forgets the layers of moves and bands (the gesture ended or the drawing changed
+    // otherwise).
     void dropDragLayers();
 
     // Undo restore.
@@ -303,6 +307,8 @@ private:
 
     struct DragLayers;
     std::unique_ptr<DragLayers> dragLayers_;
+    struct BandLayers;
+    std::unique_ptr<BandLayers> bandLayers_;
 
     PaintReport paintReport_;
 

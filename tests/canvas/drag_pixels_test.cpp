@@ -50,6 +50,47 @@ protected:
     void expectFullRepaintPixels(const char* when) {
         Picture full(kCanvasWidth, kCanvasHeight);
         canvas().candraw(full.graphics());
+        expectSamePixels(full, when);
+    }
+
+    // The canvas after a band step against a repaint from scratch in the state the step
+    // painted: the band paints onto the host's surface and shows the targets of what it
+    // newly encloses, so the repaint goes to another surface from the targets before.
+    void expectBandRepaintPixels(const std::vector<bool>& targetedBefore, const char* when) {
+        std::vector<bool> targetedAfter;
+        for (int i = 1; i <= canvas().objectCount(); ++i) {
+            targetedAfter.push_back(canvas().objectList[i]->targeted);
+            canvas().objectList[i]->targeted = targetedBefore[std::size_t(i - 1)];
+        }
+        Picture full(kCanvasWidth, kCanvasHeight);
+        host().surface = &full.graphics();
+        canvas().candraw(full.graphics());
+        host().surface = &surface.graphics();
+        for (int i = 1; i <= canvas().objectCount(); ++i)
+            ASSERT_EQ(canvas().objectList[i]->targeted, targetedAfter[std::size_t(i - 1)]) << i;
+        expectSamePixels(full, when);
+    }
+
+    std::vector<bool> targetedNow() {
+        std::vector<bool> t;
+        for (int i = 1; i <= canvas().objectCount(); ++i)
+            t.push_back(canvas().objectList[i]->targeted);
+        return t;
+    }
+
+    void bandAlong(QPoint from, const std::vector<QPoint>& corners) {
+        press(from.x(), from.y());
+        ASSERT_TRUE(canvas().draggingtoselect);
+        for (const QPoint& c : corners) {
+            const std::vector<bool> before = targetedNow();
+            drag(c.x(), c.y());
+            expectBandRepaintPixels(before, "band step");
+        }
+        release(corners.back().x(), corners.back().y());
+        expectFullRepaintPixels("band release");
+    }
+
+    void expectSamePixels(const Picture& full, const char* when) {
         int differing = 0;
         QPoint firstDiff;
         for (int y = 0; y < kCanvasHeight; ++y)
@@ -136,4 +177,31 @@ TEST_F(DragPixels, ArrowNudgesRepaintLikeAFullRepaint) {
     nudgeSelection(canvas(), NudgeCode::Down);
     canvas().redrawMoveStep();
     expectFullRepaintPixels("nudge after another change");
+}
+
+TEST_F(DragPixels, BandStepsGrowShrinkAndTurn) {
+    canvas().objectList[9]->locked = true;
+    canvas().objectList[33]->selected = true; // a press on empty ground deselects it
+    const std::vector<QPoint> corners{{150, 200}, {320, 380}, {250, 260}, {480, 600},
+                                      {200, 700}, {470, 120}, {600, 780}, {3, 4}};
+    bandAlong({2, 2}, corners);
+    int selected = 0;
+    for (int i = 1; i <= canvas().objectCount(); ++i)
+        selected += canvas().objectList[i]->selected;
+    EXPECT_EQ(selected, 0) << "the last band encloses nothing";
+    // From the opposite corner, over the group, the key hint showing part of the way.
+    const std::vector<QPoint> back{{300, 300}, {90, 95}};
+    press(605, 785);
+    for (const QPoint& c : back) {
+        const std::vector<bool> before = targetedNow();
+        drag(c.x(), c.y());
+        expectBandRepaintPixels(before, "band step back");
+        host().keysStatus = 1;
+    }
+    const std::vector<bool> before = targetedNow();
+    drag(250, 250);
+    expectBandRepaintPixels(before, "band step with the key hint");
+    EXPECT_TRUE(canvas().grouplist[1]->selected);
+    release(250, 250);
+    expectFullRepaintPixels("band release");
 }

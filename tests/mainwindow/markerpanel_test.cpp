@@ -169,3 +169,26 @@ TEST_F(MarkerPanelTest, RenameSetsNameAndNextNumberAndCancelNeverReapplies) {
     EXPECT_EQ(list(1).givenname, QString("Changed"));
     EXPECT_EQ(list(1).count, 10);
 }
+
+TEST_F(MarkerPanelTest, RecolouringABigListBackAndForthRepaintsEveryBadge) {
+    // More markers than one colouring of badges that fits a small memo, recoloured back and
+    // forth: every badge on the canvas shows the chosen colour each time.
+    w->show();
+    for (int i = 0; i < 300; ++i) {
+        const int x = 20 + (i % 20) * 25, y = 20 + (i / 20) * 25;
+        canvas().addObject(17, x, y, 16, 16);
+        last().markerlistname = QStringLiteral("Markers 1");
+        last().text = QString::number(i + 1);
+    }
+    for (const Color c : {Color(200, 24, 14), Color(68, 78, 236), Color(200, 24, 14)}) {
+        user->queueColor(c);
+        const int before = w->Canvas1()->surfaceChanges();
+        w->recolourMarkerList(1, true);
+        EXPECT_EQ(w->Canvas1()->surfaceChanges(), before + 1); // one repaint
+        const QImage shown = w->Canvas1()->image();
+        for (int i = 0; i < 300; ++i) {
+            const int x = 20 + (i % 20) * 25, y = 20 + (i / 20) * 25;
+            ASSERT_EQ(QColor(shown.pixel(x + 8, y + 2)), c.toQColor()) << i;
+        }
+    }
+}

@@ -9,6 +9,8 @@ namespace dy {
 
 namespace {
 
+constexpr int kBadgeMemoSize = 2048; // 16 x 16 pictures: about 6 MB at most
+
 PicturePtr makeBadge(const PicturePtr& disc, Color fill, Color number, const QString& text) {
     auto p = Picture::create(16, 16);
     Graphics& pg = p->graphics();
@@ -33,7 +35,9 @@ PicturePtr markerBadge(Color fill, Color number, const QString& text) {
     if (!disc) return nullptr;
     // Badges are remembered by their look; a long label (it shows only in part) is not.
     if (text.size() > 32) return makeBadge(disc, fill, number, text);
-    thread_local PictureMemo badges;
+    // Room for the badges of several big lists in two colours each: a recoloured list makes
+    // its badges once and repaints after it (or a recolour back) find them.
+    thread_local PictureMemo badges(kBadgeMemoSize);
     const QString look = QStringLiteral("%1 %2 ").arg(fill.rgb).arg(number.rgb) + text;
     return badges.get(look, {disc}, [&] { return makeBadge(disc, fill, number, text); });
 }
