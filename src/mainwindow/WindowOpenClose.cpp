@@ -24,8 +24,10 @@ namespace dy {
 void Window1::Event_Open() {
     Timer4()->setEnabled(false);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize view =
-            mainWindowViewSize(Canvas1()->height(), screen->availableGeometry(), scrollBarExtent());
+        // The window's frame takes its share of the available width.
+        QRect room = screen->availableGeometry();
+        room.setWidth(room.width() - (frameGeometry().width() - width()));
+        const QSize view = mainWindowViewSize(Canvas1()->height(), room, scrollBarExtent());
         resize(view.width(), view.height() + menuBar()->sizeHint().height());
         move(mainWindowPosition(screen->geometry(), screen->availableGeometry(),
                                 frameGeometry().size(), frameGeometry().top()));

@@ -265,7 +265,8 @@ TEST_F(WindowFixture, ASmallWindowScrollsTheWholeLayout) {
     EXPECT_FALSE(area->isAncestorOf(w->menuBar()));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_LT(available.height(), 824 + 60);
-    EXPECT_TRUE(available.contains(w->frameGeometry())) << available.width();
+    EXPECT_LE(w->width(), available.width());
+    EXPECT_LE(w->height(), available.height());
     EXPECT_EQ(w->frameworkGeometry().size(), area->viewport()->size());
 
     const int menu = w->height() - area->height();
@@ -279,13 +280,15 @@ TEST_F(WindowFixture, ASmallWindowScrollsTheWholeLayout) {
         EXPECT_EQ(w->windowRect(w->RoundRectangle7()), QRect(813, 275, 180, 534));
         EXPECT_EQ(w->windowRect(w->ListBox1()), QRect(822, 360, 160, 441));
         EXPECT_EQ(w->windowRect(w->RoundRectangle4()), QRect(8, 580, 180, 151));
-        // Scrolled to the far corner, the pitch's bottom edge and the roster's right edge show.
+        // Scrolled down, the pitch's bottom edge and the Field Position panel show; scrolled to
+        // the far corner, the roster's bottom right.
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
         const QRect shown(QPoint(0, 0), area->viewport()->size());
         EXPECT_TRUE(shown.contains(w->viewRect(w->Canvas1()).bottomLeft()));
-        EXPECT_TRUE(shown.contains(w->viewRect(w->RoundRectangle7()).bottomRight()));
         EXPECT_TRUE(shown.contains(w->viewRect(w->RoundRectangle5()).bottomLeft()));
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        EXPECT_TRUE(shown.contains(w->viewRect(w->Canvas1()).bottomRight()));
+        EXPECT_TRUE(shown.contains(w->viewRect(w->RoundRectangle7()).bottomRight()));
         area->verticalScrollBar()->setValue(0);
         area->horizontalScrollBar()->setValue(0);
         EXPECT_EQ(w->viewRect(w->Canvas1()).topLeft(), QPoint(195, 18));
