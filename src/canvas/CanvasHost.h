@@ -85,7 +85,9 @@ public:
     // Module1's drag state.
     virtual void setCanvasDragOn(bool on) = 0;  // Module1.c1dragison
     virtual void endColorDrag() = 0;            // Module1.dragon 0, dragswatch black
-    virtual QPoint dragPlayerDelta() const = 0; // Module1.dragplayerdeltax, -y
+    // The drop in progress less this: Module1.dragplayerdeltax, -y for a drag out of the
+    // roster list, (0, 0) for text from anywhere else.
+    virtual QPoint dragPlayerDelta() const = 0;
     // The opacity sliders (Slider2 border, Slider3 fill). Setting a value neither repaints
     // the slider nor raises its event.
     virtual int borderOpacityValue() const = 0;

@@ -144,7 +144,13 @@ void Listbox::mousePressEvent(QMouseEvent* e) {
 
 void Listbox::mouseDoubleClickEvent(QMouseEvent* e) {
     QTableWidget::mouseDoubleClickEvent(e);
-    guardEvent("Listbox.DoubleClick", [this] { raiseEvent(QStringLiteral("DoubleClick")); });
+    const QPoint pos = e->position().toPoint();
+    EventArgs a;
+    a.row = rowAt(pos.y());
+    a.column = columnAt(pos.x());
+    a.x = pos.x();
+    a.y = pos.y();
+    guardEvent("Listbox.DoubleClick", [&] { return raiseEvent(QStringLiteral("DoubleClick"), a); });
 }
 
 void Listbox::mouseMoveEvent(QMouseEvent* e) {
@@ -251,6 +257,10 @@ void Listbox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
                [&] { return raiseEvent(QStringLiteral("CellLostFocus"), a); });
 }
 
+QString draggedOutOf(const QMimeData& data) {
+    return QString::fromUtf8(data.data(QString::fromLatin1(kListDragFormat)));
+}
+
 void Listbox::startDrag(Qt::DropActions) {
     EventArgs a;
     a.row = currentRow();
@@ -260,6 +270,7 @@ void Listbox::startDrag(Qt::DropActions) {
     auto* drag = new QDrag(this);
     auto* data = new QMimeData;
     if (!a.dragText.isEmpty()) data->setText(a.dragText); // no text: nothing to drop
+    data->setData(QString::fromLatin1(kListDragFormat), objectName().toUtf8());
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction);
 }

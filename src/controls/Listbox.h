@@ -3,17 +3,25 @@
 // further cells are kept but never displayed. Events: "CellBackgroundPaint" (g, row,
 // column; also for the empty rows below the last), "CellTextPaint" (g, row, column, x, y;
 // False lets the list draw the text in g's fore colour), "CellClick" (row, column, x, y),
-// "DoubleClick", "DragRow" (row; True starts a drag carrying dragText), "CellLostFocus"
-// (row, column: an in-place edit ended), "DragReorderRows" (row: the dragged row's new
+// "DoubleClick" (the row and column hit, -1 where none, as below the last row; x, y),
+// "DragRow" (row; True starts a drag carrying dragText), "CellLostFocus" (row, column: an
+// in-place edit ended), "DragReorderRows" (row: the dragged row's new
 // position, raised before the list moves it; True keeps the rows as they are),
 // "KeyRowChange" (row: a key moved the selection).
 #include "controls/ControlEvents.h"
 
 #include <QTableWidget>
 
+class QMimeData;
 class QTimer;
 
 namespace dy {
+
+// A drag of rows names its list (its object name) under this format, so a drop can tell it
+// from text of any other source.
+inline constexpr char kListDragFormat[] = "application/x-drillyard-list-rows";
+// The list a drag of rows came from; empty for any other drag.
+QString draggedOutOf(const QMimeData& data);
 
 class Listbox : public QTableWidget, public EventSource {
     Q_OBJECT

@@ -3,11 +3,13 @@
 #include "app/Module1.h"
 #include "assets/Pictures.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/Listbox.h"
 #include "mainwindow/Window1.h"
 #include "platform/Numbers.h"
 #include "windows/EditFormationsWindow.h"
 #include "windows/Fontlist.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace dy {
@@ -48,8 +50,13 @@ void DrawingCanvas::Event_MouseUp(int x, int y) {
 void DrawingCanvas::Event_MouseMove(int x, int y) {
     model_->Event_MouseMove(x, y);
 }
-void DrawingCanvas::textDropped(const QStringList& texts, int x, int y) {
+// The dropped texts become text boxes; the drawing then has the keyboard focus, so the
+// arrows nudge the new box.
+void DrawingCanvas::textDropped(const QStringList& texts, int x, int y, const QMimeData& data) {
+    const QScopedValueRollback roster(
+        rosterDrop_, window_ && draggedOutOf(data) == window_->ListBox1()->objectName());
     model_->Event_DropObject(texts, x, y);
+    if (window_) window_->focusDrawing();
 }
 
 bool DrawingCanvas::mainWindowOpened() const {
@@ -190,6 +197,7 @@ void DrawingCanvas::endColorDrag() {
     Module1().dragswatch = Color(0, 0, 0);
 }
 QPoint DrawingCanvas::dragPlayerDelta() const {
+    if (!rosterDrop_) return {};
     return QPoint(Module1().dragplayerdeltax, Module1().dragplayerdeltay);
 }
 int DrawingCanvas::borderOpacityValue() const {

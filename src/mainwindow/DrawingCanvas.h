@@ -76,7 +76,7 @@ protected:
     void Event_MouseUp(int x, int y) override;
     void Event_MouseMove(int x, int y) override;
     bool Event_KeyDown(const QString&) override { return false; }
-    void textDropped(const QStringList& texts, int x, int y) override;
+    void textDropped(const QStringList& texts, int x, int y, const QMimeData& data) override;
 
 private:
     Window1& window() const;
@@ -86,6 +86,8 @@ private:
     int surfaceChanges_ = 0;
     CursorPtr cursor_;
     bool cursorSet_ = false;
+    // While a drop out of the roster list runs: its press offset applies.
+    bool rosterDrop_ = false;
 };
 
 } // namespace dy

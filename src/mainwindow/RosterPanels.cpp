@@ -70,7 +70,10 @@ void Window1::installRosterHandlers() {
     on("ListBox1_CellClick",
        [this](EventArgs& a) { return ListBox1_CellClick(a.row, a.column, a.x, a.y); });
     on("ListBox1_DragRow", [this](EventArgs& a) { return ListBox1_DragRow(a.dragText); });
-    run("ListBox1_DoubleClick", [this] { ListBox1_DoubleClick(); });
+    on("ListBox1_DoubleClick", [this](EventArgs& a) {
+        ListBox1_DoubleClick(a.row);
+        return false;
+    });
     run("BevelButton1_Action", [this] { BevelButton1_Action(); });
 
     run("PopupMenu4_Open", [this] { loadplayerlist(); });
@@ -196,9 +199,12 @@ void Window1::BevelButton1_Action() {
 }
 
 // Places the current row's name as a label centred on the canvas, the only selected object.
-void Window1::ListBox1_DoubleClick() {
-    catchFailures("doubleclickplayer", [this] {
+// A double click below the last row hits none and places nothing: the list keeps its
+// current row after a click there has cleared the selection.
+void Window1::ListBox1_DoubleClick(int hitRow) {
+    catchFailures("doubleclickplayer", [this, hitRow] {
         Listbox* list = ListBox1();
+        if (hitRow < 0) return;
         const int row = list->currentRow();
         if (row < 0 || row >= list->rowCount()) return;
         QString name = list->cell(row, 0);

@@ -16,9 +16,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <vector>
 
@@ -49,6 +52,16 @@ protected:
 
 private:
     Window1* window_;
+};
+
+// Holds the content at its laid-out size: where the window is smaller (a short screen) the
+// content scrolls. Keys go on to the window (the arrows nudge), never scroll.
+class WindowScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
 };
 
 // Every row of the layout in creation order.
@@ -106,9 +119,15 @@ Window1::Window1() {
     }
     setMainWindowServicesProvider([]() -> MainWindowServices* { return &Window1::instance(); });
     setObjectName(QStringLiteral("Window1"));
+    scroller_ = new WindowScroller(this);
+    scroller_->setObjectName(QStringLiteral("Window1Scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     content_ = new WindowContent(this);
     content_->setObjectName(QStringLiteral("Window1Content"));
-    setCentralWidget(content_);
+    scroller_->setWidget(content_);
+    setCentralWidget(scroller_);
     installOwnHandlers();
     installHeldKeyFilter();
     installRosterHandlers();
@@ -118,6 +137,7 @@ Window1::Window1() {
     Layout();
     CreateControls();
     AddMenuHandlers();
+    installFocusReturn();
     enablerId_ = Menu::instance().addEnabler([this] { Event_EnableMenuItems(); });
     applyEdgeLocks();
 }
@@ -138,9 +158,12 @@ void Window1::Layout() {
     QPalette pal = content_->palette();
     pal.setColor(QPalette::Window, Color(s.backColor).toQColor());
     content_->setPalette(pal);
-    content_->setMinimumSize(s.minWidth, s.minHeight);
-    content_->setMaximumSize(s.maxWidth, s.maxHeight);
-    content_->resize(s.width, s.height);
+    // The layout keeps its full size; a smaller window scrolls it, never squeezes it.
+    content_->setFixedSize(s.maxWidth, s.maxHeight);
+    scroller_->setBackgroundRole(QPalette::Window);
+    scroller_->setPalette(pal);
+    const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    scroller_->setMaximumSize(s.maxWidth + bar, s.maxHeight + bar);
     resize(s.width, s.height + menuBar()->sizeHint().height());
 }
 
@@ -164,7 +187,16 @@ void Window1::resetUndoHistory() {
 }
 
 QRect Window1::frameworkGeometry() const {
-    return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size());
+    const QWidget* view = scroller_->viewport();
+    return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+}
+
+QRect Window1::viewRect(const QWidget* member) const {
+    return QRect(member->mapTo(scroller_->viewport(), QPoint(0, 0)), member->size());
+}
+
+int Window1::scrollBarExtent() const {
+    return scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 void Window1::CreateControls() {

@@ -35,6 +35,8 @@
 #include <functional>
 #include <optional>
 
+class QScrollArea;
+
 namespace dy {
 
 class MenuBinder;
@@ -55,9 +57,12 @@ public:
     Window1();
     ~Window1() override;
 
+    // The layout's size. The content keeps it; the window may be smaller and scroll, down
+    // to a view of kLeastViewHeight.
     static constexpr int kWidth = 1001;
     static constexpr int kMinHeight = 580;
     static constexpr int kHeight = 824;
+    static constexpr int kLeastViewHeight = 100;
 
     // Properties, in declared order.
     bool InRotation = false;
@@ -99,15 +104,21 @@ public:
     DY_WINDOW1_MEMBERS(DY_ACCESSOR)
 #undef DY_ACCESSOR
 
-    // The area whose coordinates the layout uses (the window without its menu bar).
+    // The area whose coordinates the layout uses, always at the layout's full size.
     QWidget* content() const {
         return content_;
     }
-    QWidget* centralArea() const {
-        return content_;
+    // The window below its menu bar: a scroll area around the content, which scrolls where
+    // the window is smaller than the layout.
+    QScrollArea* centralArea() const {
+        return scroller_;
     }
-    // The window's Left, Top, Width and Height: its content area, in screen pixels.
+    // The window's Left, Top, Width and Height: the part of the content it shows (below the
+    // menu bar, without scroll bars), in screen pixels.
     QRect frameworkGeometry() const;
+    // A member's rectangle relative to frameworkGeometry's top left (moves as it scrolls).
+    QRect viewRect(const QWidget* member) const;
+    int scrollBarExtent() const;
     MenuBinder& menuBinder() const {
         return *binder_;
     }
@@ -167,6 +178,10 @@ public:
     // (nothing done, the event's plain answer). Empty once the window is built.
     QStringList placeholderHandlerNames() const;
     static Handler placeholderHandler(const QString& name);
+
+    // The keyboard to the drawing (not while a modal dialog is up): after a choice in a
+    // side-panel popup, the font chooser or the roster list, and after a drop.
+    void focusDrawing();
 
     // The window's own handlers.
     void Canvas1_MouseEnter(DrawingCanvas* canvas);
@@ -312,7 +327,7 @@ public:
     bool ListBox1_CellTextPaint(Graphics& g, int row, int column);
     bool ListBox1_CellClick(int row, int column, int x, int y);
     bool ListBox1_DragRow(QString& dragText);
-    void ListBox1_DoubleClick();
+    void ListBox1_DoubleClick(int hitRow);
     void BevelButton1_Action();
     void PopupMenu4_Change();
     void PopupMenu6_Change();
@@ -343,8 +358,11 @@ private:
     void createMember(const LayoutRow& row);
     void bindEvents(const LayoutRow& row, QObject* member);
     void installOwnHandlers();
+    // Every side-panel popup and the roster list give the focus back after a choice.
+    void installFocusReturn();
     void Event_Open();
 
+    QScrollArea* scroller_ = nullptr;
     QWidget* content_ = nullptr;
     MenuBinder* binder_ = nullptr;
     int enablerId_ = 0;

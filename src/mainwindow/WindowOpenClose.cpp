@@ -24,10 +24,11 @@ namespace dy {
 void Window1::Event_Open() {
     Timer4()->setEnabled(false);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const int h =
-            mainWindowContentHeight(Canvas1()->height(), screen->availableGeometry().height());
-        resize(kWidth, h + menuBar()->sizeHint().height());
-        content_->resize(kWidth, h);
+        // The window's frame takes its share of the available width.
+        QRect room = screen->availableGeometry();
+        room.setWidth(room.width() - (frameGeometry().width() - width()));
+        const QSize view = mainWindowViewSize(Canvas1()->height(), room, scrollBarExtent());
+        resize(view.width(), view.height() + menuBar()->sizeHint().height());
         move(mainWindowPosition(screen->geometry(), screen->availableGeometry(),
                                 frameGeometry().size(), frameGeometry().top()));
     }

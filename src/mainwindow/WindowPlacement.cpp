@@ -11,7 +11,13 @@ int mainWindowContentHeight(int canvasHeight, int availableHeight) {
     const int wanted = canvasHeight + 34;
     const int limit = availableHeight - 60;
     const int h = limit < wanted ? limit : wanted;
-    return std::clamp(h, Window1::kMinHeight, Window1::kHeight);
+    return std::clamp(h, Window1::kLeastViewHeight, Window1::kHeight);
+}
+
+QSize mainWindowViewSize(int canvasHeight, const QRect& available, int scrollBarExtent) {
+    const int h = mainWindowContentHeight(canvasHeight, available.height());
+    const int w = Window1::kWidth + (h < Window1::kHeight ? scrollBarExtent : 0);
+    return {std::min(w, available.width()), h};
 }
 
 QPoint mainWindowPosition(const QRect& screen, const QRect& available, const QSize& frame,

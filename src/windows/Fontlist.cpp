@@ -99,7 +99,7 @@ void Fontlist::Event_Open() {
     Window1* w = Window1::existing();
     if (!w) return;
     setGeometry(
-        fontlistGeometry(w->frameworkGeometry(), w->windowRect(w->PopupMenu2()), list_->count()));
+        fontlistGeometry(w->frameworkGeometry(), w->viewRect(w->PopupMenu2()), list_->count()));
     timer7_->stop();
     const int first = fontlistFirstVisibleRow(list_->currentRow());
     if (first < list_->count())
@@ -118,6 +118,7 @@ void Fontlist::ListBox1_CellClick(int row) {
         popup->addItem(name);
         popup->setListIndex(0);
         w->updatefonts();
+        w->focusDrawing();
     }
     list_->setFocus();
     timer7_->start();

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -183,11 +184,13 @@ TEST_F(WindowsTest, TheWorkingIndicator) {
 
 TEST_F(WindowsTest, TheMainWindowIsOfTheRightSizeWithTheMenuBar) {
     Window1& w = mainWindow();
-    // As high as the screen allows: the canvas + 34, within 580..824.
-    const int available = QGuiApplication::primaryScreen()->availableGeometry().height();
-    EXPECT_EQ(w.frameworkGeometry().size(), QSize(1001, mainWindowContentHeight(791, available)));
-    EXPECT_EQ(w.centralArea()->minimumHeight(), 580);
-    EXPECT_EQ(w.centralArea()->maximumHeight(), 824);
+    // As large as the screen allows: the canvas + 34 high, at most 824; a smaller window
+    // scrolls the layout.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize view = mainWindowViewSize(791, available, w.scrollBarExtent());
+    EXPECT_EQ(w.centralArea()->size(), view);
+    EXPECT_EQ(w.content()->size(), QSize(1001, 824));
+    EXPECT_EQ(w.frameworkGeometry().size(), w.centralArea()->viewport()->size());
     snapshot(w, "main");
     if (!qEnvironmentVariableIsEmpty("DRILLYARD_SNAPSHOTS")) {
         for (const char* name : {"UntitledMenu14", "UntitledMenu8", "ObjectMenu", "ViewMenu",

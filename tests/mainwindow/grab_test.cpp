@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 using namespace dy;
@@ -13,8 +14,9 @@ TEST(MainWindowGrab, RendersTheWholeWindow) {
     w.show();
     QApplication::processEvents();
     EXPECT_TRUE(w.hasOpened());
-    // The test screen is short: make the window its full height first.
-    w.resize(w.width(), Window1::kHeight + w.height() - w.content()->height());
+    // The test screen is short: make the window its full size first.
+    const int menu = w.height() - w.centralArea()->height();
+    w.resize(Window1::kWidth, Window1::kHeight + menu);
     QApplication::processEvents();
     EXPECT_EQ(&Window1::instance(), &w); // one main window
     const QImage img = w.grab().toImage();
@@ -22,16 +24,15 @@ TEST(MainWindowGrab, RendersTheWholeWindow) {
     EXPECT_GE(img.height(), 824);
     if (const QByteArray path = qgetenv("DRILLYARD_GRAB"); !path.isEmpty()) img.save(path);
 
-    // At the smallest height the canvas still paints its whole (shorter) area.
-    const int frame = w.height() - w.content()->height();
-    w.resize(w.width(), Window1::kMinHeight + frame);
+    // In a short window the canvas keeps its full height and paints all of it.
+    w.resize(Window1::kWidth, 580 + menu);
     QApplication::processEvents();
     const QImage small = w.Canvas1()->grab().toImage();
-    ASSERT_EQ(small.height(), 547);
+    ASSERT_EQ(small.height(), 791);
     const QImage full = w.Canvas1()->image();
-    EXPECT_EQ(full.height(), 547);
-    EXPECT_EQ(small.pixel(300, 540), full.pixel(300, 540));
-    EXPECT_NE(small.pixel(300, 540), qRgb(255, 255, 255)); // painted, not the blank backing
+    EXPECT_EQ(full.height(), 791);
+    EXPECT_EQ(small.pixel(300, 780), full.pixel(300, 780));
+    EXPECT_NE(small.pixel(300, 780), qRgb(255, 255, 255)); // painted, not the blank backing
     if (const QByteArray path = qgetenv("DRILLYARD_GRAB_SMALL"); !path.isEmpty())
         w.grab().toImage().save(path);
     Window1::destroy();
@@ -44,10 +45,10 @@ TEST(MainWindowGrab, StripesRunStraightThroughThePenaltyBoxesAtEveryHeight) {
     theCanvas().fieldtype = 0; // full field
     theCanvas().fieldscheme = 2;
     const QRgb green = qRgb(0x12, 0xBD, 0x57), light = qRgb(0x0F, 0xC6, 0x5D);
-    const int frame = w.height() - w.content()->height();
+    // The window keeps the canvas at its full height; other heights are painted the same.
     for (int height : {580, 700, 824}) {
         SCOPED_TRACE(height);
-        w.resize(w.width(), height + frame);
+        w.Canvas1()->resize(612, height - 33);
         QApplication::processEvents();
         theCanvas().redraw();
         QApplication::processEvents();

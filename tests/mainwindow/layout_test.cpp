@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <ostream>
 
 using namespace dy;
@@ -245,37 +250,49 @@ TEST_F(WindowFixture, WindowSettings) {
     EXPECT_EQ(w->windowTitle(), " Untitled");
     EXPECT_EQ(w->content()->size(), QSize(1001, 824));
     EXPECT_EQ(w->content()->palette().color(QPalette::Window), QColor(0xC4, 0xC4, 0xC4));
-    EXPECT_EQ(w->content()->minimumSize(), QSize(1001, 580));
+    EXPECT_EQ(w->content()->minimumSize(), QSize(1001, 824));
     EXPECT_EQ(w->content()->maximumSize(), QSize(1001, 824));
 }
 
-TEST_F(WindowFixture, MinimumAndMaximumHeight) {
-    struct Case {
-        int asked, height;
-        int canvas, roster, list;
-    };
-    w->show();
-    const int frame = w->height() - w->content()->height(); // the menu bar
-    for (const Case c : {Case{580, 580, 547, 290, 197}, Case{824, 824, 791, 534, 441},
-                         Case{700, 700, 667, 410, 317}, Case{400, 580, 547, 290, 197},
-                         Case{1000, 824, 791, 534, 441}}) {
-        w->resize(1300, c.asked + frame);
-        QApplication::processEvents();
-        SCOPED_TRACE(c.asked);
-        EXPECT_EQ(w->content()->size(), QSize(1001, c.height));
-        EXPECT_EQ(w->windowRect(w->Canvas1()), QRect(195, 18, 612, c.canvas));
-        EXPECT_EQ(w->windowRect(w->RoundRectangle7()), QRect(813, 275, 180, c.roster));
-        EXPECT_EQ(w->windowRect(w->ListBox1()), QRect(822, 360, 160, c.list));
-        // Everything else keeps its place.
-        EXPECT_EQ(w->windowRect(w->RoundRectangle4()), QRect(8, 580, 180, 151));
-        EXPECT_EQ(w->windowRect(w->BevelButton1()), QRect(825, 329, 156, 18));
-        EXPECT_EQ(w->windowRect(w->offscreenTextAlignTextfield()), QRect(4, 836, 164, 100));
-    }
-    w->resize(1001, 580 + frame);
+// The layout keeps its size whatever the window's: a window smaller than it scrolls, with the
+// menu bar outside the scrolled part, and every panel and the whole canvas can be scrolled to.
+TEST_F(WindowFixture, ASmallWindowScrollsTheWholeLayout) {
+    w->show(); // the test screen is small: the window opens to fit its available area
     QApplication::processEvents();
-    // The Text and Field Position panels lie wholly below the bottom edge.
-    EXPECT_GE(w->windowRect(w->RoundRectangle4()).top(), 580);
-    EXPECT_GE(w->windowRect(w->RoundRectangle5()).top(), 580);
+    QScrollArea* area = w->centralArea();
+    ASSERT_EQ(w->centralWidget(), area);
+    EXPECT_EQ(area->widget(), w->content());
+    EXPECT_FALSE(area->isAncestorOf(w->menuBar()));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(available.height(), 824 + 60);
+    EXPECT_LE(w->width(), available.width());
+    EXPECT_LE(w->height(), available.height());
+    EXPECT_EQ(w->frameworkGeometry().size(), area->viewport()->size());
+
+    const int menu = w->height() - area->height();
+    for (const QSize view :
+         {QSize(800, 540), QSize(1016, 708), QSize(600, 300), QSize(1300, 1000)}) {
+        SCOPED_TRACE(view.width());
+        w->resize(view.width(), view.height() + menu);
+        QApplication::processEvents();
+        EXPECT_EQ(w->content()->size(), QSize(1001, 824));
+        EXPECT_EQ(w->windowRect(w->Canvas1()), QRect(195, 18, 612, 791));
+        EXPECT_EQ(w->windowRect(w->RoundRectangle7()), QRect(813, 275, 180, 534));
+        EXPECT_EQ(w->windowRect(w->ListBox1()), QRect(822, 360, 160, 441));
+        EXPECT_EQ(w->windowRect(w->RoundRectangle4()), QRect(8, 580, 180, 151));
+        // Scrolled down, the pitch's bottom edge and the Field Position panel show; scrolled to
+        // the far corner, the roster's bottom right.
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QRect shown(QPoint(0, 0), area->viewport()->size());
+        EXPECT_TRUE(shown.contains(w->viewRect(w->Canvas1()).bottomLeft()));
+        EXPECT_TRUE(shown.contains(w->viewRect(w->RoundRectangle5()).bottomLeft()));
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        EXPECT_TRUE(shown.contains(w->viewRect(w->Canvas1()).bottomRight()));
+        EXPECT_TRUE(shown.contains(w->viewRect(w->RoundRectangle7()).bottomRight()));
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
+        EXPECT_EQ(w->viewRect(w->Canvas1()).topLeft(), QPoint(195, 18));
+    }
 }
 
 TEST_F(WindowFixture, HiddenReadoutsAndVisibility) {

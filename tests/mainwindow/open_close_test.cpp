@@ -20,12 +20,26 @@ TEST(WindowPlacement, HeightFromCanvasAndScreen) {
     } cases[] = {
         {791, 1024, 824}, // a big screen: canvas + 34 is 825, the window's most is 824
         {791, 885, 824},  {791, 884, 824},  {791, 883, 823}, {791, 800, 740}, // available - 60
-        {791, 768, 708},  {791, 600, 580}, // never under the window's least
-        {500, 1024, 580}, {700, 1024, 734},
+        {791, 768, 708},  {791, 600, 540},  // a short screen: the content scrolls
+        {791, 120, 100},  {700, 1024, 734}, // never under the least view
     };
     for (const Case& c : cases)
         EXPECT_EQ(mainWindowContentHeight(c.canvas, c.available), c.height)
             << c.canvas << " " << c.available;
+}
+
+TEST(WindowPlacement, ViewSizeLeavesRoomForTheScrollBar) {
+    struct Case {
+        QRect available;
+        QSize view;
+    } cases[] = {
+        {{0, 0, 1920, 1050}, {1001, 824}}, // everything shows: no scroll bar
+        {{0, 0, 1366, 768}, {1016, 708}},  // scrolls up and down; the full width shows
+        {{0, 28, 1024, 740}, {1016, 680}},
+        {{0, 0, 800, 600}, {800, 540}}, // scrolls both ways
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mainWindowViewSize(791, c.available, 15), c.view) << c.available.width();
 }
 
 TEST(WindowPlacement, InsideTheAvailableAreaNeverAboveIt) {

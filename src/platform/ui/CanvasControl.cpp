@@ -66,7 +66,7 @@ void CanvasControl::doubleClick(int, int) {}
 bool CanvasControl::keyDown(QKeyEvent&) {
     return false;
 }
-void CanvasControl::textDropped(const QStringList&, int, int) {}
+void CanvasControl::textDropped(const QStringList&, int, int, const QMimeData&) {}
 
 void CanvasControl::paintEvent(QPaintEvent*) {
     painting_ = true;
@@ -125,21 +125,37 @@ void CanvasControl::keyPressEvent(QKeyEvent* event) {
     if (!handled) QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+// Text is taken as a copy: a move would make the source delete what was dropped. A drag that
+// cannot be copied is refused.
+bool acceptAsCopy(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasText() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
 void CanvasControl::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData() && event->mimeData()->hasText()) event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void CanvasControl::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->mimeData() && event->mimeData()->hasText()) event->acceptProposedAction();
+    acceptAsCopy(event);
 }
 
 void CanvasControl::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (!data || !data->hasText()) return;
-    event->acceptProposedAction();
-    const QStringList texts{data->text()};
+    if (!acceptAsCopy(event)) return;
+    const QMimeData& data = *event->mimeData();
+    const QStringList texts{data.text()};
     const QPoint p = event->position().toPoint();
-    guarded("CanvasControl::textDropped", [&] { textDropped(texts, p.x(), p.y()); });
+    guarded("CanvasControl::textDropped", [&] { textDropped(texts, p.x(), p.y(), data); });
 }
 
 } // namespace dy

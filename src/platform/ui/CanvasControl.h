@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+class QMimeData;
+
 namespace dy {
 
 class CanvasControl : public QWidget {
@@ -46,8 +48,9 @@ protected:
     virtual void doubleClick(int x, int y);
     // Returns true when the key was handled.
     virtual bool keyDown(QKeyEvent& event);
-    // Text dropped at (x, y): the dropped texts in order.
-    virtual void textDropped(const QStringList& texts, int x, int y);
+    // Text dropped at (x, y): the dropped texts in order, and everything the drag carried.
+    // Drops are always taken as copies, so the source keeps what was dragged.
+    virtual void textDropped(const QStringList& texts, int x, int y, const QMimeData& data);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
