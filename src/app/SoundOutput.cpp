@@ -10,10 +10,12 @@
 namespace dy {
 namespace {
 
-// One effect per sound file, loaded on its first play and kept.
+// One effect per sound file, loaded on its first play and kept. The table itself is never
+// destroyed: an exit() from inside Qt (the display gone) must not reach Qt Multimedia after
+// its own statics are gone; a normal quit empties it through releaseSoundOutput.
 QHash<QString, std::shared_ptr<QSoundEffect>>& effects() {
-    static QHash<QString, std::shared_ptr<QSoundEffect>> map;
-    return map;
+    static auto* map = new QHash<QString, std::shared_ptr<QSoundEffect>>;
+    return *map;
 }
 
 void playSound(const Sound& sound) {

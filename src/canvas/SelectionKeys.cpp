@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace dy {
 namespace {
@@ -106,10 +108,16 @@ bool nudgeSelection(drawCanvasClass& canvas, std::int32_t code) {
             }
         }
     }
+    // A record counts as moved only where its box ends up elsewhere: one whose members are
+    // all locked stays with them.
+    std::vector<std::pair<std::int32_t, std::int32_t>> corners;
     for (const GroupPtr& g : canvas.grouplist)
-        if (checkNotNil(g)->selected && !g->locked) moved = true;
+        corners.emplace_back(checkNotNil(g)->groupleft, g->grouptop);
     canvas.nudgegroup(code);
     fitGroupBoxes(canvas); // a box whose members stayed (locked) stays with them
+    std::size_t k = 0;
+    for (const GroupPtr& g : canvas.grouplist)
+        if (corners[k++] != std::make_pair(g->groupleft, g->grouptop)) moved = true;
     return moved;
 }
 

@@ -116,4 +116,18 @@ TEST_F(GroupBoxes, ShiftClickOnANestedMemberDeselectsTheNestedRecords) {
         EXPECT_TRUE(g->selected) << g->name;
 }
 
+TEST_F(GroupBoxes, ANudgeThatMovesNothingSaysSo) {
+    select({r1, r2, third});
+    for (const GroupPtr& g : canvas().grouplist)
+        g->selected = true;
+    r1->locked = r2->locked = third->locked = true;
+    const std::vector<QRect> before = boxes();
+    EXPECT_FALSE(nudgeSelection(canvas(), NudgeCode::Left)); // no change to record
+    EXPECT_EQ(boxes(), before);
+    EXPECT_TRUE(groupBoxesFit(canvas()));
+    r2->locked = false;
+    EXPECT_TRUE(nudgeSelection(canvas(), NudgeCode::Left));
+    EXPECT_TRUE(groupBoxesFit(canvas()));
+}
+
 } // namespace
