@@ -1,10 +1,12 @@
 // Writing and reading a drawing document of mixed kinds. Reading: parseDocument of the bytes
-// in memory (the floor), against loadFile of the same bytes from a file in a temporary folder
-// into an empty canvas (read, install, no surface to paint), 1,000 and 100,000 objects in the
-// same run (goal: within 1.3x the floor); the drawing is let go of outside the timing in
-// both. The whole open of 100,000 objects (loadFile onto the empty canvas of an open window
-// with an offscreen surface: read, install, first paint; goal under 1 s), beside its floor:
-// the parse from memory plus one full repaint of the opened drawing (BM_RepaintOpened).
+// in memory and installDocument of the result into an empty canvas (the floor), against
+// loadFile of the same bytes from a file in a temporary folder into the same kind of canvas
+// (open, read, install, title, no surface to paint), 1,000 and 100,000 objects in the same
+// run (goal: within 1.3x the floor). Both install, so the two differ only by the file; both
+// let go of the drawing the same way (letGo) outside the timing. The whole open of
+// 100,000 objects (loadFile onto the empty canvas of an open window with an offscreen
+// surface: read, install, first paint; goal under 1 s), beside its floor: the read from
+// memory plus one full repaint of the opened drawing (BM_RepaintOpened).
 #include "canvas/DocumentCodec.h"
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 using namespace dy;
 
@@ -43,6 +46,16 @@ struct StoredDocument {
     }
 };
 
+// Empties the canvas and has the allocator finish freeing now: glibc merges the many small
+// freed pieces during the next large allocation or free, which would otherwise bill the next
+// timed read (or not, by the order of frees). One 64 KiB block does it here.
+void letGo(drawCanvasClass& canvas) {
+    canvas.emptyLists();
+    void* block = std::malloc(std::size_t(64) * 1024);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
+
 struct TitleOnly : DocumentHost {
     void setWindowTitle(const QString&) override {}
 };
@@ -53,17 +66,21 @@ void BM_ReadDocument(benchmark::State& state) {
     const doc::ObjectMaker make = doc::canvasObjectMaker(*canvas);
     for (auto _ : state) {
         auto content = doc::parseDocument(stored.bytes, make);
-        if (!content) state.SkipWithError("document refused");
-        benchmark::DoNotOptimize(content);
-        state.PauseTiming(); // the drawing is let go of outside the timing, as in the open
+        if (!content) {
+            state.SkipWithError("document refused");
+            break;
+        }
+        doc::installDocument(*canvas, std::move(*content));
+        state.PauseTiming(); // the drawing is let go of outside the timing, as in BM_LoadFile
         content.reset();
+        letGo(*canvas);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * stored.bytes.size());
 }
 BENCHMARK(BM_ReadDocument)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// loadFile into an empty canvas without a painting surface.
+// loadFile into an empty canvas without a painting surface (the floor: BM_ReadDocument).
 void BM_LoadFile(benchmark::State& state) {
     ScopedCanvas canvas;
     const StoredDocument stored(int(state.range(0)));
@@ -72,7 +89,7 @@ void BM_LoadFile(benchmark::State& state) {
         if (stored.path.isEmpty() || !loadFile(*canvas, stored.path, host))
             state.SkipWithError("document not opened");
         state.PauseTiming();
-        canvas->emptyLists();
+        letGo(*canvas);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * stored.bytes.size());
@@ -90,7 +107,7 @@ void BM_OpenDrawing(benchmark::State& state) {
             state.SkipWithError("document not opened");
         state.PauseTiming();
         opened = shown.canvas->objectCount();
-        shown.canvas->emptyLists();
+        letGo(*shown.canvas);
         state.ResumeTiming();
     }
     state.counters["objects"] = opened;

@@ -9,9 +9,16 @@
 namespace dy {
 namespace {
 
+// By kind code: a failed dynamic_cast per object costs more than the rest of an open.
 bool isFieldPlayer(const shapeClass& o) {
-    return dynamic_cast<const Attackclass*>(&o) || dynamic_cast<const defendClass*>(&o) ||
-           dynamic_cast<const neutralClass*>(&o);
+    switch (o.kindCode()) {
+    case ObjectKind::attacker:
+    case ObjectKind::defender:
+    case ObjectKind::neutral:
+        return true;
+    default:
+        return false;
+    }
 }
 
 PlayerBox playerBox(bool checkers) {
