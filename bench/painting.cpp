@@ -1,5 +1,6 @@
 // Painting speed: the whole canvas with its objects, and the pitch at screen and print scale.
 #include "canvas/CanvasPipeline.h"
+#include "canvas/DocumentCodec.h"
 #include "canvas/ObjectFactory.h"
 #include "canvas/PitchGround.h"
 #include "canvas/PitchMarkings.h"
@@ -150,8 +151,8 @@ void addHostile(drawCanvasClass& canvas, Hostile which) {
 }
 
 // An open canvas on the striped full field, painting into `surface`, holding one hostile
-// drawing.
-void setUpHostile(drawCanvasClass& canvas, Picture& surface, Hostile which) {
+// drawing as opening it gives it: written to document bytes and read back.
+bool setUpHostile(drawCanvasClass& canvas, Picture& surface, Hostile which) {
     PlainCanvasHost& host = canvas.plainHost();
     host.opened = true;
     host.visible = true;
@@ -159,14 +160,22 @@ void setUpHostile(drawCanvasClass& canvas, Picture& surface, Hostile which) {
     canvas.fieldtype = kFullField;
     canvas.fieldscheme = kSchemeStriped;
     addHostile(canvas, which);
+    auto content = doc::parseDocument(doc::documentBytes(canvas), doc::canvasObjectMaker(canvas));
+    if (!content) return false;
+    doc::installDocument(canvas, std::move(*content));
+    return true;
 }
 
+// Repainted as holding and letting go of Shift does: the key hint on, then off.
 void BM_HostileRepaint(benchmark::State& state) {
     ScopedCanvas canvas;
     Picture surface(kCanvasWidth, kCanvasHeight);
-    setUpHostile(*canvas, surface, Hostile(state.range(0)));
+    if (!setUpHostile(*canvas, surface, Hostile(state.range(0))))
+        state.SkipWithError("document refused");
     canvas->redraw(); // the first paint: opening the drawing
+    int& keys = canvas->plainHost().keysStatus;
     for (auto _ : state) {
+        keys = keys ? 0 : 1;
         canvas->redraw();
         benchmark::DoNotOptimize(surface.image().constBits());
     }
@@ -181,7 +190,8 @@ void BM_HostileFirstPaint(benchmark::State& state) {
         state.PauseTiming();
         ScopedCanvas canvas;
         Picture surface(kCanvasWidth, kCanvasHeight);
-        setUpHostile(*canvas, surface, Hostile(state.range(0)));
+        if (!setUpHostile(*canvas, surface, Hostile(state.range(0))))
+            state.SkipWithError("document refused");
         state.ResumeTiming();
         canvas->redraw();
         benchmark::DoNotOptimize(surface.image().constBits());

@@ -2,6 +2,7 @@
 // The benchmarks' common document: n objects of the spread with labels, every tenth one in
 // a group (one group per hundred objects) and a marker list.
 #include "canvas/drawCanvasClass.h"
+#include "shapes/ObjectKind.h"
 
 #include "RepaintDrawing.h"
 
@@ -26,6 +27,18 @@ inline void fillDocument(drawCanvasClass& canvas, int n) {
     auto list = std::make_shared<Markerthreadclass>();
     list->givenname = QStringLiteral("Markers 1");
     canvas.markerlist.append(list);
+}
+
+// 300 circle-dotted arrows with ends and control points at the four far corners: each
+// curve crosses the canvas from +-10000 around (cx, cy).
+inline void fillCrossingArrows(drawCanvasClass& canvas, int cx = 0, int cy = 0) {
+    canvas.fieldtype = kFullField;
+    for (int i = 0; i < 300; ++i) {
+        addSpreadObject(canvas, 0, ObjectKind::circleArrow, 10, 10);
+        shapeClass& o = *canvas.objectList[canvas.objectList.ubound()];
+        o.x1 = cx - 10000 + i, o.y1 = cy - 10000, o.x2 = cx + 10000, o.y2 = cy + 10000 - i;
+        o.c0x = cx - 10000, o.c0y = cy + 10000 - i, o.c1x = cx + 10000 - i, o.c1y = cy - 10000;
+    }
 }
 
 } // namespace dy::bench

@@ -1,5 +1,7 @@
 // Writes the benchmarks' document of n objects (support/DocumentDrawing.h) into a file, for
-// opening big drawings in the program by hand: bench_write_drawing <file> [objects].
+// opening big drawings in the program by hand: bench_write_drawing <file> [objects]. In
+// place of the count, "crossing" writes 300 circle-dotted arrows crossing the canvas from
+// +-10000 about its top left corner, "crossing-centred" about its middle.
 #include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
 
@@ -16,9 +18,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <file> [objects]\n", argv[0]);
         return 2;
     }
-    const int n = argc > 2 ? QByteArray(argv[2]).toInt() : 95000;
+    const bool crossing = argc > 2 && QByteArray(argv[2]).startsWith("crossing");
+    const bool centred = argc > 2 && QByteArray(argv[2]) == "crossing-centred";
+    const int n = crossing ? 300 : argc > 2 ? QByteArray(argv[2]).toInt() : 95000;
     dy::ScopedCanvas canvas;
-    dy::bench::fillDocument(*canvas, n);
+    if (crossing)
+        dy::bench::fillCrossingArrows(*canvas, centred ? dy::kCanvasWidth / 2 : 0,
+                                      centred ? dy::kCanvasHeight / 2 : 0);
+    else
+        dy::bench::fillDocument(*canvas, n);
     const QByteArray bytes = dy::doc::documentBytes(*canvas);
     QFile file(QFile::decodeName(argv[1]));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
