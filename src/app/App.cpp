@@ -132,6 +132,11 @@ void App::Event_Open() {
     if (options_.splashMilliseconds >= 0) {
         Splash& splash = Splash::instance();
         splash.Timer1().setPeriod(options_.splashMilliseconds);
+        // Documents handed over at start-up are read while the splash shows: once it has
+        // painted, the main window is made and opened without being shown, and its Open
+        // reads them in (mainWindowOpened). The window then shows with the drawing.
+        if (!held_.isEmpty())
+            splash.afterFirstPaint([] { Window1::instance().openBeforeShowing(); });
         splash.exec(); // returns when the splash has closed itself
     }
     Window1& w = Window1::instance();

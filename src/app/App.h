@@ -19,7 +19,8 @@ class ReleaseSplashTimer : public Timer {};
 struct AppOptions {
     // How long the splash stays up; below 0 no splash is shown (tests).
     int splashMilliseconds = 2000;
-    // Documents handed over on the command line, opened once the main window is open.
+    // Documents handed over on the command line, opened once the main window is open; with a
+    // splash, the window is opened (not shown) and they are read while the splash shows.
     QStringList documents;
 };
 

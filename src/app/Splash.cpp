@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 namespace dy {
 namespace {
@@ -91,6 +93,10 @@ void Splash::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::white);
         if (!backdrop_.isNull()) p.drawImage(0, 0, backdrop_);
     });
+    if (afterFirstPaint_)
+        QTimer::singleShot(0, this, [action = std::exchange(afterFirstPaint_, {})] {
+            guarded("Splash.afterFirstPaint", action);
+        });
 }
 
 } // namespace dy

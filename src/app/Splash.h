@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 
 class QLabel;
 
@@ -20,6 +21,9 @@ public:
 
     Timer& Timer1() { return timer1_; }
     QLabel* StaticText1() const { return staticText1_; }
+    // Runs once, from the event loop, after the splash's first paint; dropped when the splash
+    // closes unpainted.
+    void afterFirstPaint(std::function<void()> action) { afterFirstPaint_ = std::move(action); }
 
     static constexpr int kWidth = 477;
     static constexpr int kHeight = 360;
@@ -39,6 +43,7 @@ private:
     QLabel* staticText1_ = nullptr;
     QImage backdrop_;
     bool opened_ = false;
+    std::function<void()> afterFirstPaint_;
 };
 
 } // namespace dy

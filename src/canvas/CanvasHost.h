@@ -8,8 +8,8 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <vector>
 #include <cstdint>
+#include <vector>
 
 namespace dy {
 
@@ -29,6 +29,7 @@ public:
 
     // App.w1hasopened: nothing is painted before the main window has opened.
     virtual bool mainWindowOpened() const = 0;
+    // The main window is shown, or being shown (its first paint comes before Qt shows it).
     virtual bool mainWindowVisible() const = 0;
     virtual int mainWindowHeight() const = 0; // 580..824
 
@@ -83,8 +84,8 @@ public:
     // The "Field Position" readout (StaticText24, then StaticText25).
     virtual void showFieldPosition(const QString& vertical, const QString& horizontal) = 0;
     // Module1's drag state.
-    virtual void setCanvasDragOn(bool on) = 0;  // Module1.c1dragison
-    virtual void endColorDrag() = 0;            // Module1.dragon 0, dragswatch black
+    virtual void setCanvasDragOn(bool on) = 0; // Module1.c1dragison
+    virtual void endColorDrag() = 0;           // Module1.dragon 0, dragswatch black
     // The drop in progress less this: Module1.dragplayerdeltax, -y for a drag out of the
     // roster list, (0, 0) for text from anywhere else.
     virtual QPoint dragPlayerDelta() const = 0;

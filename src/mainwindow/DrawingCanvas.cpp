@@ -63,7 +63,7 @@ bool DrawingCanvas::mainWindowOpened() const {
     return window_ && window_->hasOpened();
 }
 bool DrawingCanvas::mainWindowVisible() const {
-    return window_ && window_->isVisible();
+    return window_ && window_->shown();
 }
 int DrawingCanvas::mainWindowHeight() const {
     return window_ ? window_->content()->height() : kWindow1Settings.height;

@@ -324,7 +324,13 @@ void Window1::openWindow() {
     guardEvent("Window1.Open", [this] { Event_Open(); });
 }
 
+void Window1::openBeforeShowing() {
+    showing_ = true;
+    openWindow();
+}
+
 void Window1::setVisible(bool visible) {
+    showing_ = visible;
     if (visible) openWindow();
     QMainWindow::setVisible(visible);
 }

@@ -191,7 +191,15 @@ public:
     // Opens the window: runs the members' Open events in creation order, then Event_Open.
     // Showing the window for the first time opens it before anything is shown.
     void openWindow();
+    // Opens the window ahead of its first showing (a document handed over at start-up is read
+    // while the splash shows); it paints as the shown window it is about to be.
+    void openBeforeShowing();
     void setVisible(bool visible) override;
+    // Shown, or being shown: from the start of a show (its Open paints the canvas before Qt
+    // maps the window) until the window is hidden.
+    bool shown() const {
+        return showing_ || isVisible();
+    }
     bool hasOpened() const {
         return opened_;
     }
@@ -373,6 +381,7 @@ private:
     QStringList boundHandlers_;
     QSet<QString> placeholders_;
     bool openStarted_ = false;
+    bool showing_ = false;
     bool opened_ = false;
     int chosenFontSizeRow_ = -1; // the size popup's last row that was a size
 };

@@ -2,6 +2,7 @@
 // reader into the main window's canvas.
 #include "ShellFixture.h"
 #include "app/App.h"
+#include "app/Splash.h"
 #include "canvas/DocumentCodec.h"
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
@@ -74,6 +75,49 @@ TEST_F(DocumentOpenTest, ADocumentFromTheCommandLineReachesTheCanvasAndTitlesThe
     EXPECT_EQ(w.undocurrentposition, 1);
     EXPECT_TRUE(user->messages.isEmpty());
     EXPECT_TRUE(user->modalsShown.isEmpty()); // an empty drawing: no offer
+}
+
+// A start with the splash: the document is read while the splash shows, so the main window
+// shows with the drawing painted, page outline and all.
+TEST_F(DocumentOpenTest, WithTheSplashTheDocumentIsReadBeforeTheWindowShows) {
+    const QString path = writeDocument(QStringLiteral("Corner drill.dyx"));
+    struct Watch : QObject {
+        drawCanvasClass* canvas;
+        int objectsAtSplashClose = -1, objectsAtShow = -1;
+        bool splashGoneAtShow = false;
+        QString titleAtShow;
+        QColor outlineAtShow;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Hide && dynamic_cast<Splash*>(o))
+                objectsAtSplashClose = canvas->objectCount();
+            auto* w = dynamic_cast<Window1*>(o);
+            if (e->type() == QEvent::Show && w && objectsAtShow < 0) {
+                objectsAtShow = canvas->objectCount();
+                splashGoneAtShow = !Splash::existing() || !Splash::existing()->isVisible();
+                titleAtShow = w->windowTitle();
+                outlineAtShow = w->Canvas1()->backing().pixelColor(30, 30);
+            }
+            return false;
+        }
+    } watch;
+    watch.canvas = &*canvas;
+    qApp->installEventFilter(&watch);
+    App app(AppOptions{300, {path}});
+    app.Event_Open(); // returns once the splash has closed and the main window shows
+    qApp->removeEventFilter(&watch);
+
+    EXPECT_EQ(watch.objectsAtSplashClose, 2);
+    EXPECT_EQ(watch.objectsAtShow, 2);
+    EXPECT_TRUE(watch.splashGoneAtShow);
+    EXPECT_EQ(watch.titleAtShow, QStringLiteral("Corner drill.dyx"));
+    EXPECT_EQ(watch.outlineAtShow, QColor(Qt::black));
+    EXPECT_TRUE(app.heldDocuments().isEmpty());
+    Window1& w = Window1::instance();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(canvas->fieldtype, 1); // the document's pitch, not the preferences'
+    ASSERT_EQ(w.undos.ubound(), 1);
+    EXPECT_EQ(w.undos[1], doc::documentBytes(*canvas));
+    EXPECT_TRUE(user->messages.isEmpty());
 }
 
 TEST_F(DocumentOpenTest, ADesktopDocumentReplacesTheDrawingAfterTheOffer) {
