@@ -3,6 +3,7 @@
 // count is the highest index (ubound). Every access is checked.
 #include "platform/Failures.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     bool isEmpty() const noexcept { return ubound() == 0; }
 
     void append(T value) { items_.push_back(std::move(value)); }
+    // Makes room for n elements in all without changing the list.
+    void reserve(int n) { items_.reserve(static_cast<size_t>(std::max(n, 0))); }
 
     // Inserts before index (1..ubound+1).
     void insert(int index, T value) {
