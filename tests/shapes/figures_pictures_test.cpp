@@ -351,6 +351,34 @@ TEST_F(FigurePictures, MarkerLabelPlacedByItsLength) {
         }
 }
 
+// A marker keeps its badge until its colours or label change: each step changes one.
+TEST_F(FigurePictures, AMarkerShowsTheBadgeOfItsLatestLook) {
+    const Color blue(0, 0, 150), red(150, 0, 0), yellow(255, 255, 0), white(255, 255, 255);
+    struct Step {
+        Color dot, number;
+        QString label;
+    };
+    const Step steps[] = {{blue, yellow, "7"},
+                          {blue, yellow, "12"},
+                          {red, yellow, "12"},
+                          {red, white, "12"},
+                          {red, white, "12"}};
+    auto kept = make<Markerclass>(20, 20, 16, 16);
+    for (const Step& s : steps) {
+        auto fresh = make<Markerclass>(20, 20, 16, 16);
+        for (auto* m : {kept.get(), fresh.get()}) {
+            m->fillclr = s.dot;
+            m->borderclr = s.number;
+            m->text = s.label;
+        }
+        Picture got(60, 60), want(60, 60);
+        kept->draw(got.graphics());
+        fresh->draw(want.graphics());
+        EXPECT_TRUE(sameImage(got, want))
+            << s.label.toStdString() << " " << s.dot.rgb << " " << s.number.rgb;
+    }
+}
+
 TEST_F(FigurePictures, ConeTakesItsColourInTheMasksShape) {
     auto c = make<Coneclass>(20, 20, 10, 10);
     c->fillclr = Color(0, 0, 255);

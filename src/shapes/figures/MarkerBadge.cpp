@@ -38,7 +38,8 @@ PicturePtr markerBadge(Color fill, Color number, const QString& text) {
     // Room for the badges of several big lists in two colours each: a recoloured list makes
     // its badges once and repaints after it (or a recolour back) find them.
     thread_local PictureMemo badges(kBadgeMemoSize);
-    const QString look = QStringLiteral("%1 %2 ").arg(fill.rgb).arg(number.rgb) + text;
+    const QString look = QString::number(fill.rgb) + QLatin1Char(' ') +
+                         QString::number(number.rgb) + QLatin1Char(' ') + text;
     return badges.get(look, {disc}, [&] { return makeBadge(disc, fill, number, text); });
 }
 

@@ -161,6 +161,18 @@ void Flagclass::Event_paint(Graphics& g) {
 
 // --- Marker -----------------------------------------------------------------------------
 
+namespace {
+
+// The badge a marker shows, kept until its colours, its label or the disc picture change.
+struct MarkerBadgeCache : PaintCache {
+    Color fill, number;
+    QString text;
+    PicturePtr disc;
+    PicturePtr badge;
+};
+
+} // namespace
+
 void Markerclass::Event_paint(Graphics& g) {
     if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
@@ -176,8 +188,21 @@ void Markerclass::Event_paint(Graphics& g) {
                      toInt32(top + 11 * road.multX));
         return;
     }
-    if (const PicturePtr badge = markerBadge(fillclr, borderclr, text))
-        g.drawPicture(badge.get(), left, top);
+    const PicturePtr disc = x_markermask();
+    auto* cached = dynamic_cast<MarkerBadgeCache*>(paintCache.get());
+    if (!cached || cached->fill != fillclr || cached->number != borderclr || cached->text != text ||
+        cached->disc != disc) {
+        auto fresh = std::make_shared<MarkerBadgeCache>();
+        fresh->badge = markerBadge(fillclr, borderclr, text);
+        if (!fresh->badge) return;
+        fresh->fill = fillclr;
+        fresh->number = borderclr;
+        fresh->text = text;
+        fresh->disc = disc;
+        cached = fresh.get();
+        paintCache = std::move(fresh);
+    }
+    g.drawPicture(cached->badge.get(), left, top);
 }
 
 void Markerclass::Event_doubleClick() {
