@@ -400,8 +400,11 @@ QStringList Graphics::wrapLines(const QString& text, int wrapWidth) const {
 void Graphics::drawString(const QString& text, double x, double y, int wrapWidth) {
     const QFont font = currentFont();
     const QColor c = fore_.toQColor();
-    const QStringList lines = wrapLines(text, wrapWidth);
-    const int lineHeight = QFontMetrics(font).height();
+    // One line needs neither breaking nor the line height.
+    const bool oneLine = wrapWidth <= 0 && !text.contains(QLatin1Char('\r')) &&
+                         !text.contains(QLatin1Char('\n'));
+    const QStringList lines = oneLine ? QStringList{text} : wrapLines(text, wrapWidth);
+    const int lineHeight = oneLine ? 0 : QFontMetrics(font).height();
     withPainter([&](QPainter& p) {
         p.setFont(font);
         p.setPen(c);
