@@ -167,3 +167,34 @@ TEST(Graphics, TextLinesFollowParagraphEndsOneLineHeightApart) {
     EXPECT_NE(drawn({}, "ab\ncd")->image(), drawn({}, "ab")->image());
     EXPECT_NE(drawn({}, "ab")->image(), drawn({}, "")->image());
 }
+
+// Fonts by name, pixel size and style: every argument counts, asked in any order and again.
+TEST(Graphics, FontsFollowEveryArgument) {
+    struct Case {
+        QString name;
+        double size;
+        bool bold, italic, underline;
+        QString family;
+        int pixels;
+    };
+    const Case cases[] = {
+        {"Arial", 10, true, false, false, "Liberation Sans", 10},
+        {"Arial", 10, false, false, false, "Liberation Sans", 10},
+        {"Arial", 10, false, true, false, "Liberation Sans", 10},
+        {"Arial", 10, false, false, true, "Liberation Sans", 10},
+        {"Arial", 10.6, false, false, false, "Liberation Sans", 11},
+        {"Arial", 0, false, false, false, "Liberation Sans", 12},
+        {"system", 10, true, false, false, "Liberation Sans", 10},
+        {"geneva", 10, true, false, false, "DejaVu Sans", 10},
+        {"Liberation Serif", 14, false, false, false, "Liberation Serif", 14},
+    };
+    for (int round = 1; round <= 3; ++round)
+        for (const Case& c : cases) {
+            const QFont f = makeFont(c.name, c.size, c.bold, c.italic, c.underline);
+            EXPECT_EQ(f.family(), c.family) << c.name.toStdString() << " round " << round;
+            EXPECT_EQ(f.pixelSize(), c.pixels) << c.size;
+            EXPECT_EQ(f.bold(), c.bold);
+            EXPECT_EQ(f.italic(), c.italic);
+            EXPECT_EQ(f.underline(), c.underline);
+        }
+}
