@@ -167,8 +167,8 @@ void shapeClass::generatepoints(std::int32_t px1, std::int32_t py1, std::int32_t
     const std::int32_t step = std::max(pinterval, kMinPathInterval);
     const std::int32_t gap = std::max(pendgap, step);
 
-    // Samples lie `step` apart along chords of the path, so there are no more than the
-    // length of its control polygon (at least the path's) holds, and the starting point.
+    // Samples lie at least `step` apart on the path, which is no longer than its control
+    // polygon: room for that many, and for the walk's starting point.
     const double hull = std::hypot(double(pc0x) - px1, double(pc0y) - py1) +
                         std::hypot(double(pc1x) - pc0x, double(pc1y) - pc0y) +
                         std::hypot(double(px2) - pc1x, double(py2) - pc1y);
