@@ -7,10 +7,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 
 namespace dy {
 
@@ -23,11 +25,27 @@ QString resolveFontFamily(const QString& name) {
 }
 
 QFont makeFont(const QString& name, double pixelSize, bool bold, bool italic, bool underline) {
+    // The last few fonts made are handed out again: copies share what Qt has worked out for
+    // a font (its font engine), which a font made anew looks up again.
+    struct Made {
+        QString name;
+        double pixelSize = 0;
+        bool bold = false, italic = false, underline = false;
+        QFont font;
+    };
+    thread_local std::array<std::optional<Made>, 8> made;
+    thread_local std::size_t next = 0;
+    for (const std::optional<Made>& m : made)
+        if (m && m->pixelSize == pixelSize && m->bold == bold && m->italic == italic &&
+            m->underline == underline && m->name == name)
+            return m->font;
     QFont f(resolveFontFamily(name));
     f.setPixelSize(pixelSize > 0 ? qMax(1, Round(pixelSize)) : 12);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
+    made[next] = Made{name, pixelSize, bold, italic, underline, f};
+    next = (next + 1) % made.size();
     return f;
 }
 
@@ -400,8 +418,11 @@ QStringList Graphics::wrapLines(const QString& text, int wrapWidth) const {
 void Graphics::drawString(const QString& text, double x, double y, int wrapWidth) {
     const QFont font = currentFont();
     const QColor c = fore_.toQColor();
-    const QStringList lines = wrapLines(text, wrapWidth);
-    const int lineHeight = QFontMetrics(font).height();
+    // One line needs neither breaking nor the line height.
+    const bool oneLine =
+        wrapWidth <= 0 && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+    const QStringList lines = oneLine ? QStringList{text} : wrapLines(text, wrapWidth);
+    const int lineHeight = oneLine ? 0 : QFontMetrics(font).height();
     withPainter([&](QPainter& p) {
         p.setFont(font);
         p.setPen(c);

@@ -3,6 +3,7 @@
 // count is the highest index (ubound). Every access is checked.
 #include "platform/Failures.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,31 +11,33 @@ namespace dy {
 
 template <typename T> class SlotList {
 public:
-    SlotList() : items_(1) {}
+    SlotList() = default; // an empty list allocates nothing
 
     // Highest index in use; 0 when the list holds nothing.
-    int ubound() const noexcept { return static_cast<int>(items_.size()) - 1; }
+    int ubound() const noexcept { return static_cast<int>(items_.size()); }
     int count() const noexcept { return ubound(); }
     bool isEmpty() const noexcept { return ubound() == 0; }
 
     void append(T value) { items_.push_back(std::move(value)); }
+    // Makes room for n elements in all without changing the list.
+    void reserve(int n) { items_.reserve(static_cast<size_t>(std::max(n, 0))); }
 
     // Inserts before index (1..ubound+1).
     void insert(int index, T value) {
         if (index < 1 || index > ubound() + 1) throw OutOfBoundsException();
-        items_.insert(items_.begin() + index, std::move(value));
+        items_.insert(items_.begin() + (index - 1), std::move(value));
     }
 
     // Removes the element at index (1..ubound).
     void remove(int index) {
         check(index);
-        items_.erase(items_.begin() + index);
+        items_.erase(items_.begin() + (index - 1));
     }
 
     T take(int index) {
         check(index);
-        T v = std::move(items_[static_cast<size_t>(index)]);
-        items_.erase(items_.begin() + index);
+        T v = std::move(item(index));
+        items_.erase(items_.begin() + (index - 1));
         return v;
     }
 
@@ -51,27 +54,26 @@ public:
             taken[static_cast<size_t>(from)] = true;
         }
         std::vector<T> next;
-        next.reserve(n + 1);
-        next.push_back(std::move(items_[0]));
+        next.reserve(n);
         for (int from : order)
-            next.push_back(std::move(items_[static_cast<size_t>(from)]));
+            next.push_back(std::move(item(from)));
         items_.swap(next);
     }
 
     // Empties the list, keeping slot 0.
     void clear() {
-        items_.resize(1);
-        items_[0] = T{};
+        items_.clear();
+        slotZero_ = T{};
     }
 
     // Index 0 is the empty slot and may be read; anything beyond ubound throws.
     T& operator[](int index) {
         checkWithZero(index);
-        return items_[static_cast<size_t>(index)];
+        return index == 0 ? slotZero_ : item(index);
     }
     const T& operator[](int index) const {
         checkWithZero(index);
-        return items_[static_cast<size_t>(index)];
+        return index == 0 ? slotZero_ : items_[static_cast<size_t>(index - 1)];
     }
     T& at(int index) { return (*this)[index]; }
     const T& at(int index) const { return (*this)[index]; }
@@ -81,17 +83,20 @@ public:
     // Index of the first element equal to value, or -1.
     int indexOf(const T& value) const {
         for (int i = 1; i <= ubound(); ++i)
-            if (items_[static_cast<size_t>(i)] == value) return i;
+            if (items_[static_cast<size_t>(i - 1)] == value) return i;
         return -1;
     }
 
     // Iteration covers elements 1..ubound.
-    auto begin() { return items_.begin() + 1; }
+    auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
-    auto begin() const { return items_.begin() + 1; }
+    auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-    void swap(SlotList& other) noexcept { items_.swap(other.items_); }
+    void swap(SlotList& other) noexcept {
+        items_.swap(other.items_);
+        std::swap(slotZero_, other.slotZero_);
+    }
 
 private:
     void check(int index) const {
@@ -100,7 +105,10 @@ private:
     void checkWithZero(int index) const {
         if (index < 0 || index > ubound()) throw OutOfBoundsException();
     }
-    std::vector<T> items_;
+    T& item(int index) { return items_[static_cast<size_t>(index - 1)]; }
+
+    T slotZero_{};         // slot 0, kept apart
+    std::vector<T> items_; // elements 1..ubound
 };
 
 } // namespace dy

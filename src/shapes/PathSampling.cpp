@@ -13,6 +13,8 @@ namespace dy {
 
 namespace {
 
+constexpr double kSampleRoom = 1 << 16; // room made ahead at most; longer walks grow
+
 struct Pt {
     double x = 0, y = 0;
 };
@@ -164,6 +166,15 @@ void shapeClass::generatepoints(std::int32_t px1, std::int32_t py1, std::int32_t
     // Values outside what the walk can take are raised: a walk with them need not end.
     const std::int32_t step = std::max(pinterval, kMinPathInterval);
     const std::int32_t gap = std::max(pendgap, step);
+
+    // Samples lie at least `step` apart on the path, which is no longer than its control
+    // polygon: room for that many, and for the walk's starting point.
+    const double hull = std::hypot(double(pc0x) - px1, double(pc0y) - py1) +
+                        std::hypot(double(pc1x) - pc0x, double(pc1y) - pc0y) +
+                        std::hypot(double(px2) - pc1x, double(py2) - pc1y);
+    const int room = int(std::min(hull / step + 3, double(kSampleRoom)));
+    countx.reserve(room);
+    county.reserve(room);
 
     bool originFirst = false; // sample 1 is the walk's starting point (0, 0), not on the path
     if (px1 == px2 && px1 == pc0x && px1 == pc1x) {

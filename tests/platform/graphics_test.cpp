@@ -1,7 +1,9 @@
 // Pixel rules of the graphics context.
 #include "platform/Graphics.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace dy;
 
@@ -124,4 +126,75 @@ TEST(Graphics, SizeFollowsAReplacedImage) {
     backing = QImage(30, 40, QImage::Format_RGB32);
     EXPECT_EQ(g.width(), 30);
     EXPECT_EQ(g.height(), 40);
+}
+
+// Text is drawn at its baseline in the state's font; each paragraph end (CR, LF or CR LF)
+// starts a line one line height lower, as if each line were drawn on its own.
+TEST(Graphics, TextLinesFollowParagraphEndsOneLineHeightApart) {
+    auto drawn = [](const QStringList& lines, const QString& text) {
+        auto pic = std::make_unique<Picture>(120, 80);
+        Graphics& g = pic->graphics();
+        g.setForeColor(kInk);
+        g.setTextFont(QStringLiteral("Arial"));
+        g.setTextSize(14);
+        if (!text.isNull()) {
+            g.drawString(text, 5, 20);
+            return pic;
+        }
+        for (int n = 0; n < lines.size(); ++n) {
+            QImage& img = pic->mutableImage();
+            QPainter p(&img);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setFont(g.currentFont());
+            p.setPen(kInk.toQColor());
+            p.drawText(QPointF(5, 20 + n * g.textHeight()), lines[n]);
+        }
+        return pic;
+    };
+    struct Case {
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {{"Player 7", {"Player 7"}},
+                          {"", {""}},
+                          {"ab\ncd", {"ab", "cd"}},
+                          {"ab\r\ncd", {"ab", "cd"}},
+                          {"ab\rcd\n\nef", {"ab", "cd", "", "ef"}}};
+    for (const Case& c : cases) {
+        const auto got = drawn({}, c.text);
+        EXPECT_EQ(got->image(), drawn(c.lines, QString())->image()) << c.text.toStdString();
+    }
+    EXPECT_NE(drawn({}, "ab\ncd")->image(), drawn({}, "ab")->image());
+    EXPECT_NE(drawn({}, "ab")->image(), drawn({}, "")->image());
+}
+
+// Fonts by name, pixel size and style: every argument counts, asked in any order and again.
+TEST(Graphics, FontsFollowEveryArgument) {
+    struct Case {
+        QString name;
+        double size;
+        bool bold, italic, underline;
+        QString family;
+        int pixels;
+    };
+    const Case cases[] = {
+        {"Arial", 10, true, false, false, "Liberation Sans", 10},
+        {"Arial", 10, false, false, false, "Liberation Sans", 10},
+        {"Arial", 10, false, true, false, "Liberation Sans", 10},
+        {"Arial", 10, false, false, true, "Liberation Sans", 10},
+        {"Arial", 10.6, false, false, false, "Liberation Sans", 11},
+        {"Arial", 0, false, false, false, "Liberation Sans", 12},
+        {"system", 10, true, false, false, "Liberation Sans", 10},
+        {"geneva", 10, true, false, false, "DejaVu Sans", 10},
+        {"Liberation Serif", 14, false, false, false, "Liberation Serif", 14},
+    };
+    for (int round = 1; round <= 3; ++round)
+        for (const Case& c : cases) {
+            const QFont f = makeFont(c.name, c.size, c.bold, c.italic, c.underline);
+            EXPECT_EQ(f.family(), c.family) << c.name.toStdString() << " round " << round;
+            EXPECT_EQ(f.pixelSize(), c.pixels) << c.size;
+            EXPECT_EQ(f.bold(), c.bold);
+            EXPECT_EQ(f.italic(), c.italic);
+            EXPECT_EQ(f.underline(), c.underline);
+        }
 }

@@ -4,6 +4,7 @@
 #include "figures_fixture.h"
 #include "shapes/Figures.h"
 #include "shapes/figures/BibShading.h"
+#include "shapes/figures/ConeImage.h"
 #include "shapes/figures/EquipmentPictures.h"
 #include "shapes/figures/FieldPlayerPictures.h"
 
@@ -350,6 +351,34 @@ TEST_F(FigurePictures, MarkerLabelPlacedByItsLength) {
         }
 }
 
+// A marker keeps its badge until its colours or label change: each step changes one.
+TEST_F(FigurePictures, AMarkerShowsTheBadgeOfItsLatestLook) {
+    const Color blue(0, 0, 150), red(150, 0, 0), yellow(255, 255, 0), white(255, 255, 255);
+    struct Step {
+        Color dot, number;
+        QString label;
+    };
+    const Step steps[] = {{blue, yellow, "7"},
+                          {blue, yellow, "12"},
+                          {red, yellow, "12"},
+                          {red, white, "12"},
+                          {red, white, "12"}};
+    auto kept = make<Markerclass>(20, 20, 16, 16);
+    for (const Step& s : steps) {
+        auto fresh = make<Markerclass>(20, 20, 16, 16);
+        for (auto* m : {kept.get(), fresh.get()}) {
+            m->fillclr = s.dot;
+            m->borderclr = s.number;
+            m->text = s.label;
+        }
+        Picture got(60, 60), want(60, 60);
+        kept->draw(got.graphics());
+        fresh->draw(want.graphics());
+        EXPECT_TRUE(sameImage(got, want))
+            << s.label.toStdString() << " " << s.dot.rgb << " " << s.number.rgb;
+    }
+}
+
 TEST_F(FigurePictures, ConeTakesItsColourInTheMasksShape) {
     auto c = make<Coneclass>(20, 20, 10, 10);
     c->fillclr = Color(0, 0, 255);
@@ -376,6 +405,30 @@ int largestChannelDifference(const Picture& a, const Picture& b) {
     return largest;
 }
 
+const Color kConeGround(30, 140, 40);
+
+std::unique_ptr<Picture> coneGround() {
+    auto pic = std::make_unique<Picture>(100, 90);
+    pic->graphics().setForeColor(kConeGround);
+    pic->graphics().fillRect(0, 0, 100, 90);
+    return pic;
+}
+
+// The ground with a masked picture of the cone's whole box on it: the fill colour through
+// the cone mask scaled to the box.
+std::unique_ptr<Picture> wholeConeOnGround(const QRect& box, Color fill) {
+    Picture whole(box.width(), box.height());
+    whole.graphics().setForeColor(fill);
+    whole.graphics().fillRect(0, 0, box.width(), box.height());
+    auto mask = Picture::create(box.width(), box.height());
+    mask->graphics().drawPicture(x_conemask().get(), 0, 0, box.width(), box.height());
+    whole.setMask(mask);
+    auto want = coneGround();
+    want->graphics().drawPicture(&whole, box.x(), box.y());
+    want->graphics().flush();
+    return want;
+}
+
 } // namespace
 
 // A cone looks like the fill colour in a masked picture of its whole box, the cone mask
@@ -383,13 +436,7 @@ int largestChannelDifference(const Picture& a, const Picture& b) {
 // Only the part on the surface is scaled; a box stretched far off the surface may round a
 // few mask greys the other way.
 TEST_F(FigurePictures, ConeMatchesAMaskedPictureOfItsWholeBox) {
-    const Color ground(30, 140, 40), fill(200, 40, 10);
-    auto onGround = [&] {
-        auto pic = std::make_unique<Picture>(100, 90);
-        pic->graphics().setForeColor(ground);
-        pic->graphics().fillRect(0, 0, 100, 90);
-        return pic;
-    };
+    const Color fill(200, 40, 10);
     struct Case {
         QRect box;
         int tolerance;
@@ -398,28 +445,66 @@ TEST_F(FigurePictures, ConeMatchesAMaskedPictureOfItsWholeBox) {
                           {{-30, -12, 64, 50}, 0},   {{70, 60, 45, 38}, 0},
                           {{-20, -40, 150, 170}, 0}, {{-500, 30, 530, 20}, 1}};
     for (const auto& [box, tolerance] : cases) {
-        Picture whole(box.width(), box.height());
-        whole.graphics().setForeColor(fill);
-        whole.graphics().fillRect(0, 0, box.width(), box.height());
-        auto mask = Picture::create(box.width(), box.height());
-        mask->graphics().drawPicture(x_conemask().get(), 0, 0, box.width(), box.height());
-        whole.setMask(mask);
-        auto want = onGround();
-        want->graphics().drawPicture(&whole, box.x(), box.y());
-        want->graphics().flush();
-
+        const auto want = wholeConeOnGround(box, fill);
         auto cone = make<Coneclass>(box.x(), box.y(), box.width(), box.height());
         cone->fillclr = fill;
         for (int paint = 1; paint <= 2; ++paint) { // the first paint and a repaint
-            auto got = onGround();
+            auto got = coneGround();
             cone->draw(got->graphics());
             got->graphics().flush();
             EXPECT_LE(largestChannelDifference(*got, *want), tolerance)
                 << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
                 << " paint " << paint;
-            EXPECT_FALSE(sameImage(*got, *onGround())) << "the cone shows";
+            EXPECT_FALSE(sameImage(*got, *coneGround())) << "the cone shows";
         }
     }
+}
+
+// Cones of one box size, visible part and colour share one picture; a cone that differs in
+// any of them (each case differs from an earlier one in one only) gets its own, so every
+// cone, painted after all those before it, shows exactly its own whole masked box.
+TEST_F(FigurePictures, ConesShareAPictureOnlyWithTheSameLook) {
+    const Color red(200, 40, 10), blue(20, 60, 210);
+    struct Case {
+        QRect box;
+        Color fill;
+    };
+    const Case cases[] = {
+        {{20, 20, 30, 24}, red},  {{50, 40, 30, 24}, red},  // the same look elsewhere
+        {{20, 20, 30, 24}, blue},                           // colour
+        {{80, 20, 30, 24}, red},  {{80, 20, 40, 24}, red},  // box size, same visible part
+        {{-10, 20, 30, 24}, red},                           // where the visible part starts
+        {{20, 76, 30, 24}, red},  {{20, -10, 30, 24}, red}, // the same along y
+        {{20, 76, 30, 30}, red},                            // box height, same part
+    };
+    for (int round = 1; round <= 2; ++round)
+        for (const auto& [box, fill] : cases) {
+            auto cone = make<Coneclass>(box.x(), box.y(), box.width(), box.height());
+            cone->fillclr = fill;
+            auto got = coneGround();
+            cone->draw(got->graphics());
+            got->graphics().flush();
+            EXPECT_TRUE(sameImage(*got, *wholeConeOnGround(box, fill)))
+                << box.x() << "," << box.y() << " " << box.width() << "x" << box.height() << " "
+                << fill.rgb << " round " << round;
+        }
+    // One cone recoloured and moved in place is painted anew each time.
+    auto cone = make<Coneclass>(20, 20, 30, 24);
+    for (const auto& [box, fill] : cases) {
+        cone->left = box.x(), cone->top = box.y(), cone->width = box.width();
+        cone->height = box.height(), cone->fillclr = fill;
+        auto got = coneGround();
+        cone->draw(got->graphics());
+        got->graphics().flush();
+        EXPECT_TRUE(sameImage(*got, *wholeConeOnGround(box, fill)))
+            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    }
+    // The same look is one image.
+    const QImage a = coneScreenImage(x_conemask(), {30, 24}, {0, 0, 30, 24}, red);
+    EXPECT_EQ(coneScreenImage(x_conemask(), {30, 24}, {0, 0, 30, 24}, red).cacheKey(),
+              a.cacheKey());
+    EXPECT_NE(coneScreenImage(x_conemask(), {30, 24}, {0, 0, 30, 24}, blue).cacheKey(),
+              a.cacheKey());
 }
 
 TEST_F(FigurePictures, FiguresWithoutAnAreaPaintNothing) {

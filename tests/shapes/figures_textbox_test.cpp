@@ -65,6 +65,14 @@ TEST_F(TextBoxPaint, LinesTakeTheirAlignment) {
         EXPECT_EQ(t->width, 80);
         EXPECT_EQ(t->height, 2 * pic.graphics().textHeight()) << c.alignment;
     }
+    // One box keeps its layout while its alignment changes (first painted left-aligned).
+    auto kept = box("alpha beta gamma", 1, 80);
+    for (const auto& c : cases) {
+        kept->alignment = c.alignment;
+        Picture pic(400, 300);
+        kept->draw(pic.graphics());
+        EXPECT_TRUE((pic.image() == expected(lines, c.x, 50, 12))) << "kept " << c.alignment;
+    }
 }
 
 TEST_F(TextBoxPaint, CentredLinePlacement) {

@@ -27,7 +27,7 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 struct TextBoxLines : PaintCache {
     struct Line {
         QString text;
-        int width = 0;
+        int width = -1; // measured when an alignment first needs it
     };
     QString text;
     int breakWidth = 0;
@@ -47,7 +47,7 @@ struct TextBoxLines : PaintCache {
 };
 
 // The box's lines, at least the first `needed` of them (all when the text has fewer).
-const TextBoxLines& textBoxLines(textClass& box, Graphics& g, std::int64_t needed) {
+TextBoxLines& textBoxLines(textClass& box, Graphics& g, std::int64_t needed) {
     const QFont breakFont =
         makeFont(box.textfont, box.fontsize, box.bold, box.italic, box.underline);
     const QFont drawFont = g.currentFont();
@@ -70,7 +70,6 @@ const TextBoxLines& textBoxLines(textClass& box, Graphics& g, std::int64_t neede
         for (qsizetype i = qsizetype(cache->lines.size()); i < spans.size(); ++i) {
             TextBoxLines::Line line;
             line.text = trimmedTextLine(box.text, spans[i]);
-            line.width = g.stringWidth(line.text);
             cache->lines.push_back(std::move(line));
         }
     }
@@ -105,8 +104,7 @@ void textClass::Event_paint(Graphics& g) {
     // rest from what was broken until the rest is needed).
     const int drawnLineHeight = std::max(1, g.textHeight());
     const std::int64_t lastReaching = (std::int64_t(g.height()) - top) / drawnLineHeight + 2;
-    const TextBoxLines& layout =
-        textBoxLines(*this, g, std::max<std::int64_t>(1, lastReaching + 1));
+    TextBoxLines& layout = textBoxLines(*this, g, std::max<std::int64_t>(1, lastReaching + 1));
     const int lineHeight = layout.lineHeight;
     height = toInt32(layout.lineCount() * lineHeight);
     const int boxWidth = wrapwidth;
@@ -120,7 +118,9 @@ void textClass::Event_paint(Graphics& g) {
     const std::int64_t lastVisible = std::min<std::int64_t>(
         qsizetype(layout.lines.size()) - 1, floorDiv(std::int64_t(g.height()) - top, step) + 1);
     for (std::int64_t n = firstVisible; n <= lastVisible; ++n) {
-        const TextBoxLines::Line& line = layout.lines[std::size_t(n)];
+        TextBoxLines::Line& line = layout.lines[std::size_t(n)];
+        // Measured in the drawing font, which is part of the layout's key.
+        if (alignment >= kAlignCentre && line.width < 0) line.width = g.stringWidth(line.text);
         int x = left;
         if (alignment == kAlignCentre)
             x = toInt32(left + boxWidth / 2.0 - line.width / 2.0);

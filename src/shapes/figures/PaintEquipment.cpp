@@ -3,13 +3,13 @@
 #include "platform/Graphics.h"
 #include "shapes/Figures.h"
 #include "shapes/ShapeEditors.h"
+#include "shapes/figures/ConeImage.h"
 #include "shapes/figures/EquipmentPictures.h"
 #include "shapes/figures/FigurePaint.h"
 #include "shapes/figures/MarkerBadge.h"
 
 #include <QImage>
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 
 namespace dy {
@@ -70,7 +70,7 @@ namespace {
 
 // A cone's picture of the part of its box on the surface, kept until the box, the colour,
 // the road or that part change. On the screen road it is the fill colour with the scaled
-// mask as alpha, premultiplied, as a masked picture composes.
+// mask as alpha (ConeImage.h), shared with cones of the same look.
 struct ConePicture : PaintCache {
     QRect box, part;
     Color fill;
@@ -80,31 +80,6 @@ struct ConePicture : PaintCache {
     QImage screen;
     std::unique_ptr<Picture> picture;
 };
-
-// Turns a mask (RGB32) into the fill colour through it, premultiplied, as a masked picture
-// composes: the mask's grey (qGray) hides, white wholly. In place: a cone keeps no second
-// picture of its size.
-QImage maskedFill(QImage mask, Color fill) {
-    const std::uint32_t rb = fill.rgb & 0xFF00FFu, g = (fill.rgb >> 8) & 0xFFu;
-    const int w = mask.width(), h = mask.height();
-    for (int y = 0; y < h; ++y) {
-        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(mask.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t m = row[x];
-            const std::uint32_t grey =
-                (((m >> 16) & 0xFFu) * 11 + ((m >> 8) & 0xFFu) * 16 + (m & 0xFFu) * 5) >> 5;
-            const std::uint32_t a = 255 - grey;
-            // qPremultiply of (a, fill)
-            std::uint32_t t = rb * a;
-            t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
-            std::uint32_t u = g * a;
-            u = (u + ((u >> 8) & 0xFFu) + 0x80u) & 0xFF00u;
-            row[x] = u | t | (a << 24);
-        }
-    }
-    mask.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied); // the same bytes
-    return mask;
-}
 
 } // namespace
 
@@ -140,14 +115,8 @@ void Coneclass::Event_paint(Graphics& g) {
     auto cache = std::make_shared<ConePicture>();
     if (!road.print) {
         // The cone's outline is the mask's, fitted to the box.
-        QImage scaled;
-        {
-            Picture mask(pw, ph);
-            mask.graphics().drawPicture(shape.get(), dx, dy, width, height);
-            mask.graphics().flush();
-            scaled = mask.image();
-        } // the picture and its graphics are gone: the pixels are the image's alone
-        cache->screen = maskedFill(std::move(scaled), fillclr);
+        cache->screen =
+            coneScreenImage(shape, box.size(), part.translated(-box.topLeft()), fillclr);
     } else {
         auto p = std::make_unique<Picture>(pw, ph);
         Graphics& pg = p->graphics();
@@ -192,6 +161,18 @@ void Flagclass::Event_paint(Graphics& g) {
 
 // --- Marker -----------------------------------------------------------------------------
 
+namespace {
+
+// The badge a marker shows, kept until its colours, its label or the disc picture change.
+struct MarkerBadgeCache : PaintCache {
+    Color fill, number;
+    QString text;
+    PicturePtr disc;
+    PicturePtr badge;
+};
+
+} // namespace
+
 void Markerclass::Event_paint(Graphics& g) {
     if (emptyBox(*this)) return;
     const PaintRoad road = paintRoadFor(*this);
@@ -207,8 +188,21 @@ void Markerclass::Event_paint(Graphics& g) {
                      toInt32(top + 11 * road.multX));
         return;
     }
-    if (const PicturePtr badge = markerBadge(fillclr, borderclr, text))
-        g.drawPicture(badge.get(), left, top);
+    const PicturePtr disc = x_markermask();
+    auto* cached = dynamic_cast<MarkerBadgeCache*>(paintCache.get());
+    if (!cached || cached->fill != fillclr || cached->number != borderclr || cached->text != text ||
+        cached->disc != disc) {
+        auto fresh = std::make_shared<MarkerBadgeCache>();
+        fresh->badge = markerBadge(fillclr, borderclr, text);
+        if (!fresh->badge) return;
+        fresh->fill = fillclr;
+        fresh->number = borderclr;
+        fresh->text = text;
+        fresh->disc = disc;
+        cached = fresh.get();
+        paintCache = std::move(fresh);
+    }
+    g.drawPicture(cached->badge.get(), left, top);
 }
 
 void Markerclass::Event_doubleClick() {
