@@ -13,29 +13,29 @@ constexpr qint64 kChunkBytes = 64 * 1024;
 
 BinaryStream::BinaryStream(QIODevice* device) : dev_(device) {
     if (dev_ && dev_->isReadable() && !dev_->isWritable()) {
-        inMemory_ = true;
+        buffered_ = true;
         blockStart_ = dev_->pos();
         length_ = dev_->size();
     }
 }
 
 BinaryStream::BinaryStream(const QByteArray& block)
-    : inMemory_(true), block_(block), length_(block.size()) {}
+    : buffered_(true), block_(block), length_(block.size()) {}
 
-BinaryStream::BinaryStream() : inMemory_(true), writable_(true) {}
+BinaryStream::BinaryStream() : buffered_(true), writable_(true) {}
 
 BinaryStream::~BinaryStream() = default;
 
 qint64 BinaryStream::position() const {
-    if (inMemory_) return blockStart_ + at_;
+    if (buffered_) return blockStart_ + at_;
     return dev_ ? dev_->pos() : 0;
 }
 qint64 BinaryStream::length() const {
-    if (inMemory_) return length_;
+    if (buffered_) return length_;
     return dev_ ? dev_->size() : 0;
 }
 bool BinaryStream::seek(qint64 pos) {
-    if (!inMemory_) return dev_ && dev_->seek(pos);
+    if (!buffered_) return dev_ && dev_->seek(pos);
     if (pos < 0 || pos > length_) return false;
     if (pos >= blockStart_ && pos <= blockStart_ + block_.size()) {
         at_ = pos - blockStart_;
@@ -58,13 +58,13 @@ QByteArray BinaryStream::data() const {
 }
 
 void BinaryStream::read(char* p, qint64 n) {
-    if (inMemory_ && n >= 0 && n <= block_.size() - at_) {
+    if (buffered_ && n >= 0 && n <= block_.size() - at_) {
         std::memcpy(p, block_.constData() + at_, std::size_t(n));
         at_ += n;
         return;
     }
     if (n < 0 || remaining() < n) throw EndOfStream();
-    if (!inMemory_) {
+    if (!buffered_) {
         if (!dev_ || dev_->read(p, n) != n) throw EndOfStream();
         return;
     }
@@ -97,7 +97,7 @@ void BinaryStream::readFromDevice(char* p, qint64 n) {
 }
 
 void BinaryStream::write(const char* p, qint64 n) {
-    if (!inMemory_) {
+    if (!buffered_) {
         if (!dev_ || dev_->write(p, n) != n) ok_ = false;
         return;
     }

@@ -69,9 +69,10 @@ private:
 
     QIODevice* dev_ = nullptr;
     bool ok_ = true;
-    // In memory: block_ holds the stream's bytes from position blockStart_ on (the whole
-    // block, or the part of a read-only device read last) and at_ is the next one.
-    bool inMemory_ = false;
+    // Buffered (a memory block, or a read-only device read in chunks): block_ holds the
+    // stream's bytes from position blockStart_ on (the whole block, or the chunk of the device
+    // read last) and at_ is the next one. Otherwise the device is read and written directly.
+    bool buffered_ = false;
     bool writable_ = false; // a memory block of the default constructor
     QByteArray block_;
     qint64 blockStart_ = 0;
