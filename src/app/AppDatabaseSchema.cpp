@@ -1,5 +1,7 @@
 #include "app/AppDatabaseSchema.h"
 
+#include "platform/Database.h"
+
 namespace dy {
 namespace {
 
@@ -202,6 +204,17 @@ QString seedInsertStatement(const SeedTable& table) {
         marks << QStringLiteral("?");
     return QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
         .arg(table.table, table.columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+bool insertSeedRows(Database& db, const SeedTable& table) {
+    const QString sql = seedInsertStatement(table);
+    for (const QStringList& row : table.rows) {
+        QVariantList values;
+        for (const QString& v : row)
+            values << v;
+        if (!db.execute(sql, values)) return false;
+    }
+    return true;
 }
 
 const QStringList& formationPitchPrefixes() {

@@ -6,6 +6,8 @@
 
 namespace dy {
 
+class Database;
+
 // The nine CREATE TABLE statements, in creation order.
 const QStringList& appSchemaStatements();
 
@@ -28,6 +30,8 @@ const std::vector<SeedTable>& appSeedTables();
 
 // "INSERT INTO coaches(serial,item) VALUES(?,?)".
 QString seedInsertStatement(const SeedTable& table);
+// Inserts the table's seed rows; false at the first row the database refused.
+bool insertSeedRows(Database& db, const SeedTable& table);
 
 // Formation names and the pieces they are made of.
 const QStringList& formationPitchPrefixes(); // "fullfield" ... "whitebg"

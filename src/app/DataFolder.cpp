@@ -236,15 +236,8 @@ bool createthedatabase(Database& db) {
     };
     for (const QString& statement : appSchemaStatements())
         if (!db.execute(statement)) return fail();
-    for (const SeedTable& table : appSeedTables()) {
-        const QString sql = seedInsertStatement(table);
-        for (const QStringList& row : table.rows) {
-            QVariantList values;
-            for (const QString& v : row)
-                values << v;
-            if (!db.execute(sql, values)) return fail();
-        }
-    }
+    for (const SeedTable& table : appSeedTables())
+        if (!insertSeedRows(db, table)) return fail();
     if (!db.commit()) return fail();
     return true;
 }

@@ -10,7 +10,6 @@
 #include "windows/SaveDoc.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace dy {
 namespace {
@@ -27,8 +26,7 @@ DocumentHooks programHooks() {
         // The file as the drawing would be written: the same bytes mean nothing changed. A
         // missing file holds nothing the drawing could lose.
         QFile file;
-        if (!QFileInfo(canvas->theDocument).isFile() || !openForReading(file, canvas->theDocument))
-            return false;
+        if (!openForReading(file, canvas->theDocument)) return false;
         return file.readAll() != doc::documentBytes(*canvas);
     };
     h.saveChangesDialog = [] { return SaveDoc::modalDialog(); };

@@ -14,7 +14,6 @@
 #include "canvas/RubberBand.h"
 
 #include "platform/Graphics.h"
-#include "shapes/PreferencesModule.h"
 
 #include <QHash>
 #include <QPainter>
@@ -23,9 +22,6 @@
 namespace dy {
 
 namespace {
-
-// Antialiased edges and wide pens may reach a little past the recorded geometry.
-constexpr int kMarkMargin = 4;
 
 enum Look : std::uint8_t { kSelected = 1, kTargeted = 2, kGroupSelected = 4 };
 
@@ -50,12 +46,7 @@ void drawCanvasClass::redrawBandStep() {
     const std::int32_t n = objectCount();
 
     // What the layers depend on besides the selection marks.
-    std::uint64_t sig = mixSignature(0, std::uint64_t(n));
-    sig = mixSignature(sig, std::uint64_t(grouplist.ubound()));
-    sig = mixSignature(sig, std::uint64_t(fieldtype) << 8 | std::uint64_t(fieldscheme) << 4 |
-                                std::uint64_t(inedit));
-    sig = mixSignature(sig, std::uint64_t(PreferencesModule().prefPlayerTheme) << 1 |
-                                std::uint64_t(PreferencesModule().prefShowTargets));
+    std::uint64_t sig = canvasLayerSignature(*this);
     QHash<double, bool> groupSelected; // the last record of a name is the one shown
     for (int g = 1; g <= grouplist.ubound(); ++g) {
         const Groupclass* rec = grouplist[g].get();
@@ -109,7 +100,7 @@ void drawCanvasClass::redrawBandStep() {
         measure(i, true);
         QRegion r;
         for (const QRect& piece : device.pieces())
-            r += piece.adjusted(-kMarkMargin, -kMarkMargin, kMarkMargin, kMarkMargin);
+            r += piece.adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
         return r & whole;
     };
 
@@ -161,7 +152,7 @@ void drawCanvasClass::redrawBandStep() {
                 r |= pieces[k];
             if (r.isValid())
                 L.bounds[std::size_t(i)] =
-                    r.adjusted(-kMarkMargin, -kMarkMargin, kMarkMargin, kMarkMargin);
+                    r.adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
         }
         L.looks = std::move(looks);
         L.signature = sig;

@@ -9,7 +9,6 @@
 #include "canvas/LayerSupport.h"
 
 #include "platform/Graphics.h"
-#include "shapes/PreferencesModule.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -17,13 +16,6 @@
 #include <functional>
 
 namespace dy {
-
-namespace {
-
-// Antialiased edges and wide pens may reach a little past the recorded geometry.
-constexpr int kBoundsMargin = 4;
-
-} // namespace
 
 void drawCanvasClass::dropDragLayers() {
     if (dragLayers_) dragLayers_->valid = false;
@@ -41,12 +33,7 @@ void drawCanvasClass::redrawMoveStep() {
     const QSize size(surface->width(), surface->height());
 
     // What the layers depend on besides the moving objects' geometry.
-    std::uint64_t sig = mixSignature(0, std::uint64_t(objectCount()));
-    sig = mixSignature(sig, std::uint64_t(grouplist.ubound()));
-    sig =
-        mixSignature(sig, std::uint64_t(fieldtype) << 8 | std::uint64_t(fieldscheme) << 4 | inedit);
-    sig = mixSignature(sig, std::uint64_t(PreferencesModule().prefPlayerTheme) << 1 |
-                                PreferencesModule().prefShowTargets);
+    std::uint64_t sig = canvasLayerSignature(*this);
     QSet<double> selectedGroups;
     for (int g = 1; g <= grouplist.ubound(); ++g) {
         const Groupclass* rec = grouplist[g].get();
@@ -79,9 +66,7 @@ void drawCanvasClass::redrawMoveStep() {
         }
         p.end();
         const QRect r = device.bounds();
-        return r.isValid()
-                   ? r.adjusted(-kBoundsMargin, -kBoundsMargin, kBoundsMargin, kBoundsMargin)
-                   : QRect();
+        return r.isValid() ? r.adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin) : QRect();
     };
 
     if (!L.valid || L.signature != sig || L.size != size || changing.empty()) {

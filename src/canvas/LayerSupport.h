@@ -1,11 +1,16 @@
 #pragma once
 // Shared by the move and band layers: the painting state a layer copies from the surface,
 // and the hash of what a layer depends on.
+#include "canvas/drawCanvasClass.h"
 #include "platform/Graphics.h"
+#include "shapes/PreferencesModule.h"
 
 #include <cstdint>
 
 namespace dy {
+
+// Antialiased edges and wide pens may reach a little past the measured ink.
+constexpr int kInkMargin = 4;
 
 inline void copyGraphicsState(const Graphics& from, Graphics& to) {
     to.setForeColor(from.foreColor());
@@ -21,6 +26,18 @@ inline void copyGraphicsState(const Graphics& from, Graphics& to) {
 
 inline std::uint64_t mixSignature(std::uint64_t h, std::uint64_t v) {
     return (h ^ v) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull;
+}
+
+// What every layer depends on: the counts, the pitch, the editor and the preferences that
+// change how objects paint. Each layer mixes in what its own steps depend on.
+inline std::uint64_t canvasLayerSignature(const drawCanvasClass& canvas) {
+    std::uint64_t sig = mixSignature(0, std::uint64_t(canvas.objectCount()));
+    sig = mixSignature(sig, std::uint64_t(canvas.grouplist.ubound()));
+    sig = mixSignature(sig, std::uint64_t(canvas.fieldtype) << 8 |
+                                std::uint64_t(canvas.fieldscheme) << 4 |
+                                std::uint64_t(canvas.inedit));
+    return mixSignature(sig, std::uint64_t(PreferencesModule().prefPlayerTheme) << 1 |
+                                 std::uint64_t(PreferencesModule().prefShowTargets));
 }
 
 } // namespace dy

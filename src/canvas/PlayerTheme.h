@@ -5,18 +5,19 @@ namespace dy {
 
 class drawCanvasClass;
 
-// Gives every attacker, defender and neutral player of the canvas (subclasses included)
-// the box of the theme at its top left corner; every other object, groups and the
-// players' other fields stay as they are.
+// Gives every attacker, defender and neutral player of the canvas the box of the theme at
+// its top left corner; every other object, groups and the players' other fields stay as
+// they are.
 void resizePlayersForTheme(drawCanvasClass& canvas, bool checkers);
-// The box of a field player under the theme chosen now (PreferencesModule().prefPlayerTheme).
-struct PlayerBox {
-    int width, height;
-};
-PlayerBox themePlayerBox();
 
 // The same under the theme chosen now (PreferencesModule().prefPlayerTheme): for players
 // that enter the canvas from a document, an undo snapshot or a formation.
 void fitPlayersToTheme(drawCanvasClass& canvas);
+
+struct PlayerBox {
+    int width, height;
+};
+// The box of a field player under the theme chosen now.
+PlayerBox themePlayerBox();
 
 } // namespace dy

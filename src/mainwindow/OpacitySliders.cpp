@@ -16,34 +16,46 @@ void Window1::installSliderHandlers() {
     });
 }
 
+namespace {
+
+// One slider step over the selection's objects of the kinds: how many took the value, and
+// whether any of them held another one (only that is a change worth an undo step).
+struct OpacityStep {
+    int visited = 0;
+    bool changed = false;
+};
+
+OpacityStep setOpacity(drawCanvasClass& canvas, KindSet kinds, double shapeClass::*field,
+                       double value) {
+    OpacityStep step;
+    step.visited = styleSelection(canvas, kinds, [&](shapeClass& o) {
+        step.changed = step.changed || o.*field != value;
+        o.*field = value;
+    });
+    return step;
+}
+
+} // namespace
+
 void Window1::Slider2_valuechanged(SliderCanvasClass*) {
     SliderCanvasClass* slider = Slider2();
-    const double v = slider->value;
     drawCanvasClass& canvas = Canvas1()->model();
-    bool changed = false;
-    styleSelection(canvas,
+    const OpacityStep step =
+        setOpacity(canvas,
                    {ObjectKind::circle, ObjectKind::rect, ObjectKind::line, ObjectKind::dotArrow,
                     ObjectKind::circleArrow, ObjectKind::polygon},
-                   [v, &changed](shapeClass& o) {
-                       changed = changed || o.borderop != v;
-                       o.borderop = v;
-                   });
-    if (changed) markGestureChange({UndoGesture::BorderSlider, std::uint64_t(slider->drags)});
+                   &shapeClass::borderop, slider->value);
+    if (step.changed) markGestureChange({UndoGesture::BorderSlider, std::uint64_t(slider->drags)});
     showOpacityLabels();
     canvas.redraw();
 }
 
 void Window1::Slider3_valuechanged(SliderCanvasClass*) {
     SliderCanvasClass* slider = Slider3();
-    const double v = slider->value;
     drawCanvasClass& canvas = Canvas1()->model();
-    bool changed = false;
-    if (styleSelection(canvas, {}, [v, &changed](shapeClass& o) {
-            changed = changed || o.fillop != v;
-            o.fillop = v;
-        }))
-        canvas.redraw();
-    if (changed) markGestureChange({UndoGesture::FillSlider, std::uint64_t(slider->drags)});
+    const OpacityStep step = setOpacity(canvas, {}, &shapeClass::fillop, slider->value);
+    if (step.visited > 0) canvas.redraw();
+    if (step.changed) markGestureChange({UndoGesture::FillSlider, std::uint64_t(slider->drags)});
     showOpacityLabels();
 }
 

@@ -135,16 +135,8 @@ std::array<Color, kColourRows> coloursToSave(const PreferenceValues& p) {
 }
 
 bool insertSeedSettingsRow(Database& db) {
-    for (const SeedTable& table : appSeedTables()) {
-        if (table.table != QLatin1String("settings")) continue;
-        for (const QStringList& row : table.rows) {
-            QVariantList values;
-            for (const QString& v : row)
-                values << v;
-            if (!db.execute(seedInsertStatement(table), values)) return false;
-        }
-        return true;
-    }
+    for (const SeedTable& table : appSeedTables())
+        if (table.table == QLatin1String("settings")) return insertSeedRows(db, table);
     return false;
 }
 
