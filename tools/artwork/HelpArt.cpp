@@ -18,17 +18,19 @@ const Topic kTopics[] = {
     {false, "Welcome to Drillyard",
      "Drillyard lets you draw practice drills and tactical diagrams on a football pitch.||"
      "The drawing canvas is in the middle of the main window. On its left are the drawing palette "
-     "and the Formatting, Color, Text and field position panels; on its right the Markers, label "
-     "list and roster panels.||Choose a topic from the list to read about it."},
+     "and the Formatting, Color, Text and Field Position panels; on its right the Markers, Value "
+     "Lists and Rosters panels.||Choose a topic from the list to read about it."},
     {true, "The drawing palette",
      "The sixteen buttons of the palette add figures and start the drawing tools:|"
      "- attacker, defender, neutral player and goalkeeper|"
      "- ball, cone and flag|"
      "- curved arrow, dotted arrow, dribble, shot and pressure line|"
-     "- square, circle and free polygon (hold the button down to choose)|"
-     "- straight line and curved line (hold the button down to choose)|"
+     "- square, circle and free polygon (one button)|"
+     "- straight line and curved line (one button)|"
      "- text box||"
-     "The selection arrow puts every button back to rest."},
+     "Hold down a button that carries more than one tool until its choices open, click the one "
+     "you want, then click the button to use it. The selection arrow puts every button back to "
+     "rest."},
     {false, "Players and equipment",
      "Click a figure button in the palette to put an attacker, defender, neutral player, "
      "goalkeeper, ball, cone or flag on the pitch. The new figure is selected, so you can drag it "
@@ -38,18 +40,20 @@ const Topic kTopics[] = {
      "player was or is going to be. While Shift is held a reminder shows in the lower left corner "
      "of the pitch."},
     {true, "A bunch of balls",
-     "Hold Ctrl (or Alt) while you add a ball to put down a bunch of balls instead of a single "
-     "one."},
+     "Hold Ctrl while you add a ball to put down a bunch of balls instead of a single one."},
     {true, "Neutral players",
      "A neutral player wears a bib in the current fill colour. Choose another fill colour before "
      "you add the player to give the bib that colour."},
     {true, "Player themes",
      "In Preferences you can draw the field players as little men or as checkers: a red pentagon "
-     "for an attacker and a blue disc for a defender, each carrying its label."},
+     "for an attacker and a blue disc for a defender. Double-click a checker to give it a label, "
+     "such as a shirt number."},
     {false, "Arrows and lines",
-     "Arrow and line tools stay armed until you have drawn with them. Click the tool, then drag on "
-     "the pitch from the start point to the end point. Drag the round handles of a selected line "
-     "to bend it."},
+     "Arrow and line tools stay armed until you have drawn with them. Click the tool, then click "
+     "on "
+     "the pitch at the start point and click again at the end point. Hold Shift for the second "
+     "click to keep the line straight across or straight up and down. Drag the round handles of "
+     "a selected arrow or curved line to bend it."},
     {true, "Kinds of movement",
      "Curved arrow: the run of a player.|"
      "Dotted arrow: often used for a pass.|"
@@ -58,8 +62,9 @@ const Topic kTopics[] = {
      "Pressure line: a line ending in a bar, for directed pressure.|"
      "Straight and curved lines have no head."},
     {true, "Polygons",
-     "Hold the shape button down and choose the free polygon. Click on the pitch at each corner, "
-     "then click on the first corner again to close the polygon. The cursor changes when you are "
+     "Hold the shape button down until its choices open, click the free polygon, then click the "
+     "button again. Click on the pitch at each corner, then click on the first corner again to "
+     "close the polygon. The cursor changes when you are "
      "close enough to close it."},
     {false, "Text and labels",
      "The text button adds a text box. Double-click a text box to edit its text. The Text panel "
@@ -67,19 +72,24 @@ const Topic kTopics[] = {
      "text."},
     {true, "Rosters and label lists",
      "Drillyard keeps your teams with their players, and lists such as coaches, drills and "
-     "positions. Choose an entry in the roster or label list panel to place it on the pitch as a "
-     "text label. Edit the teams with Edit > Teams and the lists with Edit > Label Lists."},
+     "positions. Double-click a player in the Rosters panel, or drag players onto the pitch, to "
+     "place their names as text labels; in the Value Lists panel, choose a player, or a list and "
+     "then one of its items. Edit the teams with Edit > Teams and the lists with Edit > Label "
+     "Lists."},
     {true, "Marker lists",
      "Markers are numbered badges. Each marker list numbers its own markers, with its own dot and "
      "text colours. Add and rename marker lists in the Markers panel."},
     {false, "Selecting and editing",
      "Click an object to select it; Shift-click adds it to the selection or takes it out. Drag "
-     "across empty pitch to select everything inside the band.||"
+     "across empty pitch to select the objects inside the band; a polygon is selected by "
+     "clicking it.||"
      "Drag the selection to move it; hold Shift to keep the move straight across or straight up "
      "and down. The arrow keys nudge the selection and the Delete key removes it."},
     {true, "Resizing and rotating",
-     "Drag a handle of a selected object to resize it. Object > Rotate turns rotation on: drag "
-     "around the object to turn it, and click on its centre when you are done."},
+     "Drag a corner handle of a selected rectangle, oval, straight line or text box to resize it "
+     "(not while it is in a group); hold Shift to keep it square. Object > Rotate turns one "
+     "selected rectangle or oval, or an attacker drawn as a checker: drag around it to turn it, "
+     "and click on its centre when you are done."},
     {true, "Duplicating and selecting",
      "Object > Duplicate (Ctrl+D) copies the selection. Edit > Select All (Ctrl+A) selects "
      "everything, and the Edit menu also selects all defenders, attackers, cones or flags at once. "
@@ -108,36 +118,40 @@ const Topic kTopics[] = {
     {false, "Pitch backgrounds",
      "View > Background chooses the pitch: Full Field, Half Field, Penalty Area, Penalty Area "
      "(vert), one of the four quadrants, or None. The pitch colour (white, green or striped) is "
-     "set in Preferences. The dotted outline shows the part of the canvas that is printed."},
+     "set in Preferences. The dotted outline is a guide for printing: what lies inside it is "
+     "printed on Letter and A4 paper alike, while the edge of the page may cut off what lies "
+     "outside it."},
     {false, "Formations",
-     "Tactical > Insert Formation puts a whole team on the pitch in a 4-4-2, 4-3-3, 3-4-3, 3-5-2 "
-     "or 4-5-1, offensive or defensive, laid out for the current background.||"
+     "Tactical > Insert Formation puts ten players on the pitch in a 4-4-2, 4-3-3, 3-4-3, 3-5-2 "
+     "or 4-5-1, as attackers (Offensive) or defenders (Defensive), laid out for the current "
+     "background.||"
      "Edit > Formations opens the formations editor, where you can move the players of a stored "
      "formation and save it."},
     {true, "Marking attackers",
-     "Tactical > Mark Selected Attackers or Mark All Attackers places a defender beside each "
-     "attacker: above, below or to the left."},
+     "Tactical > Mark Selected Attackers or Mark All Attackers places a defender next to each "
+     "attacker, on the side of the goal: Above, Below or Left says where that goal lies."},
     {false, "Saving and opening",
-     "File > Save (Ctrl+S) saves the drawing in My Drawings. Save as saves it under a new name, "
-     "and "
-     "Save as Template keeps it in My Templates as a starting point for new drawings.||"
+     "File > Save (Ctrl+S) saves the drawing; a new drawing is given a name in My Drawings. Save "
+     "as saves it under a new name, and Save as Template keeps it in My Templates as a starting "
+     "point for new drawings.||"
      "File > Open (Ctrl+O) opens a drawing; Open Drawing and Open Template browse the two "
-     "libraries, which the View menu opens too. Drillyard offers to save your changes before a "
-     "drawing is closed."},
+     "libraries, and View > Open My Drawings and Open My Templates show their folders in your "
+     "file manager. Before New, Open or Quit takes a drawing away, Drillyard offers to save it; "
+     "File > Close saves a drawing that already has a file without asking."},
     {true, "Library folders",
      "My Drawings starts with the folders Attacking, Defending and Restarts. Edit > New Drawings "
      "Subfolder and New Templates Subfolder add folders of your own."},
     {false, "Undo and redo",
-     "Edit > Undo (Ctrl+Z) steps back through the last 30 changes to the drawing, and Edit > Redo "
-     "steps forward again."},
+     "Edit > Undo (Ctrl+Z) steps back through the last 29 changes to the drawing, and Edit > Redo "
+     "(Ctrl+Shift+Z) steps forward again."},
     {false, "Printing and pictures",
      "File > Print (Ctrl+P) prints the drawing on one page.||"
      "File > Export as JPEG saves a picture of the drawing: Print Resolution (300 dpi) for "
      "handouts and documents, Screen Resolution (72 dpi) for e-mail and web pages."},
     {false, "Preferences",
-     "Edit > Preferences sets the player theme, the pitch colour, the targets that show under the "
-     "mouse, and the starting text size, colours and font. View > Targets turns the targets on "
-     "and off."},
+     "Edit > Preferences sets the opening background, the pitch colour, the player theme, whether "
+     "objects show targets under the mouse, the font and size of new text boxes and the palette's "
+     "tool tips. View > Targets turns the targets on and off."},
     {false, "Feedback",
      "Found a bug or missing a feature? Drillyard has a form for each: describe what happened or "
      "what you would like, and send it to the Drillyard team."},

@@ -229,7 +229,7 @@ QImage keyHint(const QStringList& keys, const QString& text, bool dark) {
 
 const QStringList kShiftKeys = {"Shift"};
 const QString kShiftText = QStringLiteral("ghost figures, straight moves");
-const QStringList kControlKeys = {"Ctrl", "Alt"};
+const QStringList kControlKeys = {"Ctrl"};
 const QString kControlText = QStringLiteral("a bunch of balls");
 
 } // namespace
