@@ -10,7 +10,7 @@ struct FileTypeRow {
     const char* macCreator;
 };
 
-// name, extensions, Mac type, Mac creator ("" for none).
+// name, extensions, four-character type and creator codes ("" for none).
 const FileTypeRow kFileTypes[] = {
     {"any", "", "????", "????"},
     {"image/gif", ".gif", "GIFf", "prvw"},

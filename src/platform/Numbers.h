@@ -17,8 +17,9 @@ std::int32_t Floor(double v) noexcept;
 // std::ceil, then as toInt32.
 std::int32_t Ceil(double v) noexcept;
 
-// The leading number of a text, as the original's Val: leading blanks skipped, an optional
-// sign, digits with an optional fraction and exponent; "14abc" is 14, "x" and "" are 0.
+// The leading number of a text, as stored files and fields hold numbers: leading blanks
+// skipped, an optional sign, digits with an optional fraction and exponent; "14abc" is 14,
+// "x" and "" are 0.
 double Val(const QString& text) noexcept;
 
 } // namespace dy

@@ -36,7 +36,7 @@ QString platformKeys(const QString& shortcutText) {
         else if (m == QLatin1String("shift"))
             shift = true;
         else if (m == QLatin1String("ctrl") || m == QLatin1String("control"))
-            meta = true; // the Mac's Control key has no better home than Meta
+            meta = true; // a written Control, apart from Cmd, has no better home than Meta
     }
     QString key = parts.last().trimmed();
     if (key.size() == 1) key = key.toUpper();
