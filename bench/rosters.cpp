@@ -38,8 +38,9 @@ void ApplyTeam200Players(benchmark::State& state) {
     SeededFile f;
     dy::RosterStore store(f.db);
     const QStringList players = names(200, "Player");
+    const dy::TeamRow team = store.teams().value().at(0);
     for (auto _ : state)
-        if (!store.applyTeam(QStringLiteral("Team 1"), QStringLiteral("Team 1"), false, players))
+        if (!store.applyTeam(team, QStringLiteral("Team 1"), false, players))
             state.SkipWithError("apply failed");
 }
 BENCHMARK(ApplyTeam200Players)->Unit(benchmark::kMillisecond);

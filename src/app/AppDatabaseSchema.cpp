@@ -198,6 +198,12 @@ const std::vector<SeedTable>& appSeedTables() {
     return tables;
 }
 
+const SeedTable* appSeedTable(const QString& table) {
+    for (const SeedTable& t : appSeedTables())
+        if (t.table == table) return &t;
+    return nullptr;
+}
+
 QString seedInsertStatement(const SeedTable& table) {
     QStringList marks;
     for (int i = 0; i < table.columns.size(); ++i)

@@ -27,6 +27,8 @@ struct SeedTable {
 
 // The seed rows, table by table in insert order.
 const std::vector<SeedTable>& appSeedTables();
+// One table's seed rows; null when the table has none.
+const SeedTable* appSeedTable(const QString& table);
 
 // "INSERT INTO coaches(serial,item) VALUES(?,?)".
 QString seedInsertStatement(const SeedTable& table);

@@ -123,6 +123,8 @@ void Window1::propagatelistnames() {
     auto db = store();
     const QStringList lists = db ? db->listNames().value_or(QStringList()) : QStringList();
     refillPopup(*PopupMenu5(), lists, 0);
+    // Choosing row 0 of an empty popup changes nothing; the item popup still follows.
+    if (lists.isEmpty()) PopupMenu5()->raiseEvent(QStringLiteral("Change"));
 }
 
 void Window1::propagatelistitems() {

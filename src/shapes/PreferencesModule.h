@@ -30,9 +30,9 @@ struct PreferenceValues {
 // The sizes the text panel's size popup takes.
 inline constexpr int kMinTextSize = 1;
 inline constexpr int kMaxTextSize = 1000;
-// A preferred text size brought into that range; 0 (read as 12) stays 0.
+// A preferred text size brought into that range.
 inline int clampedTextSize(int size) {
-    return size == 0 ? 0 : std::clamp(size, kMinTextSize, kMaxTextSize);
+    return std::clamp(size, kMinTextSize, kMaxTextSize);
 }
 
 // The one set of values of the running program.

@@ -36,6 +36,11 @@ void refreshMainTeams() {
 
 } // namespace
 
+QString teamNameInUseMessage(const QString& name) {
+    return QStringLiteral("There is already a team named '") + name +
+           QStringLiteral("'.  Please choose another name.");
+}
+
 Playerlist& Playerlist::instance() {
     if (!slot()) slot() = new Playerlist();
     return *slot();
@@ -152,13 +157,31 @@ void Playerlist::setPlayerText(const QString& text) {
 void Playerlist::propagateteams() {
     if (Module1().Closing) return;
     setPlayerText(QString());
-    const auto teams = RosterStore::program().teamNames();
-    if (!teams || teams->isEmpty()) {
+    const auto teams = RosterStore::program().teams();
+    if (!teams || teams->empty()) {
         refillPopup(*popup_, {}, -1);
         return;
     }
-    refillPopup(*popup_, *teams, 0);
+    // Each row keeps its team's key: two teams of one name stay apart.
+    QStringList names;
+    QVariantList keys;
+    for (const TeamRow& t : *teams) {
+        names.append(t.name);
+        keys.append(t.key);
+    }
+    refillPopup(*popup_, names, 0, keys);
     nameField_->setText(popup_->currentText());
+}
+
+std::optional<TeamRow> Playerlist::chosenTeam() const {
+    if (popup_->currentIndex() < 0) return std::nullopt;
+    return TeamRow{popup_->currentData().toLongLong(), popup_->currentText()};
+}
+
+bool Playerlist::refuseTakenName(const QString& name, std::optional<qint64> except) {
+    const auto taken = RosterStore::program().teamNameInUse(name, except);
+    if (taken) ui().messageBox(teamNameInUseMessage(*taken));
+    return taken.has_value();
 }
 
 void Playerlist::propagateplayers() {
@@ -180,7 +203,8 @@ void Playerlist::PopupMenu1_Change() {
     propagateplayers();
 }
 
-// Add Team: the name from "New Team", stored, then chosen here and in the main window.
+// Add Team: the name from "New Team", stored, then chosen here and in the main window. A
+// name another team has is refused, and the window keeps its state.
 void Playerlist::BevelButton1_Action() {
     Module1().modalresult = false;
     const ModalAnswer answer = askNewTeamName(this);
@@ -192,6 +216,7 @@ void Playerlist::BevelButton1_Action() {
     Module1().modalresult = false;
     const QString name = Module1().modaltext;
     Module1().modaltext.clear();
+    if (refuseTakenName(name, std::nullopt)) return;
     addteam(name);
     propagateteams();
     for (int r = 0; r < popup_->count(); ++r) {
@@ -209,7 +234,7 @@ void Playerlist::BevelButton2_Action() {
     Module1().modalresult = confirmDeleteTeam(this);
     if (!Module1().modalresult) return;
     Module1().modalresult = false;
-    if (!RosterStore::program().deleteTeam(popup_->currentText()))
+    if (const auto team = chosenTeam(); team && !RosterStore::program().deleteTeam(*team))
         ui().messageBox(QString::fromLatin1(kDatabaseTroubleMessage));
     propagateteams();
     propagateplayers();
@@ -217,13 +242,15 @@ void Playerlist::BevelButton2_Action() {
 }
 
 // Apply: renames the chosen team when the name field differs from its stored name, and
-// rewrites its players when the player text changed; one transaction for both.
+// rewrites its players when the player text changed; one transaction for both. A new name
+// that another team has is refused, and the window keeps its edits.
 void Playerlist::PushButton2_Action() {
     catchFailures("editplayers", [this] {
         if (QWidget* f = focusWidget()) f->clearFocus();
-        const QString oldName = popup_->currentText();
+        const std::optional<TeamRow> team = chosenTeam();
         const QString newName = nameField_->text();
-        const bool rename = popup_->currentIndex() >= 0 && newName != oldName;
+        const bool rename = team && newName != team->name;
+        if (rename && refuseTakenName(newName, team->key)) return;
         std::optional<QStringList> players;
         if (edited) {
             const QString text = withoutTrailingReturns(playerText());
@@ -235,7 +262,7 @@ void Playerlist::PushButton2_Action() {
         }
         if (rename || players) {
             // Refused: the window stays with the new name and the typed players.
-            if (!RosterStore::program().applyTeam(oldName, newName, rename, players)) {
+            if (!RosterStore::program().applyTeam(team, newName, rename, players)) {
                 ui().messageBox(QString::fromLatin1(kDatabaseTroubleMessage));
                 return;
             }

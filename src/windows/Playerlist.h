@@ -4,7 +4,10 @@
 // the name and the players in one transaction, refreshes the main window and closes; a
 // refused Apply says so and keeps the window with its edits.
 // Modal, but shown without waiting; closing it ends it.
+#include "windows/RosterStore.h"
+
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -12,6 +15,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace dy {
+
+// "There is already a team named '<name>'.  Please choose another name."
+QString teamNameInUseMessage(const QString& name);
 
 class Playerlist : public QDialog {
 public:
@@ -52,6 +58,10 @@ protected:
 private:
     Playerlist();
     void layOut();
+    // The team chosen in the popup: its key and stored name.
+    std::optional<TeamRow> chosenTeam() const;
+    // Says so and answers true when a team other than `except` has the name.
+    bool refuseTakenName(const QString& name, std::optional<qint64> except);
 
     QComboBox* popup_;
     QLineEdit* nameField_;

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -97,6 +98,13 @@ int fontRow(const QComboBox& fonts, const QString& font) {
     for (int i = 0; i < fonts.count(); ++i)
         if (fonts.itemText(i).compare(wanted, Qt::CaseInsensitive) == 0) return i;
     return -1;
+}
+
+// Whether a text begins with a number, as Val reads one (blanks, a sign, then a digit or
+// a point and a digit).
+bool beginsWithNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[ \\t]*[+-]?\\.?[0-9]"));
+    return number.match(text).hasMatch();
 }
 
 } // namespace
@@ -333,14 +341,18 @@ void Preferences::CheckBox3_Action() {
     savepreferences();
 }
 
+// A number is brought into 1-1000 (0 and below give 1, fractions are cut); a text without
+// one (empty, letters) keeps the size.
 void Preferences::EditField8_TextChange() {
-    PreferencesModule().prefTextSize = clampedTextSize(toInt32(Val(size_->text())));
+    const QString text = size_->text();
+    if (beginsWithNumber(text))
+        PreferencesModule().prefTextSize = clampedTextSize(toInt32(Val(text)));
 }
 
 void Preferences::EditField8_EditingFinished() {
-    // A size out of range shows as the size it was brought to.
-    const int stored = PreferencesModule().prefTextSize;
-    if (toInt32(Val(size_->text())) != stored) size_->setText(QString::number(stored));
+    // The field ends showing the size that was stored.
+    const QString stored = QString::number(PreferencesModule().prefTextSize);
+    if (size_->text() != stored) size_->setText(stored);
 }
 
 void Preferences::PopupMenu4_Change() {

@@ -93,9 +93,23 @@ void loadBackground(const QString& text, PreferenceValues& p) {
         }
 }
 
+// The seed `settings` row, as a query of it would return it.
+RecordSet seedSettingsRow() {
+    RecordSet rs;
+    if (const SeedTable* seed = appSeedTable(QStringLiteral("settings"))) {
+        rs.columns = seed->columns;
+        for (const QStringList& row : seed->rows)
+            rs.rows.emplace_back(row.begin(), row.end());
+    }
+    return rs;
+}
+
 void loadSettings(Database& db, PreferenceValues& p) {
-    const auto rows = db.query(QStringLiteral("SELECT * FROM settings ORDER BY serial LIMIT 1"));
-    if (!rows || rows->isEmpty()) return;
+    auto rows = db.query(QStringLiteral("SELECT * FROM settings ORDER BY serial LIMIT 1"));
+    if (!rows) return;
+    // A lost row reads as the seed row: saving puts it back with this run's changes over it.
+    if (rows->isEmpty()) rows = seedSettingsRow();
+    if (rows->isEmpty()) return;
     // A missing column leaves its values as they were.
     auto column = [&](const char* name) { return rows->field(0, QLatin1String(name)); };
     if (const QVariant v = column("showtargets"); v.isValid()) loadShowTargets(v.toString(), p);
@@ -135,9 +149,8 @@ std::array<Color, kColourRows> coloursToSave(const PreferenceValues& p) {
 }
 
 bool insertSeedSettingsRow(Database& db) {
-    for (const SeedTable& table : appSeedTables())
-        if (table.table == QLatin1String("settings")) return insertSeedRows(db, table);
-    return false;
+    const SeedTable* seed = appSeedTable(QStringLiteral("settings"));
+    return seed && insertSeedRows(db, *seed);
 }
 
 // Every row in one transaction; false, rolled back, on any failure.
@@ -161,7 +174,8 @@ bool writePreferences(Database& db, const PreferenceValues& p) {
     auto settings = db.query(QStringLiteral("SELECT serial FROM settings ORDER BY serial LIMIT 1"));
     if (!settings) return fail();
     if (settings->isEmpty()) {
-        // The row was lost: the seed row comes back, then takes the values.
+        // The row was lost: the seed row comes back, then takes the values (loading read
+        // the seed row's, so only this run's changes differ from it).
         if (!insertSeedSettingsRow(db)) return fail();
         settings = db.query(QStringLiteral("SELECT serial FROM settings ORDER BY serial LIMIT 1"));
         if (!settings || settings->isEmpty()) return fail();

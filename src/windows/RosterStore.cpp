@@ -40,6 +40,10 @@ QString RosterStore::itemTableName(const QString& listName) {
     return t;
 }
 
+bool sameEntryName(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 bool RosterStore::isReservedTable(const QString& table) {
     if (appProgramTables().contains(table, Qt::CaseInsensitive)) return true;
     return table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
@@ -54,8 +58,38 @@ template <typename F> bool RosterStore::inTransaction(F&& steps) {
     return true;
 }
 
+std::optional<std::vector<TeamRow>> RosterStore::teams() {
+    const auto rs = db_.query(QStringLiteral("SELECT rowid AS teamkey, name FROM teams"));
+    if (!rs) return std::nullopt;
+    std::vector<TeamRow> out;
+    out.reserve(size_t(rs->count()));
+    for (int r = 0; r < rs->count(); ++r)
+        out.push_back({rs->field(r, QStringLiteral("teamkey")).toLongLong(),
+                       rs->field(r, QStringLiteral("name")).toString()});
+    return out;
+}
+
 std::optional<QStringList> RosterStore::teamNames() {
-    return column(db_.query(QStringLiteral("SELECT * FROM teams")), QStringLiteral("name"));
+    const auto rows = teams();
+    if (!rows) return std::nullopt;
+    QStringList out;
+    for (const TeamRow& t : *rows)
+        out.append(t.name);
+    return out;
+}
+
+std::optional<QString> RosterStore::teamNameInUse(const QString& name,
+                                                  std::optional<qint64> except) {
+    if (const auto rows = teams())
+        for (const TeamRow& t : *rows)
+            if (t.key != except && sameEntryName(t.name, name)) return t.name;
+    return std::nullopt;
+}
+
+std::optional<bool> RosterStore::teamNamed(const QString& name) {
+    const auto rs = db_.query(QStringLiteral("SELECT 1 FROM teams WHERE name = ? LIMIT 1"), {name});
+    if (!rs) return std::nullopt;
+    return !rs->isEmpty();
 }
 
 std::optional<QStringList> RosterStore::playersOfTeam(const QString& team) {
@@ -87,20 +121,31 @@ bool RosterStore::addTeam(const QString& name) {
     return db_.insertRecord(QStringLiteral("teams"), {{QStringLiteral("name"), name}});
 }
 
-bool RosterStore::applyTeam(const QString& oldName, const QString& newName, bool rename,
+bool RosterStore::applyTeam(const std::optional<TeamRow>& team, const QString& newName, bool rename,
                             const std::optional<QStringList>& players) {
+    const QString oldName = team ? team->name : QString();
+    rename = rename && team;
     return inTransaction([&] {
+        if (rename && !db_.execute(QStringLiteral("UPDATE teams SET name = ? WHERE rowid = ?"),
+                                   {newName, team->key}))
+            return false;
+        // Another team still bearing the old name keeps the players stored under it.
+        bool twinKeeps = false;
         if (rename) {
-            if (!db_.execute(QStringLiteral("UPDATE teams SET name = ? WHERE name = ?"),
-                             {newName, oldName}))
-                return false;
-            if (!players &&
-                !db_.execute(QStringLiteral("UPDATE players SET team = ? WHERE team = ?"),
-                             {newName, oldName}))
-                return false;
+            const auto twin = teamNamed(oldName);
+            if (!twin) return false;
+            twinKeeps = *twin;
+        }
+        if (rename && !players) {
+            const QString follow =
+                twinKeeps ? QStringLiteral("INSERT INTO players(name, team) SELECT name, ? "
+                                           "FROM players WHERE team = ? ORDER BY rowid")
+                          : QStringLiteral("UPDATE players SET team = ? WHERE team = ?");
+            return db_.execute(follow, {newName, oldName});
         }
         if (!players) return true;
-        if (!db_.execute(QStringLiteral("DELETE FROM players WHERE team = ?"), {oldName}))
+        if (!twinKeeps &&
+            !db_.execute(QStringLiteral("DELETE FROM players WHERE team = ?"), {oldName}))
             return false;
         for (const QString& p : *players)
             if (!db_.insertRecord(QStringLiteral("players"),
@@ -110,10 +155,12 @@ bool RosterStore::applyTeam(const QString& oldName, const QString& newName, bool
     });
 }
 
-bool RosterStore::deleteTeam(const QString& name) {
+bool RosterStore::deleteTeam(const TeamRow& team) {
     return inTransaction([&] {
-        return db_.execute(QStringLiteral("DELETE FROM teams WHERE name = ?"), {name}) &&
-               db_.execute(QStringLiteral("DELETE FROM players WHERE team = ?"), {name});
+        return db_.execute(QStringLiteral("DELETE FROM teams WHERE rowid = ?"), {team.key}) &&
+               db_.execute(QStringLiteral("DELETE FROM players WHERE team = ? AND NOT EXISTS "
+                                          "(SELECT 1 FROM teams WHERE name = ?)"),
+                           {team.name, team.name});
     });
 }
 
@@ -121,15 +168,15 @@ RosterStore::NameCheck RosterStore::checkNewListName(const QString& name) {
     if (name.isEmpty()) return NameCheck::Empty;
     const QString table = itemTableName(name);
     if (isReservedTable(table)) return NameCheck::InUse;
-    const auto same = [&](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) == 0;
+    const auto sameTable = [&](const QString& t) {
+        return t.compare(table, Qt::CaseInsensitive) == 0;
     };
     if (auto lists = listNames())
         for (const QString& l : *lists)
-            if (same(l, name) || same(itemTableName(l), table)) return NameCheck::InUse;
+            if (sameEntryName(l, name) || sameTable(itemTableName(l))) return NameCheck::InUse;
     if (auto tables = db_.tables())
         for (const QString& t : *tables)
-            if (same(t, table)) return NameCheck::InUse;
+            if (sameTable(t)) return NameCheck::InUse;
     return NameCheck::Free;
 }
 

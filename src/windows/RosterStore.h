@@ -6,10 +6,23 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace dy {
 
 class Database;
+
+// A team's row: the database's own key for it (its row id) and its name. Players belong to
+// a team by name, so two rows of one name (an older file may hold them) share their
+// players; the key tells the rows apart.
+struct TeamRow {
+    qint64 key = 0;
+    QString name;
+};
+
+// Whether two team or list names are the same to the coach: case and blanks at the ends
+// are ignored.
+bool sameEntryName(const QString& a, const QString& b);
 
 // The message shown when a write was refused and rolled back.
 extern const char* const kDatabaseTroubleMessage;
@@ -27,6 +40,7 @@ public:
     static bool isReservedTable(const QString& table);
 
     // Readers, in the order the database returns the rows; no value when the query failed.
+    std::optional<std::vector<TeamRow>> teams();
     std::optional<QStringList> teamNames();
     std::optional<QStringList> playersOfTeam(const QString& team);
     std::optional<QStringList> allPlayers();
@@ -34,14 +48,21 @@ public:
     // The items of a list; no value when its table is missing or is not a list's own.
     std::optional<QStringList> listItems(const QString& listName);
 
+    // The stored name of a team other than `except` that has `name` (sameEntryName); no
+    // value when no other team has it.
+    std::optional<QString> teamNameInUse(const QString& name,
+                                         std::optional<qint64> except = std::nullopt);
+
     // Writers: true when stored; false when refused (nothing stored).
     bool addTeam(const QString& name);
-    // With `rename`, renames the team `oldName` to `newName` (its players follow); when
-    // `players` is given, replaces the players of `oldName` by them under `newName`.
-    bool applyTeam(const QString& oldName, const QString& newName, bool rename,
+    // With `rename`, renames `team` to `newName` (its players follow); when `players` is
+    // given, replaces the team's players by them under `newName`. Without a team, the
+    // players go under `newName` alone. Another team of the old name keeps the players
+    // stored under that name.
+    bool applyTeam(const std::optional<TeamRow>& team, const QString& newName, bool rename,
                    const std::optional<QStringList>& players);
-    // The team's rows and its players.
-    bool deleteTeam(const QString& name);
+    // The team's row, and its players unless another team of its name is left.
+    bool deleteTeam(const TeamRow& team);
 
     enum class NameCheck { Free, Empty, InUse };
     // Whether a new list may take the name: not empty, no list of that name and no table
@@ -58,6 +79,8 @@ public:
 private:
     // True when the list's item table may be read, emptied or dropped.
     bool ownsItemTable(const QString& listName);
+    // Whether a team row has exactly this name; no value when the query failed.
+    std::optional<bool> teamNamed(const QString& name);
     template <typename F> bool inTransaction(F&& steps);
 
     Database& db_;

@@ -11,11 +11,13 @@
 
 namespace dy {
 
-void refillPopup(QComboBox& popup, const QStringList& rows, int select) {
+void refillPopup(QComboBox& popup, const QStringList& rows, int select, const QVariantList& data) {
     {
         const QSignalBlocker hold(popup);
         popup.clear();
         popup.addItems(rows);
+        for (int r = 0; r < data.size() && r < popup.count(); ++r)
+            popup.setItemData(r, data[r]);
         popup.setCurrentIndex(-1);
     }
     if (select < 0 || select >= popup.count()) return;

@@ -11,8 +11,10 @@
 namespace dy {
 
 // Empties the popup and adds the rows while its change notice is held back, then chooses
-// `select` (when it is a row), which raises exactly one change notice.
-void refillPopup(QComboBox& popup, const QStringList& rows, int select);
+// `select` (when it is a row), which raises exactly one change notice. `data`, when given,
+// holds each row's item data.
+void refillPopup(QComboBox& popup, const QStringList& rows, int select,
+                 const QVariantList& data = {});
 
 // The entries of a text: trailing carriage returns removed, then split at every carriage
 // return; an empty text has no entries.

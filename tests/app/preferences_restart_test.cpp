@@ -65,6 +65,27 @@ TEST_F(PreferencesRestartTest, ColoursPitchAndThemeSurviveQuitAndRestart) {
     EXPECT_TRUE(user->messages.isEmpty());
 }
 
+TEST_F(PreferencesRestartTest, AnEmptiedSettingsTableComesBackAsTheSeedRowWithThisRunsChanges) {
+    ASSERT_EQ(runOnce([](Window1&) {}), 0);
+    {
+        Database db(databasePath());
+        ASSERT_TRUE(db.connect());
+        ASSERT_TRUE(db.execute("DELETE FROM settings"));
+    }
+    ASSERT_EQ(runOnce([](Window1&) { PreferencesModule().preffieldtype = 1; }), 0);
+    bool opened = false;
+    EXPECT_EQ(runOnce([&](Window1& w) {
+                  opened = true;
+                  EXPECT_EQ(w.PopupMenu2()->currentText(), QStringLiteral("Arial"));
+                  EXPECT_EQ(w.PopupMenu1()->currentText(), QStringLiteral("12"));
+                  EXPECT_EQ(w.Canvas1()->model().fieldscheme, 1); // the seed row's green
+                  EXPECT_EQ(w.Canvas1()->model().fieldtype, 1);   // the last run's change
+              }),
+              0);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(user->messages.isEmpty());
+}
+
 TEST_F(PreferencesRestartTest, AShortColourTableStillStartsAndQuits) {
     ASSERT_EQ(runOnce([](Window1&) {}), 0);
     {

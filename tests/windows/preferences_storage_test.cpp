@@ -110,18 +110,31 @@ TEST_F(PreferencesStorageTest, AStoredSizeLoadsWithinTheSizePopupsRange) {
     }
 }
 
-TEST_F(PreferencesStorageTest, ASaveIntoAnEmptySettingsTableBringsTheRowBack) {
+TEST_F(PreferencesStorageTest, AnEmptySettingsTableReadsAndComesBackAsTheSeedRow) {
+    const QString seedRow = column("SELECT background || '/' || preffont || '/' || "
+                                   "preftextsize || '/' || showtargets FROM settings")
+                                .value(0);
+    ASSERT_EQ(seedRow, "0|1|1|0/Arial/12/1");
     ASSERT_TRUE(db().execute("DELETE FROM settings"));
-    prefs().prefTextSize = 18;
-    prefs().prefFont = QStringLiteral("geneva");
+    freshLoad();
+    EXPECT_EQ(prefs().prefFont, QStringLiteral("Arial"));
+    EXPECT_EQ(prefs().prefTextSize, 12);
+    EXPECT_EQ(prefs().prefieldscheme, 1);
+    EXPECT_EQ(prefs().prefPlayerTheme, 1);
+    EXPECT_TRUE(prefs().prefShowTargets);
+
+    prefs().prefTextSize = 18; // changed in this run
     savepreferences();
     EXPECT_TRUE(user->messages.isEmpty());
     EXPECT_EQ(column("SELECT serial FROM settings"), QStringList{"1000"});
+    EXPECT_EQ(setting("background"), QStringLiteral("0|1|1|0"));
+    EXPECT_EQ(setting("preffont"), QStringLiteral("Arial"));
     EXPECT_EQ(setting("preftextsize"), QStringLiteral("18"));
-    EXPECT_EQ(setting("preffont"), QStringLiteral("geneva"));
+    EXPECT_EQ(setting("showtargets"), QStringLiteral("1|1"));
     freshLoad();
     EXPECT_EQ(prefs().prefTextSize, 18);
-    EXPECT_EQ(prefs().prefFont, QStringLiteral("geneva"));
+    EXPECT_EQ(prefs().prefFont, QStringLiteral("Arial"));
+    EXPECT_EQ(prefs().prefieldscheme, 1);
 }
 
 TEST_F(PreferencesStorageTest, ShortEmptyAndUnorderedColourTablesNeverFail) {
@@ -160,7 +173,7 @@ TEST_F(PreferencesStorageTest, MissingColumnsOrRowsLeaveTheDefaults) {
     EXPECT_TRUE(prefs().showdrawingpalettetooltips);
     EXPECT_FALSE(viewTargetsChecked());
 
-    ASSERT_TRUE(db().execute("DELETE FROM settings"));
+    ASSERT_TRUE(db().execute("DROP TABLE settings"));
     ASSERT_TRUE(db().execute("DROP TABLE colors"));
     freshLoad();
     EXPECT_EQ(prefs().prefieldscheme, 2);

@@ -145,12 +145,15 @@ TEST_F(PreferencesWindowTest, SizeFieldTakesTheLeadingNumberAndKeysEndTheEditing
     Preferences& p = open();
     p.TabPanel1()->setCurrentIndex(2);
     QLineEdit* size = p.EditField8();
+    // Typed into the emptied field one key at a time, in this order: a text without a
+    // number keeps the size that was there.
     const struct {
         const char* typed;
         int size;
         const char* shown; // after the edit ends
-    } cases[] = {{"14abc", 14, "14abc"},  {"", 0, ""},           {"x9", 0, "x9"},
-                 {"-3", 1, "1"},          {"0", 0, "0"},         {"9.7", 9, "9.7"},
+    } cases[] = {{"14abc", 14, "14"},     {"", 14, "14"},        {"x9", 14, "14"},
+                 {"-3", 1, "1"},          {"0", 1, "1"},         {"9.7", 9, "9"},
+                 {"1e3", 1000, "1000"},   {"abc", 1000, "1000"}, {"5.5", 5, "5"},
                  {"99999", 1000, "1000"}, {"1000", 1000, "1000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

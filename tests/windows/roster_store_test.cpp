@@ -3,6 +3,8 @@
 #include "support/RosterFixture.h"
 #include "windows/RosterStore.h"
 
+#include <stdexcept>
+
 using namespace dy;
 using dy::testing::RosterDatabaseTest;
 
@@ -10,6 +12,12 @@ namespace {
 
 struct RosterStoreTest : RosterDatabaseTest {
     RosterStore store() { return RosterStore(db()); }
+    // The team in row `i` of the teams table.
+    TeamRow team(size_t i) {
+        const auto rows = store().teams();
+        if (!rows || i >= rows->size()) throw std::out_of_range("no such team");
+        return (*rows)[i];
+    }
 };
 
 TEST_F(RosterStoreTest, SeededRowsReadInDatabaseOrder) {
@@ -47,6 +55,7 @@ TEST_F(RosterStoreTest, ListNamesFromNewToDelete) {
         {"Lists", RosterStore::NameCheck::InUse, nullptr},
         {"coaches", RosterStore::NameCheck::InUse, nullptr},
         {"POSITIONS", RosterStore::NameCheck::InUse, nullptr},
+        {" Drills ", RosterStore::NameCheck::InUse, nullptr},
         {"sqlite_master", RosterStore::NameCheck::InUse, nullptr},
         {"", RosterStore::NameCheck::Empty, nullptr},
     };
@@ -105,19 +114,72 @@ TEST_F(RosterStoreTest, AListNamedAfterAProgramTableNeverReachesThatTable) {
 
 TEST_F(RosterStoreTest, ATeamWithAnApostropheIsAddedRenamedAndDeleted) {
     ASSERT_TRUE(store().addTeam("O'Neil's"));
-    ASSERT_TRUE(store().applyTeam("O'Neil's", "O'Neil's", false, QStringList{"Al 'Ace'", "Bo"}));
+    const TeamRow oneils = team(1);
+    EXPECT_EQ(oneils.name, "O'Neil's");
+    ASSERT_TRUE(store().applyTeam(oneils, "O'Neil's", false, QStringList{"Al 'Ace'", "Bo"}));
     EXPECT_EQ(store().playersOfTeam("O'Neil's"), (QStringList{"Al 'Ace'", "Bo"}));
-    ASSERT_TRUE(store().applyTeam("O'Neil's", "D'Arcy", true, std::nullopt));
+    ASSERT_TRUE(store().applyTeam(oneils, "D'Arcy", true, std::nullopt));
     EXPECT_EQ(store().teamNames(), (QStringList{"Team 1", "D'Arcy"}));
     EXPECT_EQ(store().playersOfTeam("D'Arcy"), (QStringList{"Al 'Ace'", "Bo"}));
-    ASSERT_TRUE(store().deleteTeam("D'Arcy"));
+    ASSERT_TRUE(store().deleteTeam(team(1)));
     EXPECT_EQ(store().teamNames(), QStringList{"Team 1"});
     EXPECT_EQ(store().allPlayers()->size(), 3);
 }
 
+TEST_F(RosterStoreTest, ATeamNameIsTakenIgnoringCaseAndBlanksAtTheEnds) {
+    ASSERT_TRUE(store().addTeam("Blues"));
+    const struct {
+        const char* name;
+        const char* taken; // the stored name it meets; null when free
+    } cases[] = {{"Team 1", "Team 1"}, {"team 1", "Team 1"}, {"  TEAM 1 ", "Team 1"},
+                 {"blues\t", "Blues"}, {"Team 10", nullptr}, {"Team  1", nullptr},
+                 {"", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto taken = store().teamNameInUse(QString::fromUtf8(c.name));
+        EXPECT_EQ(taken, c.taken ? std::optional<QString>(c.taken) : std::nullopt);
+    }
+    // A team's own name, in any case, is not taken from it.
+    EXPECT_EQ(store().teamNameInUse("BLUES", team(1).key), std::nullopt);
+    EXPECT_EQ(store().teamNameInUse("blues", team(0).key), "Blues");
+}
+
+// A file from before names were kept apart may hold two teams of one name; they share the
+// players stored under it.
+TEST_F(RosterStoreTest, TwoTeamsOfOneNameAreWrittenOneAtATime) {
+    ASSERT_TRUE(store().addTeam("Team 1"));
+    ASSERT_EQ(store().teams()->size(), 2u);
+    EXPECT_NE(team(0).key, team(1).key);
+    const QStringList three{"Milo Fenwick", "Otto Brandvik", "Jasper Quillon"};
+
+    // Deleting one leaves the other with the players.
+    ASSERT_TRUE(store().deleteTeam(team(1)));
+    EXPECT_EQ(column("SELECT serial FROM teams"), QStringList{"1"});
+    EXPECT_EQ(store().playersOfTeam("Team 1"), three);
+
+    // A rename takes one row; both keep the players.
+    ASSERT_TRUE(store().addTeam("Team 1"));
+    ASSERT_TRUE(store().applyTeam(team(1), "Blues", true, std::nullopt));
+    EXPECT_EQ(store().teamNames(), (QStringList{"Team 1", "Blues"}));
+    EXPECT_EQ(store().playersOfTeam("Team 1"), three);
+    EXPECT_EQ(store().playersOfTeam("Blues"), three);
+
+    // A rename with new players leaves the old ones to the other row.
+    ASSERT_TRUE(store().addTeam("Team 1"));
+    ASSERT_TRUE(store().applyTeam(team(2), "Greens", true, QStringList{"Ada"}));
+    EXPECT_EQ(store().teamNames(), (QStringList{"Team 1", "Blues", "Greens"}));
+    EXPECT_EQ(store().playersOfTeam("Team 1"), three);
+    EXPECT_EQ(store().playersOfTeam("Greens"), QStringList{"Ada"});
+
+    // The last team of a name takes its players with it.
+    ASSERT_TRUE(store().deleteTeam(team(0)));
+    EXPECT_EQ(store().playersOfTeam("Team 1"), QStringList());
+    EXPECT_EQ(store().playersOfTeam("Blues"), three);
+}
+
 TEST_F(RosterStoreTest, AFailedWriteChangesNothing) {
     failNthInsert("players", 2);
-    EXPECT_FALSE(store().applyTeam("Team 1", "Reds", true, QStringList{"A", "B", "C"}));
+    EXPECT_FALSE(store().applyTeam(team(0), "Reds", true, QStringList{"A", "B", "C"}));
     EXPECT_EQ(store().teamNames(), QStringList{"Team 1"});
     EXPECT_EQ(column("SELECT serial FROM players"), (QStringList{"1", "2", "3"}));
 

@@ -101,6 +101,77 @@ TEST_F(RosterWindowsTest, AddAndDeleteATeamWithAnApostrophe) {
               (QStringList{InputModal::kName, DeleteModal::kName, DeleteModal::kName}));
 }
 
+TEST_F(RosterWindowsTest, ANameAnotherTeamHasIsRefusedAndTheEditsStay) {
+    ASSERT_TRUE(db().insertRecord("teams", {{"name", "Blues"}}));
+    Playerlist::showWindow();
+    Playerlist* p = Playerlist::existing();
+    p->EditField2()->setText("Reds");
+    p->EditField1()->setPlainText("A\nB");
+    const QStringList teamsBefore = column("SELECT serial || ':' || name FROM teams");
+    const QStringList playersBefore = column("SELECT serial FROM players");
+    const auto unchanged = [&] {
+        EXPECT_EQ(column("SELECT serial || ':' || name FROM teams"), teamsBefore);
+        EXPECT_EQ(column("SELECT serial FROM players"), playersBefore);
+        ASSERT_EQ(Playerlist::existing(), p);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->PopupMenu1()->currentText(), "Team 1");
+        EXPECT_EQ(p->EditField1()->toPlainText(), "A\nB");
+    };
+
+    // Add Team, in any case and with blanks at the ends.
+    for (const char* name : {"Blues", "team 1", " BLUES "}) {
+        SCOPED_TRACE(name);
+        user->messages.clear();
+        user->queueModal(InputModal::kName, {kModalOkay, QString::fromLatin1(name)});
+        p->BevelButton1()->click();
+        const QString taken = QString::fromLatin1(name).trimmed().toLower() == "blues"
+                                  ? QStringLiteral("Blues")
+                                  : QStringLiteral("Team 1");
+        EXPECT_EQ(user->messages, QStringList{teamNameInUseMessage(taken)});
+        EXPECT_EQ(p->EditField2()->text(), "Reds");
+        ASSERT_NO_FATAL_FAILURE(unchanged());
+    }
+
+    // Apply renaming onto another team's name.
+    user->messages.clear();
+    p->EditField2()->setText("blues");
+    p->PushButton2()->click();
+    flush();
+    EXPECT_EQ(user->messages, QStringList{teamNameInUseMessage("Blues")});
+    EXPECT_EQ(p->EditField2()->text(), "blues");
+    ASSERT_NO_FATAL_FAILURE(unchanged());
+
+    // Its own name in another case is no other team's.
+    user->messages.clear();
+    p->EditField2()->setText("TEAM 1");
+    p->PushButton2()->click();
+    flush();
+    EXPECT_TRUE(user->messages.isEmpty());
+    EXPECT_EQ(column("SELECT name FROM teams"), (QStringList{"TEAM 1", "Blues"}));
+    EXPECT_EQ(column("SELECT name || ':' || team FROM players"),
+              (QStringList{"A:TEAM 1", "B:TEAM 1"}));
+}
+
+TEST_F(RosterWindowsTest, OfTwoTeamsOfOneNameDeleteTeamDeletesTheChosenOne) {
+    ASSERT_TRUE(db().insertRecord("teams", {{"name", "Team 1"}})); // an older file's twin
+    Playerlist::showWindow();
+    Playerlist* p = Playerlist::existing();
+    EXPECT_EQ(rows(p->PopupMenu1()), (QStringList{"Team 1", "Team 1"}));
+    user->queueModal(DeleteModal::kName, {kModalOkay, {}});
+    p->PopupMenu1()->setCurrentIndex(1);
+    p->BevelButton2()->click();
+    EXPECT_EQ(column("SELECT serial || ':' || name FROM teams"), QStringList{"1:Team 1"});
+    EXPECT_EQ(column("SELECT count(*) FROM players"), QStringList{"3"});
+    EXPECT_EQ(rows(p->PopupMenu1()), QStringList{"Team 1"});
+    EXPECT_EQ(w->ListBox1()->rowCount(), 3);
+
+    // The last one goes with its players.
+    user->queueModal(DeleteModal::kName, {kModalOkay, {}});
+    p->BevelButton2()->click();
+    EXPECT_EQ(column("SELECT count(*) FROM teams"), QStringList{"0"});
+    EXPECT_EQ(column("SELECT count(*) FROM players"), QStringList{"0"});
+}
+
 TEST_F(RosterWindowsTest, AFailedApplyChangesNothingAndSaysSo) {
     Playerlist::showWindow();
     Playerlist* p = Playerlist::existing();
@@ -276,6 +347,22 @@ TEST_F(RosterWindowsTest, TheListsEditorDeletesTheSelectedList) {
     e->PushButton5()->click(); // Delete with nothing selected
     EXPECT_EQ(user->messages, QStringList{"deletelist Out Of Bounds"});
     EXPECT_EQ(e->ListBox1()->count(), 2);
+}
+
+TEST_F(RosterWindowsTest, DeletingEveryListEmptiesTheItemPopup) {
+    LabelsListEditor::showWindow();
+    LabelsListEditor* e = LabelsListEditor::existing();
+    for (int i = 0; i < 2; ++i) {
+        e->ListBox1()->setCurrentRow(0);
+        e->PushButton5()->click();
+    }
+    EXPECT_EQ(rows(w->PopupMenu6()).value(1), "RB"); // Positions is chosen now
+    e->ListBox1()->setCurrentRow(0);
+    e->PushButton5()->click();
+    EXPECT_EQ(rows(w->PopupMenu5()), QStringList());
+    EXPECT_EQ(rows(w->PopupMenu6()), QStringList{"Select Item"});
+    EXPECT_EQ(w->PopupMenu6()->currentIndex(), -1);
+    EXPECT_TRUE(user->messages.isEmpty());
 }
 
 TEST_F(RosterWindowsTest, AListWithBlanksIsEditedAndDeletedThroughItsTable) {
