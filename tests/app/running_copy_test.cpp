@@ -65,10 +65,16 @@ TEST_F(RunningCopyTest, ASecondStartHandsItsDocumentToTheRunningCopyAndEnds) {
     ASSERT_EQ(canvas->objectCount(), 2);
     EXPECT_EQ(canvas->objectList[1]->kindCode(), ObjectKind::attacker);
     EXPECT_EQ(canvas->objectList[2]->kindCode(), ObjectKind::cone);
-    EXPECT_FALSE(w.isMinimized()); // brought forward
+    EXPECT_FALSE(w.isMinimized());
     EXPECT_TRUE(user->messages.isEmpty());
     // The second start opened no database: the data folder has none.
     EXPECT_FALSE(QFileInfo::exists(databasePath()));
+
+    // A start without documents brings the window forward.
+    w.showMinimized();
+    EXPECT_EQ(startAgain(AppOptions{-1, {}}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isMinimized(); }, 5000));
+    EXPECT_EQ(canvas->theDocument, path);
 }
 
 TEST_F(RunningCopyTest, ADocumentHandedOverDuringTheSplashWaitsForTheMainWindow) {
