@@ -100,7 +100,16 @@ SingleInstance::Start SingleInstance::start(const QStringList& files) {
 bool SingleInstance::connectAndHandOver(const QStringList& files, Start* outcome) {
     QLocalSocket socket;
     socket.connectToServer(name_);
-    if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
+    if (!socket.waitForConnected(kConnectTimeoutMs)) {
+        // No name, or a name nobody listens on; a copy too busy to take the connection in
+        // time is still there.
+        const QLocalSocket::LocalSocketError error = socket.error();
+        if (error == QLocalSocket::ServerNotFoundError ||
+            error == QLocalSocket::ConnectionRefusedError)
+            return false;
+        *outcome = Start::NoAnswer;
+        return true;
+    }
     *outcome = Start::NoAnswer;
     socket.write(message(files));
     while (socket.bytesToWrite() > 0)
