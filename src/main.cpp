@@ -1,6 +1,7 @@
 // Drillyard: drills and tactical diagrams for football coaches.
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/RunningCopy.h"
 #include "app/SoundOutput.h"
 #include "platform/EventGuard.h"
 #include "platform/NativeFileNames.h"
@@ -36,8 +37,8 @@ int main(int argc, char** argv) {
             if (!arg.startsWith('-')) options.documents.append(dy::fileNameFromNative(arg));
         }
 
-        dy::App app(options);
-        const int status = app.run();
+        // A copy already running on this data folder takes the documents instead.
+        const int status = dy::startProgram(options);
         dy::releaseSoundOutput();
         return status;
     } catch (...) {

@@ -141,6 +141,8 @@ void App::Event_Open() {
     }
     Window1& w = Window1::instance();
     w.show();
+    // What the splash's reading left for the window on screen: a question comes with it.
+    if (!held_.isEmpty()) QTimer::singleShot(0, this, [this] { openHeldDocuments(); });
 }
 
 void App::Event_Close() {
@@ -153,8 +155,17 @@ void App::Event_EnableMenuItems() {
 
 void App::Event_OpenDocument(const QString& path) {
     Window1* w = Window1::existing();
-    if (!w1hasopened || !w) {
+    if (!w1hasopened || !w || !w->shown()) {
         held_.append(path);
+        return;
+    }
+    if (!w->isVisible()) {
+        // Opened ahead of its showing (the splash is up): read now only what needs no
+        // question, in order; a save offer or a message waits for the window on screen.
+        if (held_.isEmpty() && !saveOfferDue() && documentHooks().readDocumentQuietly(path))
+            w->resetUndoHistory();
+        else
+            held_.append(path);
         return;
     }
     if (w->isMinimized()) w->showNormal(); // a collapsed main window is expanded
@@ -168,11 +179,13 @@ void App::Event_OpenDocument(const QString& path) {
 
 void App::mainWindowOpened() {
     if (held_.isEmpty()) return;
-    QTimer::singleShot(0, this, [this] {
-        const QStringList paths = std::exchange(held_, {});
-        for (const QString& path : paths)
-            guarded("App.OpenDocument", [&] { Event_OpenDocument(path); });
-    });
+    QTimer::singleShot(0, this, [this] { openHeldDocuments(); });
+}
+
+void App::openHeldDocuments() {
+    const QStringList paths = std::exchange(held_, {});
+    for (const QString& path : paths)
+        guarded("App.OpenDocument", [&] { Event_OpenDocument(path); });
 }
 
 bool App::_FileNew_Action() {

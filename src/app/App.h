@@ -51,7 +51,9 @@ public:
     // The Open event: preferences, the splash (modal), the main window.
     void Event_Open();
     void Event_Close();
-    // A document from the desktop. Held until the main window is open.
+    // A document from the desktop. Held until the main window is open. While the window is
+    // opened but not yet on screen (the splash shows), only a document that needs no question
+    // (no save offer due, read whole) is read; the rest wait for the window on screen.
     void Event_OpenDocument(const QString& path);
     void Event_EnableMenuItems();
 
@@ -75,6 +77,9 @@ public:
     void finalize();
 
 private:
+    // Hands the held documents to Event_OpenDocument, in order.
+    void openHeldDocuments();
+
     AppOptions options_;
     QStringList held_;
     bool finalized_ = false;

@@ -14,6 +14,11 @@
 namespace dy {
 namespace {
 
+bool readIntoCanvas(const QString& path, ReadFailures failures) {
+    Window1* window = Window1::existing();
+    return window && loadFile(theCanvas(), path, *window, failures);
+}
+
 DocumentHooks programHooks() {
     DocumentHooks h;
     h.drawingHasObjects = [] {
@@ -50,9 +55,9 @@ DocumentHooks programHooks() {
         if (Window1* w = Window1::existing()) w->setWindowTitle(QStringLiteral("Untitled"));
         canvas.redraw();
     };
-    h.readDocument = [](const QString& path) {
-        Window1* window = Window1::existing();
-        return window && loadFile(theCanvas(), path, *window);
+    h.readDocument = [](const QString& path) { return readIntoCanvas(path, ReadFailures::Shown); };
+    h.readDocumentQuietly = [](const QString& path) {
+        return readIntoCanvas(path, ReadFailures::Quiet);
     };
     h.startNewDrawing = [] {
         if (!offerToSaveAndEmpty()) return;

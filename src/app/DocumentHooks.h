@@ -29,6 +29,9 @@ struct DocumentHooks {
     // window title are the file's; on failure (reported by the reader) nothing changed.
     // Needs the main window (its title); without one nothing is read.
     std::function<bool(const QString& path)> readDocument;
+    // readDocument that shows nothing when it fails (before the main window is on screen;
+    // the caller reads the file again once it is, and the message comes then).
+    std::function<bool(const QString& path)> readDocumentQuietly;
     // The rest of File > New once the main window is up: the offer, then the drawing
     // emptied (offerToSaveAndEmpty) and a formation edit ended.
     std::function<void()> startNewDrawing;

@@ -65,13 +65,17 @@ bool saveFileAs(drawCanvasClass& canvas, const QString& path) {
     return false;
 }
 
-bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) {
+bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host,
+              ReadFailures failures) {
     if (path.isEmpty()) return false;
+    const auto report = [&](const char* text) {
+        if (failures == ReadFailures::Shown) complainAbout(text, path);
+    };
     // Only a regular file is read: a folder, a pipe or a device is no document. A name that is
     // not valid UTF-8 is opened through the bytes it came with.
     QFile file;
     if (!openForReading(file, path)) {
-        complainAbout(kCouldNotOpenMessage, path);
+        report(kCouldNotOpenMessage);
         return false;
     }
     BinaryStream stream(&file);
@@ -79,7 +83,7 @@ bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host) 
         doc::parseDocument(stream, doc::canvasObjectMaker(canvas));
     file.close();
     if (!content) {
-        complainAbout(kDamagedMessage, path);
+        report(kDamagedMessage);
         return false;
     }
     doc::installDocument(canvas, std::move(*content));

@@ -36,11 +36,16 @@ bool saveFile(const drawCanvasClass& canvas);
 // (reported by saveFile) the canvas keeps the document it was bound to before.
 bool saveFileAs(drawCanvasClass& canvas, const QString& path);
 
+// Whether loadFile shows its message when it cannot read the file.
+enum class ReadFailures { Shown, Quiet };
+
 // Reads the document at path into the canvas: its objects, groups, marker lists and
 // background replace the canvas's, the canvas is bound to path, the window is titled with
 // the file's name and the canvas is repainted. True on success. An empty path or a missing
 // file changes nothing and shows nothing; a file that cannot be opened or is no valid
-// document changes nothing and shows one message. The keyboard is never consulted.
-bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host);
+// document changes nothing and shows one message (none when Quiet). The keyboard is never
+// consulted.
+bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host,
+              ReadFailures failures = ReadFailures::Shown);
 
 } // namespace dy

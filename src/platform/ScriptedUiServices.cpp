@@ -13,6 +13,7 @@ void ScriptedUiServices::messageBox(const QString& text) {
 
 ModalAnswer ScriptedUiServices::runModal(const ModalDialog& dialog) {
     modalsShown.append(dialog.name);
+    if (onModal) onModal(dialog.name);
     ModalAnswer answer = dialog.cancel; // reset before it is shown
     for (auto it = modals_.begin(); it != modals_.end(); ++it) {
         if (it->dialog.compare(dialog.name, Qt::CaseInsensitive) == 0) {

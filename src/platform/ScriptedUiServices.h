@@ -36,6 +36,8 @@ public:
 
     // Called for each message box, after it is recorded (for tests that act meanwhile).
     std::function<void(const QString&)> onMessage;
+    // Called for each modal dialog, by name, before it is answered.
+    std::function<void(const QString&)> onModal;
 
     void messageBox(const QString& text) override;
     void beep() override { ++beeps; }

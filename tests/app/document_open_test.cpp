@@ -120,6 +120,79 @@ TEST_F(DocumentOpenTest, WithTheSplashTheDocumentIsReadBeforeTheWindowShows) {
     EXPECT_TRUE(user->messages.isEmpty());
 }
 
+// A question about a document handed over at start-up (the save offer, a damaged file's
+// message) comes with the main window on screen and the splash gone; what needs no
+// question is still read while the splash shows.
+TEST_F(DocumentOpenTest, AQuestionAboutAStartUpDocumentComesWithTheMainWindowOnScreen) {
+    const QString first = writeDocument(QStringLiteral("first.dyx"));
+    const QString second = writeDocument(QStringLiteral("second.dyx"));
+    const QString damaged = home.filePath(QStringLiteral("damaged.dyx"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a drawing");
+    }
+    struct Case {
+        const char* name;
+        QStringList documents;
+        int objectsAtShow;      // read while the splash showed
+        QString modal, message; // the question asked
+        QString document;       // bound at the end
+    } cases[] = {
+        {"two documents: the offer for the second", {first, second}, 2, "SaveDoc", {}, second},
+        {"a damaged document", {damaged}, 0, {}, kDamagedMessage, {}},
+        {"a damaged one, then a good one", {damaged, first}, 0, {}, kDamagedMessage, first},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas->emptyLists();
+        canvas->theDocument.clear();
+        user->messages.clear();
+        user->modalsShown.clear();
+        int asked = 0, askedOnScreen = 0, objectsAtShow = -1;
+        const auto onScreen = [&](const QString&) {
+            ++asked;
+            const Window1* w = Window1::existing();
+            const Splash* splash = Splash::existing();
+            if (w && w->isVisible() && (!splash || !splash->isVisible())) ++askedOnScreen;
+        };
+        user->onModal = onScreen;
+        user->onMessage = onScreen;
+        if (!c.modal.isEmpty()) user->queueModal(c.modal, ModalAnswer{3, {}}); // Don't save
+        struct Watch : QObject {
+            drawCanvasClass* canvas;
+            int* objects;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Show && dynamic_cast<Window1*>(o) && *objects < 0)
+                    *objects = canvas->objectCount();
+                return false;
+            }
+        } watch;
+        watch.canvas = &*canvas;
+        watch.objects = &objectsAtShow;
+        qApp->installEventFilter(&watch);
+        {
+            App app(AppOptions{200, c.documents});
+            app.Event_Open();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return app.heldDocuments().isEmpty() && asked; }, 3000));
+            QCoreApplication::processEvents();
+        }
+        qApp->removeEventFilter(&watch);
+        user->onModal = nullptr;
+        user->onMessage = nullptr;
+
+        EXPECT_EQ(objectsAtShow, c.objectsAtShow);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(askedOnScreen, 1);
+        EXPECT_EQ(user->modalsShown, c.modal.isEmpty() ? QStringList{} : QStringList{c.modal});
+        EXPECT_EQ(user->messages, c.message.isEmpty()
+                                      ? QStringList{}
+                                      : QStringList{c.message + QLatin1Char('\n') + damaged});
+        EXPECT_EQ(canvas->theDocument, c.document);
+    }
+}
+
 TEST_F(DocumentOpenTest, ADesktopDocumentReplacesTheDrawingAfterTheOffer) {
     const QString path = writeDocument(QStringLiteral("drill.dyx"));
     App app;

@@ -1,0 +1,28 @@
+#pragma once
+// One running Drillyard per data folder (one per user in ordinary use): a start while a copy
+// runs on the same data folder hands that copy its documents and ends, so that one database
+// and one set of files have one program. See platform/SingleInstance.h for the socket.
+#include "app/App.h"
+
+#include <QStringList>
+
+namespace dy {
+
+enum class DataFolderClaim {
+    Running,    // this start runs the program (it takes later starts' documents)
+    HandedOver, // the running copy took the documents: this start ends
+    NoAnswer,   // a copy runs but did not take them: this start ends
+};
+
+// Before the database is opened: hands the documents to the copy running on this data
+// folder, else listens for later starts until releaseDataFolder(). Their documents reach
+// App::Event_OpenDocument (held until the main window is open), the main window brought
+// forward.
+DataFolderClaim claimDataFolder(const QStringList& documents);
+void releaseDataFolder();
+
+// The program's start: the claim, then, when this start runs the program, App::run. Returns
+// the exit status: 0 when the running copy took the documents.
+int startProgram(const AppOptions& options);
+
+} // namespace dy
