@@ -53,8 +53,12 @@ public:
     ShapePtr currentObject;        // the object last hit, created or edited
     std::int32_t xStart = 0;       // mouse-down point, origin of a drag
     std::int32_t yStart = 0;
-    double startClick = 0;   // ticks of the last click (double-click test)
-    QString theDocument;     // path of the open drawing's file; empty while untitled
+    double startClick = 0; // ticks of the last click (double-click test)
+    QString theDocument;   // path of the open drawing's file; empty while untitled
+    // The empty drawing as the program encodes it, when it was last read from or written
+    // to theDocument; empty when that drawing had objects. Compared with the drawing now
+    // (DocumentFile.h), so an unchanged drawing read from an older layout is no change.
+    QByteArray boundEmptyDrawing;
     std::int32_t firstx = 0; // previous drag point (rotation, rubber band)
     std::int32_t firsty = 0;
     std::int32_t obji = 0;       // index of the object being painted or hit
