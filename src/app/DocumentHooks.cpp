@@ -47,7 +47,7 @@ DocumentHooks programHooks() {
         drawCanvasClass& canvas = theCanvas();
         canvas.emptyLists(kObjectListBit | kGroupListBit);
         canvas.theDocument.clear();
-        canvas.inedit = false; // an emptied canvas holds no formation in edit
+        canvas.endFormationEdit(); // an emptied canvas holds no formation in edit
         if (Window1* w = Window1::existing()) w->setWindowTitle(QStringLiteral("Untitled"));
         canvas.redraw();
     };
@@ -60,7 +60,7 @@ DocumentHooks programHooks() {
         // New ends a formation edit also when the canvas was already empty.
         drawCanvasClass& canvas = theCanvas();
         if (!canvas.inedit) return;
-        canvas.inedit = false;
+        canvas.endFormationEdit();
         canvas.redraw();
     };
     return h;

@@ -87,7 +87,7 @@ public:
     std::int32_t origheight = 0;
     std::int32_t dragvert = 0; // 1 while a Shift-drag is locked vertically
     std::int32_t draghorz = 0;
-    bool inedit = false;                // the formations editor uses the canvas
+    bool inedit = false;                // the formations editor uses the canvas (endFormationEdit)
     SlotList<MarkerListPtr> markerlist; // marker lists
     std::int32_t currentmarkerlist = 0; // index in markerlist of the list in use
     bool actuallydragged = false;
@@ -215,6 +215,9 @@ public:
     // Forgets the layers of moves and bands (the gesture ended or the drawing changed
     // otherwise).
     void dropDragLayers();
+
+    // Ends a formation edit: inedit False, and the host told when it was True. No redraw.
+    void endFormationEdit();
 
     // Undo restore.
     // Replaces the drawing by an undo snapshot (a document in memory), clears inedit and
