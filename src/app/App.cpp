@@ -8,6 +8,7 @@
 #include "app/FileTypes.h"
 #include "app/MenuTable.h"
 #include "app/Module1.h"
+#include "app/SessionEnd.h"
 #include "app/Splash.h"
 #include "assets/Cursors.h"
 #include "mainwindow/Window1.h"
@@ -119,6 +120,7 @@ int App::run() {
     }
     const auto closing = connect(qApp, &QCoreApplication::aboutToQuit, this,
                                  [this] { guarded("App.Close", [this] { Event_Close(); }); });
+    watchSessionEnd();
     QTimer::singleShot(0, this, [this] { guarded("App.Open", [this] { Event_Open(); }); });
     const int status = QApplication::exec();
     disconnect(closing);

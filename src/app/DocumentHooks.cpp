@@ -1,7 +1,6 @@
 #include "app/DocumentHooks.h"
 
 #include "app/Module1.h"
-#include "canvas/DocumentCodec.h"
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
@@ -28,11 +27,13 @@ DocumentHooks programHooks() {
     h.emptiedBoundDrawing = [] {
         const drawCanvasClass* canvas = currentCanvas();
         if (!canvas || canvas->objectCount() >= 1 || canvas->theDocument.isEmpty()) return false;
-        // The file as the drawing would be written: the same bytes mean nothing changed. A
-        // missing file holds nothing the drawing could lose.
+        // A missing file holds nothing the drawing could lose.
         QFile file;
         if (!openForReading(file, canvas->theDocument)) return false;
-        return file.readAll() != doc::documentBytes(*canvas);
+        // Changed since the file was read or written: objects deleted, or the pitch or the
+        // marker lists of an empty drawing changed. The drawing is compared with its own
+        // encoding then, not with the file's bytes, which an older layout spells otherwise.
+        return !isUnchangedEmptyDrawing(*canvas);
     };
     h.saveChangesDialog = [] { return SaveDoc::modalDialog(); };
     h.saveDrawing = [] {
@@ -51,7 +52,7 @@ DocumentHooks programHooks() {
         drawCanvasClass& canvas = theCanvas();
         canvas.emptyLists(kObjectListBit | kGroupListBit);
         canvas.theDocument.clear();
-        canvas.inedit = false; // an emptied canvas holds no formation in edit
+        canvas.endFormationEdit(); // an emptied canvas holds no formation in edit
         if (Window1* w = Window1::existing()) w->setWindowTitle(QStringLiteral("Untitled"));
         canvas.redraw();
     };
@@ -64,7 +65,7 @@ DocumentHooks programHooks() {
         // New ends a formation edit also when the canvas was already empty.
         drawCanvasClass& canvas = theCanvas();
         if (!canvas.inedit) return;
-        canvas.inedit = false;
+        canvas.endFormationEdit();
         canvas.redraw();
     };
     return h;

@@ -12,8 +12,9 @@ namespace dy {
 struct DocumentHooks {
     // The canvas holds at least one object.
     std::function<bool()> drawingHasObjects;
-    // The canvas holds no object and is bound to a file that holds another drawing (its
-    // objects were deleted): a save is still worth offering.
+    // The canvas holds no object, is bound to a file that exists, and was changed since
+    // that file was read or written (its objects were deleted, say): a save is still worth
+    // offering.
     std::function<bool()> emptiedBoundDrawing;
     // The save-changes dialog "SaveDoc" (answers: 1 save, 2 cancel, 3 don't save).
     std::function<ModalDialog()> saveChangesDialog;

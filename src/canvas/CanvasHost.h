@@ -67,6 +67,8 @@ public:
 
     // The drawing changed (Window1.havedragged := True): the undo history records it.
     virtual void markDrawingChanged() = 0;
+    // A formation edit ended (inedit went from True to False): the editor shows it.
+    virtual void formationEditEnded() {}
 
     // Mouse interaction.
     virtual bool tryingToDraw() const = 0;   // Window1.tryingtodraw

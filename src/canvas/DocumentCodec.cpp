@@ -164,7 +164,7 @@ void installDocument(drawCanvasClass& canvas, DocumentContent&& content) {
                         std::move(content.markerLists));
     fitPlayersToTheme(canvas); // a document keeps the boxes of the theme it was saved under
     if (content.fieldtype >= 0) canvas.fieldtype = content.fieldtype;
-    canvas.inedit = false; // a document on the canvas is no formation in edit
+    canvas.endFormationEdit(); // a document on the canvas is no formation in edit
 }
 
 } // namespace dy::doc

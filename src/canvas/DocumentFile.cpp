@@ -26,9 +26,21 @@ void complainAbout(const char* text, const QString& path) {
     ui().messageBox(QString::fromUtf8(text) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
 }
 
+// The drawing as its file now holds it, for isUnchangedEmptyDrawing: only an empty one is
+// kept (an empty drawing encodes in a few bytes). bytes: the encoding, when it is at hand.
+void rememberAsBound(drawCanvasClass& canvas, const QByteArray* bytes = nullptr) {
+    canvas.boundEmptyDrawing.clear();
+    if (canvas.objectCount() != 0) return;
+    try {
+        canvas.boundEmptyDrawing = bytes ? *bytes : doc::documentBytes(canvas);
+    } catch (const std::exception&) {
+        // Not known: the drawing counts as changed.
+    }
+}
+
 } // namespace
 
-bool saveFile(const drawCanvasClass& canvas) {
+bool saveFile(drawCanvasClass& canvas) {
     if (canvas.theDocument.isEmpty()) return false;
     // The whole document is made before the file is touched; writeFileSafely then puts it
     // beside the file and renames it over the file only when it is on disk. A drawing opened
@@ -45,6 +57,7 @@ bool saveFile(const drawCanvasClass& canvas) {
     }
     switch (writeFileSafely(canvas.theDocument, bytes)) {
     case SafeWrite::Written:
+        rememberAsBound(canvas, &bytes);
         return true;
     case SafeWrite::NotCreated:
         complain(kCouldNotCreateMessage);
@@ -88,9 +101,15 @@ bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host,
     }
     doc::installDocument(canvas, std::move(*content));
     canvas.theDocument = path;
+    rememberAsBound(canvas);
     host.setWindowTitle(QFileInfo(path).fileName());
     canvas.redraw();
     return true;
+}
+
+bool isUnchangedEmptyDrawing(const drawCanvasClass& canvas) {
+    return canvas.objectCount() == 0 && !canvas.boundEmptyDrawing.isEmpty() &&
+           doc::documentBytes(canvas) == canvas.boundEmptyDrawing;
 }
 
 } // namespace dy

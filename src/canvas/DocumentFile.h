@@ -26,11 +26,12 @@ inline constexpr const char* kCouldNotOpenMessage = "Sorry, couldn't open the fi
 inline constexpr const char* kDamagedMessage =
     "Sorry, couldn't read the file: it is damaged or is not a Drillyard drawing.";
 
-// Writes the drawing into canvas.theDocument. True when the file now holds it. Without a
-// bound document it does nothing and shows nothing (false). Every failure shows one
-// message itself ("Sorry, couldn't create the file.", "savefile Nil Object" and the like,
-// or "Sorry, couldn't save the file.") and returns false; callers show no second message.
-bool saveFile(const drawCanvasClass& canvas);
+// Writes the drawing into canvas.theDocument. True when the file now holds it (the canvas
+// then remembers it as its file's drawing). Without a bound document it does nothing and
+// shows nothing (false). Every failure shows one message itself ("Sorry, couldn't create
+// the file.", "savefile Nil Object" and the like, or "Sorry, couldn't save the file.") and
+// returns false; callers show no second message.
+bool saveFile(drawCanvasClass& canvas);
 
 // Binds the canvas to path and writes the drawing into it (saveFile). When the write fails
 // (reported by saveFile) the canvas keeps the document it was bound to before.
@@ -47,5 +48,10 @@ enum class ReadFailures { Shown, Quiet };
 // consulted.
 bool loadFile(drawCanvasClass& canvas, const QString& path, DocumentHost& host,
               ReadFailures failures = ReadFailures::Shown);
+
+// The canvas holds no objects and is the drawing its bound file held when it was last read
+// or written, as the program encodes it (a file of an older layout read in and left alone
+// counts as unchanged). False when that drawing had objects or is not known.
+bool isUnchangedEmptyDrawing(const drawCanvasClass& canvas);
 
 } // namespace dy

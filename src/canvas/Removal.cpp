@@ -25,7 +25,7 @@ void drawCanvasClass::removeselection() {
 void drawCanvasClass::cleardrawing() {
     emptyLists(kObjectListBit | kGroupListBit);
     theDocument.clear();
-    inedit = false;
+    endFormationEdit();
     redraw();
     for (const MarkerListPtr& list : markerlist)
         checkNotNil(list)->count = 0;

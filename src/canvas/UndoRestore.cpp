@@ -18,7 +18,6 @@ bool drawCanvasClass::loadUndo(const QByteArray& block) {
     }
     if (!content) return false;
     doc::installDocument(*this, std::move(*content));
-    inedit = false;
     redraw();
     return true;
 }

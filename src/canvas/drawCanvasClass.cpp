@@ -5,6 +5,7 @@
 #include "platform/Input.h"
 
 #include <cmath>
+#include <utility>
 
 namespace dy {
 
@@ -20,6 +21,11 @@ drawCanvasClass::~drawCanvasClass() = default;
 
 void drawCanvasClass::setHost(CanvasHost* host) noexcept {
     host_ = host ? host : &plainHost_;
+}
+
+void drawCanvasClass::endFormationEdit() {
+    if (!std::exchange(inedit, false)) return;
+    host().formationEditEnded();
 }
 
 void drawCanvasClass::clearReferences(unsigned which) {

@@ -53,8 +53,12 @@ public:
     ShapePtr currentObject;        // the object last hit, created or edited
     std::int32_t xStart = 0;       // mouse-down point, origin of a drag
     std::int32_t yStart = 0;
-    double startClick = 0;   // ticks of the last click (double-click test)
-    QString theDocument;     // path of the open drawing's file; empty while untitled
+    double startClick = 0; // ticks of the last click (double-click test)
+    QString theDocument;   // path of the open drawing's file; empty while untitled
+    // The empty drawing as the program encodes it, when it was last read from or written
+    // to theDocument; empty when that drawing had objects. Compared with the drawing now
+    // (DocumentFile.h), so an unchanged drawing read from an older layout is no change.
+    QByteArray boundEmptyDrawing;
     std::int32_t firstx = 0; // previous drag point (rotation, rubber band)
     std::int32_t firsty = 0;
     std::int32_t obji = 0;       // index of the object being painted or hit
@@ -83,7 +87,7 @@ public:
     std::int32_t origheight = 0;
     std::int32_t dragvert = 0; // 1 while a Shift-drag is locked vertically
     std::int32_t draghorz = 0;
-    bool inedit = false;                // the formations editor uses the canvas
+    bool inedit = false;                // the formations editor uses the canvas (endFormationEdit)
     SlotList<MarkerListPtr> markerlist; // marker lists
     std::int32_t currentmarkerlist = 0; // index in markerlist of the list in use
     bool actuallydragged = false;
@@ -211,6 +215,9 @@ public:
     // Forgets the layers of moves and bands (the gesture ended or the drawing changed
     // otherwise).
     void dropDragLayers();
+
+    // Ends a formation edit: inedit False, and the host told when it was True. No redraw.
+    void endFormationEdit();
 
     // Undo restore.
     // Replaces the drawing by an undo snapshot (a document in memory), clears inedit and

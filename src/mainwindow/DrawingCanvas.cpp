@@ -104,6 +104,11 @@ QString DrawingCanvas::formationKeyInEdit() const {
     return editor ? editor->forminedit : QString();
 }
 
+// An edit ended by New, Open, Close, Clear or Undo shows at once in the editor.
+void DrawingCanvas::formationEditEnded() {
+    if (EditFormationsWindow* editor = EditFormationsWindow::existing()) editor->showEditEnded();
+}
+
 Graphics* DrawingCanvas::canvasSurface() {
     return &graphics();
 }

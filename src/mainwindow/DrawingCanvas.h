@@ -43,6 +43,7 @@ public:
     void reportPaintFailure(const QString& text) override;
     bool eraseExistingDrawing() override;
     void markDrawingChanged() override;
+    void formationEditEnded() override;
     bool tryingToDraw() const override;
     void setInRotation(bool on) override;
     int paletteButtonState(int button) const override;

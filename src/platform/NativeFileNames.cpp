@@ -42,21 +42,35 @@ QByteArray followLinks(QByteArray name) {
     return name;
 }
 
-// A new file beside target, made exclusively: owner-only when the target exists (its
-// permissions are copied once made), else with the default permissions.
+// The folder part of a file's name, with its trailing slash ("" for a bare name).
+QByteArray folderPartOf(const QByteArray& file) {
+    return file.left(file.lastIndexOf('/') + 1);
+}
+
+// A new hidden file beside target, made exclusively: ".drillyard-" and ten random
+// characters, so its name is as long whatever the target is called, and a temporary left
+// by a save that was killed stays out of sight. Owner-only when the target exists: it then
+// takes the target's owner and group where the system lets it (a refusal keeps the saver's)
+// and, after that, the target's permissions; else the default permissions.
 int makeTemporaryBeside(const QByteArray& target, QByteArray* name) {
     static constexpr char kChars[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     struct stat existing {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray candidate = target + '.';
-        for (int i = 0; i < 6; ++i)
+        QByteArray candidate = folderPartOf(target) + ".drillyard-";
+        for (int i = 0; i < 10; ++i)
             candidate += kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
         const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                               exists ? 0600 : 0666);
         if (fd >= 0) {
-            if (exists) ::fchmod(fd, existing.st_mode & 07777);
+            if (exists) {
+                // A change of owner may clear the set-id bits, so the mode comes after it.
+                [[maybe_unused]] const bool owned =
+                    ::fchown(fd, existing.st_uid, existing.st_gid) == 0 ||
+                    ::fchown(fd, uid_t(-1), existing.st_gid) == 0;
+                ::fchmod(fd, existing.st_mode & 07777);
+            }
             *name = candidate;
             return fd;
         }

@@ -29,11 +29,12 @@ enum class SafeWrite {
 };
 
 // Writes bytes into the file at path without touching it until the new content is whole:
-// an exclusive temporary file beside it (the file's permissions copied) takes every byte
-// unbuffered, is synced to disk and closed, each step checked, and only then is renamed
-// over the file (a link is followed to the file it names). On any failure the temporary
-// file is removed and the file keeps its old bytes. A name with remembered bytes is
-// reached through them.
+// an exclusive hidden temporary file beside it (a name of fixed length, so any name the
+// folder takes can be saved; the file's owner and group copied where the system allows,
+// and its permissions) takes every byte unbuffered, is synced to disk and closed, each step
+// checked, and only then is renamed over the file (a link is followed to the file it
+// names). On any failure the temporary file is removed and the file keeps its old bytes.
+// A name with remembered bytes is reached through them.
 SafeWrite writeFileSafely(const QString& path, const QByteArray& bytes);
 
 } // namespace dy

@@ -144,10 +144,14 @@ bool EditFormationsWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void EditFormationsWindow::endEdit() {
-    drawCanvasClass& c = canvas();
-    if (!c.inedit) return;
-    c.inedit = false;
-    documentHooks().emptyDrawing();
+    if (canvas().inedit) documentHooks().emptyDrawing(); // which ends the edit
+}
+
+void EditFormationsWindow::showEditEnded() {
+    forminedit.clear();
+    nameInEdit_.clear();
+    save_->setEnabled(false);
+    save_->setText(kSaveCaption);
 }
 
 // Edit: after the save offer (when the canvas holds a drawing) the canvas is emptied and
@@ -208,10 +212,7 @@ void EditFormationsWindow::PushButton2_Action() {
         }
         endEdit();
     }
-    forminedit.clear();
-    nameInEdit_.clear();
-    save_->setEnabled(false);
-    save_->setText(kSaveCaption);
+    showEditEnded();
 }
 
 void EditFormationsWindow::PushButton3_Action() {

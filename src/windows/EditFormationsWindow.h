@@ -37,6 +37,9 @@ public:
     void PushButton4_Action();
     // True (the click is taken) while the canvas is in edit.
     bool ListBox1_CellClick() const;
+    // The window without an edit: no key in edit, "Save and Close" disabled under its own
+    // caption. Run when an edit ends, here or by a command of the main window.
+    void showEditEnded();
 
     // "442 Attack" gives "442attack".
     static QString formationKey(const QString& rowText);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QtEndian>
 
 using namespace dy;
 using dy::test::DocumentFixture;
@@ -82,10 +83,35 @@ TEST_F(DocumentBindingTest, AnEmptiedBoundDrawingIsSavedByCtrlS) {
     EXPECT_TRUE(user->modalsShown.isEmpty());
 }
 
-// Quit and New on an empty drawing: the offer comes when the bound file still holds the
-// deleted objects, and never for an untitled or unchanged one.
+// An empty drawing on the half field as an older program wrote it: untagged (version 0)
+// or tagged with its version.
+QByteArray olderEmptyDocument(int version) {
+    QByteArray b;
+    const auto L = [&b](qint32 v) {
+        char c[4];
+        qToBigEndian(v, c);
+        b.append(c, 4);
+    };
+    const auto S = [&](const QByteArray& text) {
+        L(qint32(text.size()));
+        b.append(text);
+    };
+    if (version > 0) {
+        S("Version");
+        L(version);
+    }
+    S("half field");
+    L(0); // objects
+    L(0); // groups
+    L(0); // marker lists
+    return b;
+}
+
+// Quit and New on an empty drawing: the offer comes when the coach changed it since its
+// file was read or written (objects deleted, the pitch changed), and never for an untitled
+// or unchanged one, also when the file is of an older layout.
 TEST_F(DocumentBindingTest, TheSaveOfferForAnEmptyDrawing) {
-    enum class Doc { Emptied, Unchanged, Untitled };
+    enum class Doc { Emptied, Unchanged, Untitled, Untagged, Version200, Version200Repitched };
     struct Case {
         Doc doc;
         bool quit; // else New
@@ -94,10 +120,18 @@ TEST_F(DocumentBindingTest, TheSaveOfferForAnEmptyDrawing) {
         int inFile; // objects in drill.dyx afterwards
         bool goesOn;
     } cases[] = {
-        {Doc::Emptied, true, 1, true, 0, true},     {Doc::Emptied, true, 3, true, 2, true},
-        {Doc::Emptied, true, 2, true, 2, false},    {Doc::Emptied, false, 1, true, 0, true},
-        {Doc::Emptied, false, 2, true, 2, false},   {Doc::Unchanged, true, 0, false, 0, true},
-        {Doc::Unchanged, false, 0, false, 0, true}, {Doc::Untitled, true, 0, false, -1, true},
+        {Doc::Emptied, true, 1, true, 0, true},
+        {Doc::Emptied, true, 3, true, 2, true},
+        {Doc::Emptied, true, 2, true, 2, false},
+        {Doc::Emptied, false, 1, true, 0, true},
+        {Doc::Emptied, false, 2, true, 2, false},
+        {Doc::Unchanged, true, 0, false, 0, true},
+        {Doc::Unchanged, false, 0, false, 0, true},
+        {Doc::Untitled, true, 0, false, -1, true},
+        {Doc::Untagged, true, 0, false, 0, true},
+        {Doc::Version200, true, 0, false, 0, true},
+        {Doc::Version200, false, 0, false, 0, true},
+        {Doc::Version200Repitched, true, 2, true, 0, false},
     };
     const QString path = inDrawings(QStringLiteral("drill.dyx"));
     int n = 0;
@@ -110,6 +144,15 @@ TEST_F(DocumentBindingTest, TheSaveOfferForAnEmptyDrawing) {
         if (c.doc == Doc::Emptied) emptiedBoundDrawing();
         if (c.doc == Doc::Unchanged) {
             ASSERT_TRUE(w->saveDrawingAs(path));
+        }
+        if (c.doc == Doc::Untagged || c.doc == Doc::Version200 ||
+            c.doc == Doc::Version200Repitched) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(olderEmptyDocument(c.doc == Doc::Untagged ? 0 : 200));
+            f.close();
+            ASSERT_TRUE(loadFile(canvas(), path, *w));
+            if (c.doc == Doc::Version200Repitched) canvas().fieldtype = 3;
         }
         user->modalsShown.clear();
         if (c.offered) user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{c.answer, {}});

@@ -1,6 +1,6 @@
 // File > New, Open... and Close, and a document handed over by the desktop, end a formation
-// edit: the editor's Cancel then keeps the drawing on the canvas, and Save and Close writes
-// nothing into the stored formation.
+// edit: the editor shows it at once, its Cancel then keeps the drawing on the canvas, and
+// Save and Close writes nothing into the stored formation.
 #include "DocumentFixture.h"
 #include "app/DataFolder.h"
 #include "canvas/Formations.h"
@@ -76,6 +76,10 @@ TEST_F(FormationsDocumentsTest, NewOpenAndCloseEndTheEdit) {
         }
         EXPECT_TRUE(user->allAnswersUsed());
         EXPECT_FALSE(canvas().inedit);
+        // The editor shows the ended edit at once.
+        EXPECT_TRUE(editor.forminedit.isEmpty());
+        EXPECT_FALSE(editor.PushButton2()->isEnabled());
+        EXPECT_EQ(editor.PushButton2()->text(), "Save and Close");
 
         // The user's own drawing, with an attacker, survives the editor's buttons.
         canvas().addObject(ObjectKind::attacker, 50, 60, 10, 24);

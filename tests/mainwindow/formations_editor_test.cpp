@@ -302,7 +302,8 @@ TEST_F(FormationsEditor, SaveAndCloseOnAFailingDatabaseStaysInTheEdit) {
     }
 }
 
-// Clear or Undo ended the edit: Save and Close writes nothing and keeps the canvas.
+// Clear or Undo ended the edit: the editor shows it, and Save and Close writes nothing and
+// keeps the canvas.
 TEST_F(FormationsEditor, SaveAndCloseAfterTheEditEndedElsewhereWritesNothing) {
     for (const char* how : {"EditClearDrillyard", "EditUndo"}) {
         SCOPED_TRACE(how);
@@ -319,6 +320,8 @@ TEST_F(FormationsEditor, SaveAndCloseAfterTheEditEndedElsewhereWritesNothing) {
         }
         choose(how);
         ASSERT_FALSE(scoped->inedit);
+        EXPECT_FALSE(editor().PushButton2()->isEnabled()); // shown at once
+        EXPECT_TRUE(editor().forminedit.isEmpty());
         add(ObjectKind::attacker, 11, 12);
         const int count = scoped->objectCount();
         saveAndClose();

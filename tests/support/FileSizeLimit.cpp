@@ -5,12 +5,14 @@
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace dy::testing {
 
-QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray()>& body) {
+QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray()>& body,
+                                    OverLimit overLimit) {
     int channel[2];
     if (::pipe(channel) != 0) return "no pipe";
     const pid_t child = ::fork();
@@ -18,7 +20,8 @@ QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray
     if (child == 0) {
         ::close(channel[0]);
         int status = 1;
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, overLimit == OverLimit::Fails ? SIG_IGN : SIG_DFL);
+        ::prctl(PR_SET_DUMPABLE, 0); // a child the limit ends leaves no core file
         const rlimit size{limit, limit};
         if (::setrlimit(RLIMIT_FSIZE, &size) == 0) {
             try {
