@@ -1,6 +1,7 @@
 // Fuzzes the drawing document reader: any bytes either give a document or are refused,
 // without a crash, a hang or a sanitizer report. A document that is accepted is written
-// again, and reading that gives the same document: written again, the same bytes. Every
+// again, and reading that gives the same document: written again, the same bytes. So does
+// a drawing installed on a canvas, written, read and installed again. Every
 // accepted document is also painted on a canvas and at print scale, so that libFuzzer's
 // -timeout catches documents that paint slowly.
 #include "canvas/CanvasPipeline.h"
@@ -86,10 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (rewrite(*again) != once) std::abort();
 
     // Swapping the document into a canvas must work for everything the reader accepts.
-    const std::int32_t fieldtype = content->fieldtype;
+    // Installing may change the drawing (field players take the theme's box), but an
+    // installed drawing, written, read and installed again, gives the same bytes.
     ScopedCanvas canvas;
     doc::installDocument(*canvas, std::move(*content));
-    if (fieldtype >= 0 && doc::documentBytes(*canvas) != once) std::abort();
+    const QByteArray installed = doc::documentBytes(*canvas);
+    {
+        auto reread = doc::parseDocument(installed, maker());
+        if (!reread) std::abort();
+        ScopedCanvas second;
+        doc::installDocument(*second, std::move(*reread));
+        if (doc::documentBytes(*second) != installed) std::abort();
+    }
     paintEverything(*canvas);
     return 0;
 }

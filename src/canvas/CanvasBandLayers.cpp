@@ -100,8 +100,8 @@ void drawCanvasClass::redrawBandStep() {
         measure(i, true);
         QRegion r;
         for (const QRect& piece : device.pieces())
-            r += piece.adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
-        return r & whole;
+            r += inkRepaintRect(piece, size);
+        return r;
     };
 
     // The band and the key hint as they will be painted.
@@ -150,9 +150,7 @@ void drawCanvasClass::redrawBandStep() {
             QRect r;
             for (std::size_t k = 0; k + markPieces < pieces.size(); ++k)
                 r |= pieces[k];
-            if (r.isValid())
-                L.bounds[std::size_t(i)] =
-                    r.adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
+            L.bounds[std::size_t(i)] = inkRepaintRect(r, size);
         }
         L.looks = std::move(looks);
         L.signature = sig;

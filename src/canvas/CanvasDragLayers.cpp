@@ -65,8 +65,7 @@ void drawCanvasClass::redrawMoveStep() {
         } catch (...) {
         }
         p.end();
-        const QRect r = device.bounds();
-        return r.isValid() ? r.adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin) : QRect();
+        return inkRepaintRect(device.bounds(), size);
     };
 
     if (!L.valid || L.signature != sig || L.size != size || changing.empty()) {

@@ -25,11 +25,10 @@ void writeObject(DocumentOutput& out, const shapeClass& o) {
 
 // What path sampling and painting cannot take is brought into range.
 void keepPaintable(shapeClass& o, Tail tail) {
-    if (tail == Tail::Path) {
-        o.interval = std::max(o.interval, 1);
-        o.endgap = std::max(o.endgap, o.interval);
-    }
+    if (tail == Tail::Path) o.endgap = std::max(o.endgap, o.interval);
     if (!std::isfinite(o.rotatradians)) o.rotatradians = 0;
+    // An unknown picture variant paints as the plain picture, and so does 0.
+    if (o.picref < 0 || o.picref > kLastPictureVariant) o.picref = 0;
 }
 
 ShapePtr readObject(DocumentInput& in, const ObjectMaker& make, std::int32_t version) {

@@ -45,8 +45,8 @@ const Field<S> kCommon[] = {
 
 const Field<S> kShapeTail[] = {
     {"polyobject", W::Boolean, &S::polyobject},
-    {"rotatex", W::Long, &S::rotatex},
-    {"rotatey", W::Long, &S::rotatey},
+    {"rotatex", W::Long, &S::rotatex, Gate::Always, kCoordinateLimit},
+    {"rotatey", W::Long, &S::rotatey, Gate::Always, kCoordinateLimit},
     {"rotatradians", W::Double, &S::rotatradians},
 };
 
@@ -64,8 +64,8 @@ const Field<S> kPlayerTail[] = {
     {"fontsize", W::Long, &S::fontsize, Gate::LongFigures, kFontSizeLimit},
     {"italic", W::Boolean, &S::italic, Gate::LongFigures},
     {"underline", W::Boolean, &S::underline, Gate::LongFigures},
-    {"rotatex", W::Long, &S::rotatex, Gate::LongFigures},
-    {"rotatey", W::Long, &S::rotatey, Gate::LongFigures},
+    {"rotatex", W::Long, &S::rotatex, Gate::LongFigures, kCoordinateLimit},
+    {"rotatey", W::Long, &S::rotatey, Gate::LongFigures, kCoordinateLimit},
     {"rotatradians", W::Double, &S::rotatradians, Gate::LongFigures},
 };
 
@@ -75,9 +75,9 @@ const Field<S> kTextBoxTail[] = {
     {"bold", W::Boolean, &S::bold},
     {"fontsize", W::Long, &S::fontsize, Gate::Always, kFontSizeLimit},
     {"italic", W::Boolean, &S::italic},
-    {"stringheight", W::Long, &S::stringheight},
+    {"stringheight", W::Long, &S::stringheight, Gate::Always, kSizeLimit},
     {"underline", W::Boolean, &S::underline},
-    {"wrapwidth", W::Long, &S::wrapwidth},
+    {"wrapwidth", W::Long, &S::wrapwidth, Gate::Always, kWrapWidthLimit},
     {"pictureobject", W::Boolean, &S::pictureobject},
     {"alignment", W::Long, &S::alignment, Gate::Alignment},
 };
@@ -90,12 +90,12 @@ const Field<S> kPathTail[] = {
     {"cot", W::Long, &S::cot},
     {"cotx", W::Long, &S::cotx, Gate::Always, kCoordinateLimit},
     {"coty", W::Long, &S::coty, Gate::Always, kCoordinateLimit},
-    {"endgap", W::Long, &S::endgap},
-    {"interval", W::Long, &S::interval},
+    {"endgap", W::Long, &S::endgap, Gate::Always, kPathSpacingLimit},
+    {"interval", W::Long, &S::interval, Gate::Always, kPathSpacingLimit},
     {"order", W::Long, &S::order},
     {"orderchanged", W::Boolean, &S::orderchanged},
     {"parametric", W::Boolean, &S::parametric},
-    {"segments", W::Long, &S::segments},
+    {"segments", W::Long, &S::segments, Gate::Always, kSegmentsLimit},
 };
 
 const Field<S> kFigureTail[] = {
@@ -123,7 +123,7 @@ const Field<G> kGroup[] = {
 
 using M = Markerthreadclass;
 const Field<M> kMarkerList[] = {
-    {"count", W::Long, &M::count},
+    {"count", W::Long, &M::count, Gate::Always, kMarkerCountLimit},
     {"dotcolor", W::Colour, &M::dotcolor},
     {"givenname", W::Str, &M::givenname},
     {"textcolor", W::Colour, &M::textcolor},

@@ -3,6 +3,7 @@
 // box and common part, the seven kind tails, the group record and the marker-list record.
 // The writer and the reader walk these same tables (DocumentCodec.cpp).
 #include "canvas/DocumentFields.h"
+#include "canvas/MarkerCount.h"
 #include "canvas/Markerthreadclass.h"
 #include "shapes/Groupclass.h"
 #include "shapes/shapeClass.h"
@@ -29,6 +30,15 @@ inline constexpr Limit kSizeLimit{-2000, 2000};         // box widths and height
 inline constexpr Limit kOpacityLimit{0, 100};
 inline constexpr Limit kBorderWidthLimit{0, 1000};
 inline constexpr Limit kFontSizeLimit{0, 1000};
+// A dropped line of text is as wide as it is; sums with positions stay far inside the int range.
+inline constexpr Limit kWrapWidthLimit{-1000000, 1000000};
+// Path spacing and start gap: beyond the length of any path within the coordinate limits.
+inline constexpr Limit kPathSpacingLimit{1, 100000};
+// Path kinds are made with 1000 segments, other kinds with 0; nothing computes with them.
+inline constexpr Limit kSegmentsLimit{0, 1000};
+inline constexpr Limit kMarkerCountLimit{-kMarkerCountReach, kMarkerCountReach};
+// Picture variants: 1 a bunch of balls, 1..4 a goalkeeper's picture; 0 the plain picture.
+inline constexpr std::int32_t kLastPictureVariant = 4;
 
 enum class Tail { None, Shape, Polygon, Player, TextBox, Path, Figure, Marker };
 

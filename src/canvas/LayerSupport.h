@@ -5,12 +5,30 @@
 #include "platform/Graphics.h"
 #include "shapes/PreferencesModule.h"
 
+#include <QRect>
+#include <QSize>
+#include <algorithm>
 #include <cstdint>
 
 namespace dy {
 
 // Antialiased edges and wide pens may reach a little past the measured ink.
 constexpr int kInkMargin = 4;
+
+// What a repaint must cover for measured ink: the ink widened by kInkMargin, within a
+// surface of this size (null when none of it is on the surface). Worked out in 64 bits:
+// ink far off the surface may lie at the int limits.
+inline QRect inkRepaintRect(const QRect& ink, QSize surface) {
+    if (!ink.isValid()) return {};
+    const std::int64_t l = std::max<std::int64_t>(std::int64_t(ink.left()) - kInkMargin, 0);
+    const std::int64_t t = std::max<std::int64_t>(std::int64_t(ink.top()) - kInkMargin, 0);
+    const std::int64_t r =
+        std::min<std::int64_t>(std::int64_t(ink.right()) + kInkMargin, surface.width() - 1);
+    const std::int64_t b =
+        std::min<std::int64_t>(std::int64_t(ink.bottom()) + kInkMargin, surface.height() - 1);
+    if (l > r || t > b) return {};
+    return QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b)));
+}
 
 inline void copyGraphicsState(const Graphics& from, Graphics& to) {
     to.setForeColor(from.foreColor());

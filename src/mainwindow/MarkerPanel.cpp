@@ -3,6 +3,7 @@
 // refresh timer.
 #include "app/App.h"
 #include "app/Module1.h"
+#include "canvas/MarkerCount.h"
 #include "canvas/drawCanvasClass.h"
 #include "controls/PopupControls.h"
 #include "mainwindow/DrawingCanvas.h"
@@ -13,6 +14,7 @@
 #include "platform/UiServices.h"
 #include "windows/EditMarkerListName.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace dy {
@@ -165,7 +167,8 @@ void Window1::renameMarkerList(int k) {
     // The answer is reset before the dialog shows: a Cancel never re-applies an earlier Okay.
     if (!askMarkerListName(others)) return;
     list.givenname = Module1().pendingstring;
-    list.count = Module1().pendingmarkernext - 1;
+    list.count = std::int32_t(std::clamp<std::int64_t>(
+        std::int64_t(Module1().pendingmarkernext) - 1, -kMarkerCountReach, kMarkerCountReach));
     const int n = canvas.objectCount();
     for (int i = 1; i <= n; ++i) {
         shapeClass& o = *canvas.objectList.at(i);

@@ -255,3 +255,116 @@ TEST(DocumentRead, BytesAfterTheLastMarkerListAreIgnored) {
     EXPECT_EQ(c.markerLists[1]->givenname, "Reds");
     EXPECT_EQ(c.markerLists[1]->textcolor, Color(4, 5, 6));
 }
+
+namespace {
+
+constexpr std::int32_t kHuge = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+
+// One object of a kind in a current document: the common part, then its tail as `tail`
+// spells it with the value under test.
+QByteArray oneObject(int kind, void (*tail)(Bytes&, std::int32_t), std::int32_t value) {
+    Bytes b = header(300, "none", 1, 0);
+    b.L(kind).common();
+    tail(b, value);
+    b.L(0);
+    return b.data;
+}
+
+void shapeCentreX(Bytes& b, std::int32_t v) {
+    b.B(true).L(v).L(0).D(0);
+}
+void shapeCentreY(Bytes& b, std::int32_t v) {
+    b.B(true).L(0).L(v).D(0);
+}
+void playerCentreX(Bytes& b, std::int32_t v) {
+    b.B(false).L(0).B(true).S("9").S("system").B(false).L(12).B(false).B(false).L(v).L(0).D(0);
+}
+void playerPicref(Bytes& b, std::int32_t v) {
+    b.B(false).L(v).B(true).S("9").S("system").B(false).L(12).B(false).B(false).L(0).L(0).D(0);
+}
+void textWrapWidth(Bytes& b, std::int32_t v) {
+    b.S("Hi").S("system").B(false).L(12).B(false).L(0).B(false).L(v).B(true).L(0);
+}
+void textStringHeight(Bytes& b, std::int32_t v) {
+    b.S("Hi").S("system").B(false).L(12).B(false).L(v).B(false).L(100).B(true).L(0);
+}
+// A path tail with endgap 9 and interval 5 unless the value replaces one of them.
+void pathTail(Bytes& b, std::int32_t endgap, std::int32_t interval, std::int32_t segments) {
+    b.L(0).L(0).L(0).L(0).L(0).L(0).L(0).L(endgap).L(interval).L(2).B(false).B(true).L(segments);
+}
+void pathEndgap(Bytes& b, std::int32_t v) {
+    pathTail(b, v, 5, 1000);
+}
+void pathInterval(Bytes& b, std::int32_t v) {
+    pathTail(b, 9, v, 1000);
+}
+void pathSegments(Bytes& b, std::int32_t v) {
+    pathTail(b, 9, 5, v);
+}
+void figurePicref(Bytes& b, std::int32_t v) {
+    b.B(false).L(v).B(true);
+}
+
+} // namespace
+
+TEST(DocumentRead, OutOfRangeFieldsAreBroughtIntoTheRangeTheProgramWorksIn) {
+    using Get = std::int32_t (*)(const shapeClass&);
+    const Get rotatex = [](const shapeClass& o) { return o.rotatex; };
+    const Get rotatey = [](const shapeClass& o) { return o.rotatey; };
+    const Get wrapwidth = [](const shapeClass& o) { return o.wrapwidth; };
+    const Get stringheight = [](const shapeClass& o) { return o.stringheight; };
+    const Get endgap = [](const shapeClass& o) { return o.endgap; };
+    const Get interval = [](const shapeClass& o) { return o.interval; };
+    const Get segments = [](const shapeClass& o) { return o.segments; };
+    const Get picref = [](const shapeClass& o) { return o.picref; };
+    const struct {
+        const char* what;
+        int kind;
+        void (*tail)(Bytes&, std::int32_t);
+        Get field;
+        std::int32_t value;
+        std::int32_t expected;
+    } cases[] = {
+        {"rectangle centre x", ObjectKind::rect, shapeCentreX, rotatex, kHuge, 10000},
+        {"circle centre y", ObjectKind::circle, shapeCentreY, rotatey, kLeast, -10000},
+        {"player centre x", ObjectKind::attacker, playerCentreX, rotatex, kLeast, -10000},
+        {"wrap width", ObjectKind::text, textWrapWidth, wrapwidth, kHuge, 1000000},
+        {"negative wrap width", ObjectKind::text, textWrapWidth, wrapwidth, kLeast, -1000000},
+        {"string height", ObjectKind::text, textStringHeight, stringheight, kHuge, 2000},
+        {"end gap", ObjectKind::dotArrow, pathEndgap, endgap, kHuge, 100000},
+        {"interval", ObjectKind::curvedLine, pathInterval, interval, kHuge, 100000},
+        {"end gap follows a huge interval", ObjectKind::curvedLine, pathInterval, endgap, kHuge,
+         100000},
+        {"negative interval", ObjectKind::footprint, pathInterval, interval, kLeast, 1},
+        {"segments", ObjectKind::shot, pathSegments, segments, kHuge, 1000},
+        {"negative segments", ObjectKind::dribble, pathSegments, segments, kLeast, 0},
+        {"goalkeeper picture", ObjectKind::goalie, figurePicref, picref, kHuge, 0},
+        {"ball picture", ObjectKind::ball, figurePicref, picref, -1, 0},
+        {"player picture", ObjectKind::defender, playerPicref, picref, 5, 0},
+        // What the program makes stays as it is.
+        {"last goalkeeper picture", ObjectKind::goalie, figurePicref, picref, 4, 4},
+        {"a long dropped line", ObjectKind::text, textWrapWidth, wrapwidth, 24000, 24000},
+        {"footprint interval", ObjectKind::footprint, pathInterval, interval, 14, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const doc::DocumentContent content = read(oneObject(c.kind, c.tail, c.value));
+        ASSERT_EQ(content.objects.ubound(), 1);
+        ASSERT_EQ(content.objects[1]->kindCode(), c.kind);
+        EXPECT_EQ(c.field(*content.objects[1]), c.expected);
+    }
+}
+
+TEST(DocumentRead, MarkerCountsStayWithinTheirReach) {
+    for (auto [stored, expected] : {std::pair{kHuge, kMarkerCountReach},
+                                    {kLeast, -kMarkerCountReach},
+                                    {12, 12},
+                                    {-10, -10}}) {
+        Bytes b = header(300, "full field", 0, 0);
+        b.L(1).L(stored).C(1, 2, 3).S("Reds").C(4, 5, 6);
+        const doc::DocumentContent c = read(b.data);
+        ASSERT_EQ(c.markerLists.ubound(), 1);
+        EXPECT_EQ(c.markerLists[1]->count, expected) << stored;
+    }
+}

@@ -89,7 +89,7 @@ void buildEveryKindDrawing(drawCanvasClass& canvas) {
         o.order = 2 + kind;
         o.orderchanged = kind % 2 == 0;
         o.parametric = kind % 2 == 1;
-        o.segments = 1000 + kind;
+        o.segments = 1000 - kind;
         o.markerlistname = QStringLiteral("Markers %1").arg(kind);
     }
     auto inner = std::make_shared<Groupclass>();

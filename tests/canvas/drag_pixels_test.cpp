@@ -4,9 +4,12 @@
 
 #include "canvas/DocumentCodec.h"
 #include "canvas/GroupBoxes.h"
+#include "canvas/LayerSupport.h"
 #include "canvas/PitchMarkings.h"
 #include "canvas/SelectionKeys.h"
 #include "shapes/PreferencesModule.h"
+
+#include <limits>
 
 using namespace dy;
 using namespace dy::test;
@@ -204,4 +207,46 @@ TEST_F(DragPixels, BandStepsGrowShrinkAndTurn) {
     EXPECT_TRUE(canvas().grouplist[1]->selected);
     release(250, 250);
     expectFullRepaintPixels("band release");
+}
+
+TEST_F(DragPixels, InkAtTheIntLimitsRepaintsLikeAFullRepaint) {
+    // A polygon with a vertex three billion pixels away and a box turned by 1e308 radians:
+    // both measure ink out to the ends of the int range.
+    shapeClass& polygon = *canvas().objectList[4];
+    shapeClass& box = *canvas().objectList[2];
+    ASSERT_EQ(polygon.kindCode(), ObjectKind::polygon);
+    ASSERT_EQ(box.kindCode(), ObjectKind::rect);
+    polygon.text = "0,0 3000000000,10 20,45";
+    box.rotatradians = 1e308;
+    polygon.selected = true;
+    box.selected = true;
+    canvas().objectList[30]->selected = true; // an ordinary object moves with them
+    canvas().redraw();
+    for (std::int32_t code : {NudgeCode::Right, NudgeCode::Down, NudgeCode::Left}) {
+        nudgeSelection(canvas(), code);
+        canvas().redrawMoveStep();
+        expectFullRepaintPixels("nudge");
+    }
+    canvas().DeselectAll();
+    canvas().redraw();
+    bandAlong({2, 2}, {{200, 150}, {400, 500}, {120, 90}, {600, 780}});
+}
+
+TEST(InkRepaintRect, WidensMeasuredInkWithinTheSurface) {
+    const QSize surface(612, 791);
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const struct {
+        QRect ink;
+        QRect expected;
+    } cases[] = {
+        {QRect(QPoint(10, 20), QPoint(30, 40)), QRect(QPoint(6, 16), QPoint(34, 44))},
+        {QRect(QPoint(lo, lo), QPoint(hi, hi)), QRect(0, 0, 612, 791)},
+        {QRect(QPoint(100, lo), QPoint(hi, 50)), QRect(QPoint(96, 0), QPoint(611, 54))},
+        {QRect(QPoint(hi - 5, 0), QPoint(hi, 10)), QRect()}, // wholly off to the right
+        {QRect(QPoint(lo, 5), QPoint(lo + 1, 9)), QRect()},  // and to the left
+        {QRect(QPoint(614, 100), QPoint(700, 120)), QRect(QPoint(610, 96), QPoint(611, 124))},
+        {QRect(), QRect()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(inkRepaintRect(c.ink, surface), c.expected) << c.ink.left() << "," << c.ink.top();
 }

@@ -1,5 +1,6 @@
 // The marker panel of the main window: its lists, painting, drops and double-click edits.
 #include "app/Module1.h"
+#include "canvas/MarkerCount.h"
 #include "canvas/drawCanvasClass.h"
 #include "controls/PopupControls.h"
 #include "mainwindow/DrawingCanvas.h"
@@ -168,6 +169,22 @@ TEST_F(MarkerPanelTest, RenameSetsNameAndNextNumberAndCancelNeverReapplies) {
     doubleClick(40, 10); // closed without a button
     EXPECT_EQ(list(1).givenname, QString("Changed"));
     EXPECT_EQ(list(1).count, 10);
+}
+
+TEST_F(MarkerPanelTest, ATypedNextNumberStaysWithinTheReachOfCounts) {
+    list(1).count = 150; // a three-digit next number lets three characters be typed
+    for (auto [typed, count] :
+         {std::pair{"9e9", kMarkerCountReach}, {"-9e9", -kMarkerCountReach}}) {
+        SCOPED_TRACE(typed);
+        user->queueModal(QStringLiteral("EditMarkerListName"),
+                         {kListNameOkay, QStringLiteral("Reds\n") + QLatin1String(typed)});
+        doubleClick(40, 10);
+        EXPECT_EQ(list(1).count, count);
+        w->dropMarker(1);
+        const shapeClass& marker = *canvas().objectList.at(canvas().objectCount());
+        EXPECT_EQ(marker.text, QString::number(count + 1));
+        EXPECT_EQ(marker.top, 300 + 20 * count);
+    }
 }
 
 TEST_F(MarkerPanelTest, RecolouringABigListBackAndForthRepaintsEveryBadge) {
