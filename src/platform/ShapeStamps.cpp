@@ -77,19 +77,36 @@ QImage& scratch() {
     return img;
 }
 
+// The device-sized image imprints are painted in, kept for the next while no bigger than
+// this.
+constexpr std::int64_t kKeptScratchPixels = 1 << 21;
+
+QImage& deviceScratch(int w, int h) {
+    thread_local QImage img;
+    if (img.width() != w || img.height() != h)
+        img = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    return img;
+}
+
 // The smallest rectangle within `area` holding every painted pixel of it (empty when none
-// is).
+// is). Clear rows, the most of a big imprint, are passed over whole.
 QRect paintedBox(const QImage& img, const QRect& area) {
+    thread_local std::vector<quint32> clear;
+    const std::size_t n = std::size_t(std::max(0, area.width()));
+    if (clear.size() < n) clear.assign(n, 0);
     int left = area.right() + 1, right = -1, top = area.bottom() + 1, bottom = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(img.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (line[x] != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
+        const auto* line = reinterpret_cast<const quint32*>(img.constScanLine(y)) + area.left();
+        if (std::memcmp(line, clear.data(), n * sizeof(quint32)) == 0) continue;
+        int first = 0, last = int(n) - 1;
+        while (line[first] == 0)
+            ++first;
+        while (line[last] == 0)
+            --last;
+        left = std::min(left, area.left() + first);
+        right = std::max(right, area.left() + last);
+        top = std::min(top, y);
+        bottom = y;
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -218,7 +235,10 @@ bool ShapeImprint::draw(QPainter& p, const Object2D& shape, double x, double y) 
         release();
         key_ = std::move(key);
         refused_ = true; // until the bands are made and fit the budget
-        QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+        QImage local;
+        QImage& img = w * std::int64_t(h) <= kKeptScratchPixels ? deviceScratch(w, h) : local;
+        if (img.width() != w || img.height() != h)
+            img = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
         if (img.isNull()) return false;
         std::vector<Band> bands;
         std::size_t size = 0;
