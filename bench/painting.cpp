@@ -12,6 +12,7 @@
 #include "shapes/ObjectKind.h"
 #include "shapes/shapeClass.h"
 
+#include "support/DocumentDrawing.h"
 #include "support/RepaintDrawing.h"
 #include <QGuiApplication>
 
@@ -66,9 +67,12 @@ enum Hostile {
     kOneLongWord,          // a text box holding one 300,000-character word
     kBigTextBoxes,         // 50 text boxes of 64 KB at size 1000
     kCrossingCircleArrows, // 300 circle-dotted arrows crossing the canvas from +-10000
+    kFarPaths,             // 300 paths of one kind (the second argument) from +-10000
+                           // about the canvas's top left corner
+    kCrossingPaths,        // 300 paths of the nine kinds crossing the canvas's middle
 };
 
-void addHostile(drawCanvasClass& canvas, Hostile which) {
+void addHostile(drawCanvasClass& canvas, Hostile which, int kind) {
     auto add = [&](int kind, int x, int y, int w, int h) -> shapeClass& {
         canvas.firstdownx = x;
         canvas.firstdowny = y;
@@ -140,26 +144,27 @@ void addHostile(drawCanvasClass& canvas, Hostile which) {
         }
         break;
     case kCrossingCircleArrows:
-        // Ends and control points at the four far corners: the curve crosses the canvas.
-        for (int i = 0; i < 300; ++i) {
-            shapeClass& o = add(ObjectKind::circleArrow, 0, 0, 10, 10);
-            o.x1 = -10000 + i, o.y1 = -10000, o.x2 = 10000, o.y2 = 10000 - i;
-            o.c0x = -10000, o.c0y = 10000 - i, o.c1x = 10000 - i, o.c1y = -10000;
-        }
+        bench::fillCrossingPaths(canvas, ObjectKind::circleArrow);
+        break;
+    case kFarPaths:
+        bench::fillCrossingPaths(canvas, kind);
+        break;
+    case kCrossingPaths:
+        bench::fillCrossingPaths(canvas, 0, kCanvasWidth / 2, kCanvasHeight / 2);
         break;
     }
 }
 
 // An open canvas on the striped full field, painting into `surface`, holding one hostile
 // drawing as opening it gives it: written to document bytes and read back.
-bool setUpHostile(drawCanvasClass& canvas, Picture& surface, Hostile which) {
+bool setUpHostile(drawCanvasClass& canvas, Picture& surface, Hostile which, int kind) {
     PlainCanvasHost& host = canvas.plainHost();
     host.opened = true;
     host.visible = true;
     host.surface = &surface.graphics();
     canvas.fieldtype = kFullField;
     canvas.fieldscheme = kSchemeStriped;
-    addHostile(canvas, which);
+    addHostile(canvas, which, kind);
     auto content = doc::parseDocument(doc::documentBytes(canvas), doc::canvasObjectMaker(canvas));
     if (!content) return false;
     doc::installDocument(canvas, std::move(*content));
@@ -170,7 +175,7 @@ bool setUpHostile(drawCanvasClass& canvas, Picture& surface, Hostile which) {
 void BM_HostileRepaint(benchmark::State& state) {
     ScopedCanvas canvas;
     Picture surface(kCanvasWidth, kCanvasHeight);
-    if (!setUpHostile(*canvas, surface, Hostile(state.range(0))))
+    if (!setUpHostile(*canvas, surface, Hostile(state.range(0)), int(state.range(1))))
         state.SkipWithError("document refused");
     canvas->redraw(); // the first paint: opening the drawing
     int& keys = canvas->plainHost().keysStatus;
@@ -180,9 +185,15 @@ void BM_HostileRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
-BENCHMARK(BM_HostileRepaint)
-    ->DenseRange(kHugeCones, kCrossingCircleArrows)
-    ->Unit(benchmark::kMicrosecond);
+// Every hostile drawing: the second argument is the path kind of kFarPaths.
+void hostileCases(benchmark::internal::Benchmark* b) {
+    for (int which = kHugeCones; which <= kCrossingCircleArrows; ++which)
+        b->Args({which, 0});
+    for (int kind : bench::kPathKinds)
+        b->Args({kFarPaths, kind});
+    b->Args({kCrossingPaths, 0});
+}
+BENCHMARK(BM_HostileRepaint)->Apply(hostileCases)->Unit(benchmark::kMicrosecond);
 
 // The same drawings painted once into a fresh canvas (what opening one costs).
 void BM_HostileFirstPaint(benchmark::State& state) {
@@ -190,17 +201,14 @@ void BM_HostileFirstPaint(benchmark::State& state) {
         state.PauseTiming();
         ScopedCanvas canvas;
         Picture surface(kCanvasWidth, kCanvasHeight);
-        if (!setUpHostile(*canvas, surface, Hostile(state.range(0))))
+        if (!setUpHostile(*canvas, surface, Hostile(state.range(0)), int(state.range(1))))
             state.SkipWithError("document refused");
         state.ResumeTiming();
         canvas->redraw();
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
-BENCHMARK(BM_HostileFirstPaint)
-    ->DenseRange(kHugeCones, kCrossingCircleArrows)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_HostileFirstPaint)->Apply(hostileCases)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Ground and markings of one pitch type on the canvas, striped scheme.
 void BM_PitchOnCanvas(benchmark::State& state) {

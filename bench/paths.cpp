@@ -152,7 +152,7 @@ void BM_PathsAtPrintScale(benchmark::State& state) {
     std::vector<ShapePtr> paths = makePaths(kind, 4);
     Picture page(612 * 4, 791 * 4);
     const Painter paint = painterOf(kind);
-    const PathPaintContext ctx{true, 4, 4};
+    const PathPaintContext ctx{true, 4, 4, std::nullopt};
     for (auto _ : state) {
         for (const ShapePtr& o : paths) {
             o->countx.clear();

@@ -29,12 +29,19 @@ inline void fillDocument(drawCanvasClass& canvas, int n) {
     canvas.markerlist.append(list);
 }
 
-// 300 circle-dotted arrows with ends and control points at the four far corners: each
-// curve crosses the canvas from +-10000 around (cx, cy).
-inline void fillCrossingArrows(drawCanvasClass& canvas, int cx = 0, int cy = 0) {
+// The nine path kinds, in the order of their kind codes.
+inline constexpr int kPathKinds[] = {
+    ObjectKind::dotArrow,  ObjectKind::circleArrow, ObjectKind::footprint,
+    ObjectKind::rectArrow, ObjectKind::curvedArrow, ObjectKind::curvedLine,
+    ObjectKind::shot,      ObjectKind::dribble,     ObjectKind::pressureLine};
+
+// 300 path objects with ends and control points at the four far corners: each curve
+// crosses the canvas from +-10000 around (cx, cy). Of the kind given, or with kind 0 of
+// the nine path kinds in turn.
+inline void fillCrossingPaths(drawCanvasClass& canvas, int kind, int cx = 0, int cy = 0) {
     canvas.fieldtype = kFullField;
     for (int i = 0; i < 300; ++i) {
-        addSpreadObject(canvas, 0, ObjectKind::circleArrow, 10, 10);
+        addSpreadObject(canvas, 0, kind ? kind : kPathKinds[i % 9], 10, 10);
         shapeClass& o = *canvas.objectList[canvas.objectList.ubound()];
         o.x1 = cx - 10000 + i, o.y1 = cy - 10000, o.x2 = cx + 10000, o.y2 = cy + 10000 - i;
         o.c0x = cx - 10000, o.c0y = cy + 10000 - i, o.c1x = cx + 10000 - i, o.c1y = cy - 10000;

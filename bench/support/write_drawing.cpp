@@ -1,7 +1,8 @@
 // Writes the benchmarks' document of n objects (support/DocumentDrawing.h) into a file, for
 // opening big drawings in the program by hand: bench_write_drawing <file> [objects]. In
 // place of the count, "crossing" writes 300 circle-dotted arrows crossing the canvas from
-// +-10000 about its top left corner, "crossing-centred" about its middle.
+// +-10000 about its top left corner, "crossing-centred" about its middle; a third argument
+// names another path kind by its code (0: the nine path kinds in turn).
 #include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
 
@@ -23,8 +24,9 @@ int main(int argc, char** argv) {
     const int n = crossing ? 300 : argc > 2 ? QByteArray(argv[2]).toInt() : 95000;
     dy::ScopedCanvas canvas;
     if (crossing)
-        dy::bench::fillCrossingArrows(*canvas, centred ? dy::kCanvasWidth / 2 : 0,
-                                      centred ? dy::kCanvasHeight / 2 : 0);
+        dy::bench::fillCrossingPaths(
+            *canvas, argc > 3 ? QByteArray(argv[3]).toInt() : dy::ObjectKind::circleArrow,
+            centred ? dy::kCanvasWidth / 2 : 0, centred ? dy::kCanvasHeight / 2 : 0);
     else
         dy::bench::fillDocument(*canvas, n);
     const QByteArray bytes = dy::doc::documentBytes(*canvas);

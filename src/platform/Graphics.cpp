@@ -378,6 +378,13 @@ void Graphics::drawObject(const Object2D& shape, double x, double y) {
     });
 }
 
+void Graphics::drawObject(const Object2D& shape, double x, double y, ShapeImprint& kept) {
+    withPainter([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        if (!kept.draw(p, shape, x, y)) paintObject(p, shape, x, y);
+    });
+}
+
 void Graphics::drawObjects(const std::vector<PlacedObject>& objects) {
     if (objects.empty()) return;
     withPainter([&](QPainter& p) {

@@ -22,6 +22,7 @@ class QPainter;
 namespace dy {
 
 class Object2D;
+class ShapeImprint;
 
 class Graphics {
 public:
@@ -79,6 +80,9 @@ public:
     // Vector shapes: the shape's origin lands on (x + shape.x, y + shape.y), where the
     // shape is turned and scaled about it (VectorShapes.h).
     void drawObject(const Object2D& shape, double x, double y);
+    // The same for a big shape of which only a part shows, from the imprint the caller keeps
+    // for it (ShapeStamps.h): same pixels, painted once while shape, place and surface stay.
+    void drawObject(const Object2D& shape, double x, double y, ShapeImprint& kept);
     // Several shapes in one pass, each as drawObject would draw it, in order.
     struct PlacedObject {
         const Object2D* shape;

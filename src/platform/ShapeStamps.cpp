@@ -3,8 +3,11 @@
 #include "platform/Object2D.h"
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -20,6 +23,10 @@ namespace {
 constexpr double kMaxRadius = 24;                   // device pixels; bigger shapes fill in place
 constexpr std::size_t kMaxBytes = 16 * 1024 * 1024; // stamps kept before the cache starts over
 constexpr std::size_t kMaxLooks = 20000;            // looks remembered before it starts over
+constexpr std::size_t kMaxImprintBytes = 64 * 1024 * 1024; // all imprints kept together
+constexpr int kBandRows = 32;                              // rows of one band of an imprint
+
+std::atomic<std::size_t> imprintBytes{0};
 
 struct StampKey {
     const std::type_info* type = nullptr;
@@ -70,19 +77,36 @@ QImage& scratch() {
     return img;
 }
 
-// The smallest rectangle holding every painted pixel (empty when none is).
-QRect paintedBox(const QImage& img) {
-    const int w = img.width(), h = img.height();
-    int left = w, right = -1, top = h, bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(img.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            if (line[x] != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
+// The device-sized image imprints are painted in, kept for the next while no bigger than
+// this.
+constexpr std::int64_t kKeptScratchPixels = 1 << 21;
+
+QImage& deviceScratch(int w, int h) {
+    thread_local QImage img;
+    if (img.width() != w || img.height() != h)
+        img = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    return img;
+}
+
+// The smallest rectangle within `area` holding every painted pixel of it (empty when none
+// is). Clear rows, the most of a big imprint, are passed over whole.
+QRect paintedBox(const QImage& img, const QRect& area) {
+    thread_local std::vector<quint32> clear;
+    const std::size_t n = std::size_t(std::max(0, area.width()));
+    if (clear.size() < n) clear.assign(n, 0);
+    int left = area.right() + 1, right = -1, top = area.bottom() + 1, bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(img.constScanLine(y)) + area.left();
+        if (std::memcmp(line, clear.data(), n * sizeof(quint32)) == 0) continue;
+        int first = 0, last = int(n) - 1;
+        while (line[first] == 0)
+            ++first;
+        while (line[last] == 0)
+            --last;
+        left = std::min(left, area.left() + first);
+        right = std::max(right, area.left() + last);
+        top = std::min(top, y);
+        bottom = y;
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -103,7 +127,7 @@ std::vector<Layer> makeLayers(const Object2D& shape, double fx, double fy,
             p.scale(shape.scale, shape.scale);
             shape.paintLayer(p, layer);
         }
-        const QRect box = paintedBox(img);
+        const QRect box = paintedBox(img, img.rect());
         if (box.isEmpty())
             layers.push_back({});
         else
@@ -116,10 +140,9 @@ bool isWhole(double v) {
     return v == std::floor(v);
 }
 
-} // namespace
-
-bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
-    if (shape.stampLayers() <= 0) return false;
+// Whether the painter lets copies of layers stand for painting in place: a raster device,
+// no clip, full opacity, source-over, smoothing on, and only a whole-pixel shift.
+bool copiesAllowed(QPainter& p) {
     const QPaintEngine* engine = p.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster) return false;
     if (p.hasClipping() || p.opacity() != 1.0 ||
@@ -127,10 +150,28 @@ bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
         !p.testRenderHint(QPainter::Antialiasing))
         return false;
     const QTransform& world = p.transform();
-    if (world.type() > QTransform::TxTranslate ||
-        p.deviceTransform().type() > QTransform::TxTranslate || !isWhole(world.dx()) ||
-        !isWhole(world.dy()) || world != p.deviceTransform())
-        return false;
+    return world.type() <= QTransform::TxTranslate &&
+           p.deviceTransform().type() <= QTransform::TxTranslate && isWhole(world.dx()) &&
+           isWhole(world.dy()) && world == p.deviceTransform();
+}
+
+// What decides the look of a shape's layers besides its type and its own key: where its
+// origin falls within a pixel, the painter's hints, turn, scale and style. False when a value
+// is not finite.
+bool lookValues(const QPainter& p, const Object2D& shape, double fx, double fy,
+                std::vector<double>& values) {
+    values.insert(values.end(), {fx, fy, double(int(p.renderHints())), shape.rotation, shape.scale,
+                                 double(shape.fillColor.rgb), shape.fill,
+                                 double(shape.borderColor.rgb), shape.border, shape.borderWidth});
+    shape.stampKey(values);
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+} // namespace
+
+bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
+    if (shape.stampLayers() <= 0 || !copiesAllowed(p)) return false;
+    const QTransform& world = p.transform();
     const double radius = shape.stampRadius() * std::abs(shape.scale);
     if (!(radius >= 0 && radius <= kMaxRadius)) return false;
     // Where paintObject's translation puts the origin on the device.
@@ -139,13 +180,8 @@ bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
     const double ix = std::floor(tx), iy = std::floor(ty);
     const double fx = tx - ix, fy = ty - iy;
 
-    StampKey key{&typeid(shape),
-                 {fx, fy, double(int(p.renderHints())), shape.rotation, shape.scale,
-                  double(shape.fillColor.rgb), shape.fill, double(shape.borderColor.rgb),
-                  shape.border, shape.borderWidth}};
-    shape.stampKey(key.values);
-    for (double v : key.values)
-        if (!std::isfinite(v)) return false;
+    StampKey key{&typeid(shape), {}};
+    if (!lookValues(p, shape, fx, fy, key.values)) return false;
 
     StampCache& c = cache();
     auto it = c.stamps.find(key);
@@ -173,6 +209,67 @@ bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
     const QPoint origin(int(ix - world.dx()), int(iy - world.dy()));
     for (const Layer& l : stamp.layers)
         if (!l.pixels.isNull()) p.drawImage(origin + l.offset, l.pixels);
+    return true;
+}
+
+ShapeImprint::~ShapeImprint() {
+    release();
+}
+
+void ShapeImprint::release() {
+    imprintBytes -= bytes_;
+    bytes_ = 0;
+    bands_.clear();
+}
+
+bool ShapeImprint::draw(QPainter& p, const Object2D& shape, double x, double y) {
+    if (shape.stampLayers() <= 0 || !copiesAllowed(p) || !p.device()) return false;
+    const QTransform& world = p.transform();
+    const int w = p.device()->width(), h = p.device()->height();
+    // The transform paintObject sets, on a device image of the same size.
+    const double tx = world.dx() + (x + shape.x), ty = world.dy() + (y + shape.y);
+    std::vector<double> key{
+        double(typeid(shape).hash_code()), tx, ty, world.dx(), world.dy(), double(w), double(h)};
+    if (!lookValues(p, shape, 0, 0, key) || w <= 0 || h <= 0) return false;
+    if (key != key_) {
+        release();
+        key_ = std::move(key);
+        refused_ = true; // until the bands are made and fit the budget
+        QImage local;
+        QImage& img = w * std::int64_t(h) <= kKeptScratchPixels ? deviceScratch(w, h) : local;
+        if (img.width() != w || img.height() != h)
+            img = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        if (img.isNull()) return false;
+        std::vector<Band> bands;
+        std::size_t size = 0;
+        for (int layer = 0; layer < shape.stampLayers(); ++layer) {
+            img.fill(0);
+            {
+                QPainter q(&img);
+                q.setRenderHints(p.renderHints(), true);
+                q.translate(tx, ty);
+                q.rotate(shape.rotation * 180.0 / std::numbers::pi);
+                q.scale(shape.scale, shape.scale);
+                shape.paintLayer(q, layer);
+            }
+            for (int top = 0; top < h; top += kBandRows) {
+                const QRect rows(0, top, w, std::min(kBandRows, h - top));
+                const QRect box = paintedBox(img, rows);
+                if (box.isEmpty()) continue;
+                bands.push_back({img.copy(box), box.topLeft()});
+                size += std::size_t(bands.back().pixels.sizeInBytes());
+            }
+        }
+        if (imprintBytes + size > kMaxImprintBytes) return false;
+        imprintBytes += size;
+        bytes_ = size;
+        bands_ = std::move(bands);
+        refused_ = false;
+    }
+    if (refused_) return false;
+    const QPoint shift(int(world.dx()), int(world.dy()));
+    for (const Band& b : bands_)
+        p.drawImage(b.offset - shift, b.pixels);
     return true;
 }
 

@@ -1,4 +1,10 @@
 #pragma once
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <cstddef>
+#include <vector>
+
 // Small vector shapes drawn again and again (the dots of a dotted line, rings, heads) are
 // rasterised once per look into transparent stamps, one per layer, and copied. Copying a
 // layer's stamp with source-over gives the pixels that filling the layer in place gives:
@@ -15,5 +21,35 @@ class Object2D;
 // raster painter, a clip, an opacity, a transform beyond a whole-pixel shift, a shape too
 // big or not stampable); the caller then paints it in place.
 bool drawStamped(QPainter& p, const Object2D& shape, double x, double y);
+
+// A big shape of which only a part can show, such as a long curve crossing the surface:
+// its layers as they fall on the painter's device, painted once in bands of rows, each
+// cropped to what it paints, and kept by the caller until the look, the place or the
+// device change. Copying them gives the pixels of painting the shape in place, like stamps.
+class ShapeImprint {
+public:
+    ShapeImprint() = default;
+    ~ShapeImprint();
+    ShapeImprint(const ShapeImprint&) = delete;
+    ShapeImprint& operator=(const ShapeImprint&) = delete;
+
+    // Draws `shape` as paintObject would with its origin at (x + shape.x, y + shape.y), from
+    // the kept bands (made anew when anything differs). False when the painter does not
+    // allow it (as for stamps) or the imprints of the program would grow beyond their
+    // budget; the caller then paints it in place.
+    bool draw(QPainter& p, const Object2D& shape, double x, double y);
+
+private:
+    struct Band {
+        QImage pixels;
+        QPoint offset; // from the shape's whole-pixel origin
+    };
+    void release();
+
+    std::vector<double> key_;
+    std::vector<Band> bands_;
+    std::size_t bytes_ = 0;
+    bool refused_ = false; // the look in key_ is painted in place
+};
 
 } // namespace dy

@@ -70,7 +70,7 @@ inline ShapePtr printCopyOf(const shapeClass& s, double m) {
 }
 
 inline PathPaintContext printing(double m) {
-    return PathPaintContext{true, m, m};
+    return PathPaintContext{true, m, m, std::nullopt};
 }
 
 // Sets the samples of an object.

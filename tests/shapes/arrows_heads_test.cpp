@@ -68,7 +68,7 @@ TEST(ArrowHeads, PrintScalingByKind) {
              {Print{false, false}, Print{true, false}, Print{true, true}, Print{false, true}}) {
             ShapePtr o = makePath(c.kind, {150, 280}, {150, 150});
             o->isprintobject = pr.copy;
-            const PathPaintContext ctx{pr.printison, 4, 4};
+            const PathPaintContext ctx{pr.printison, 4, 4, std::nullopt};
             const bool scaled = pr.printison && (pr.copy || c.scaledWithoutCopy);
             const QRect box = headInk(c.head, *o, ctx, 300);
             EXPECT_NEAR(box.height(), c.box.height() * (scaled ? 4 : 1), 2)

@@ -186,9 +186,8 @@ void paintCircleArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     // Only what can reach the surface is drawn: dots, ring and white dots within their size
     // of it, the head within its length.
     const int m = toInt32(size + scale) + 2;
-    const QRect reach = QRect(0, 0, g.width(), g.height()).adjusted(-m, -m, m, m);
-    const int hm = toInt32(kHeadReach * scale);
-    const QRect headReach = QRect(0, 0, g.width(), g.height()).adjusted(-hm, -hm, hm, hm);
+    const QRect reach = markReach(g, ctx, m);
+    const QRect headReach = markReach(g, ctx, toInt32(kHeadReach * scale));
     if (reach.contains(o.x1, o.y1)) g.drawObject(ring, o.x1, o.y1);
 
     const CircleDotsCache& dots = cachedCircleArrowDots(o, scale, reach);

@@ -16,7 +16,9 @@ void sampleCurveOnce(shapeClass& o);
 // The stroke width of a path of the given screen width: scaled on a print copy.
 double curveStrokeWidth(const shapeClass& o, const PathPaintContext& ctx, double width);
 
-// Draws the cubic P1, C0, C1, P2 in the object's fill colour at its fill opacity.
-void drawCurveStroke(shapeClass& o, Graphics& g, double strokeWidth);
+// Draws the cubic P1, C0, C1, P2 in the object's fill colour at its fill opacity. A curve
+// reaching far beyond the surface is drawn from the imprint of what shows of it, kept on the
+// object until curve, style or surface change.
+void drawCurveStroke(shapeClass& o, Graphics& g, const PathPaintContext& ctx, double strokeWidth);
 
 } // namespace dy

@@ -1,9 +1,13 @@
 // The curved arrow and the curved line: one cubic Bezier stroke, the arrow with a head.
 #include "platform/Graphics.h"
+#include "platform/ShapeStamps.h"
 #include "shapes/Arrows.h"
 #include "shapes/arrows/ArrowHeads.h"
 #include "shapes/arrows/CurveStroke.h"
 #include "shapes/arrows/PathPainters.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace dy {
 
@@ -17,7 +21,26 @@ double curveStrokeWidth(const shapeClass& o, const PathPaintContext& ctx, double
     return ctx.printCopy(o) ? width * ctx.printmultx : width;
 }
 
-void drawCurveStroke(shapeClass& o, Graphics& g, double strokeWidth) {
+namespace {
+
+struct KeptStroke : PaintCache {
+    ShapeImprint imprint;
+};
+
+// Whether the curve's hull spans more than four times the seen part of the surface (on the
+// canvas, not while printing: a page is painted once).
+bool farReaching(const shapeClass& o, const Graphics& g, const PathPaintContext& ctx) {
+    if (ctx.printison) return false;
+    const QRect seen = markReach(g, ctx, 0);
+    const auto [left, right] = std::minmax({o.x1, o.c0x, o.c1x, o.x2});
+    const auto [top, bottom] = std::minmax({o.y1, o.c0y, o.c1y, o.y2});
+    const std::int64_t span = std::int64_t(right) - left + std::int64_t(bottom) - top;
+    return span > 4 * (std::int64_t(seen.width()) + seen.height());
+}
+
+} // namespace
+
+void drawCurveStroke(shapeClass& o, Graphics& g, const PathPaintContext& ctx, double strokeWidth) {
     CurveShape curve;
     curve.order = 2;
     curve.x2 = double(std::int64_t(o.x2) - o.x1);
@@ -29,7 +52,17 @@ void drawCurveStroke(shapeClass& o, Graphics& g, double strokeWidth) {
     curve.borderColor = o.fillclr;
     curve.borderWidth = strokeWidth;
     curve.border = o.fillop;
-    g.drawObject(curve, o.x1, o.y1);
+    if (!farReaching(o, g, ctx)) {
+        g.drawObject(curve, o.x1, o.y1);
+        return;
+    }
+    auto* kept = dynamic_cast<KeptStroke*>(o.paintCache.get());
+    if (!kept) {
+        auto fresh = std::make_shared<KeptStroke>();
+        kept = fresh.get();
+        o.paintCache = std::move(fresh);
+    }
+    g.drawObject(curve, o.x1, o.y1, kept->imprint);
 }
 
 namespace {
@@ -42,7 +75,7 @@ void paintCurve(shapeClass& o, Graphics& g, const PathPaintContext& ctx, bool he
             double angle = 0;
             drawArrowHead(g, HeadKind::curved, o, o.fillclr, o.fillop, ctx, angle);
         }
-        drawCurveStroke(o, g, curveStrokeWidth(o, ctx, 1));
+        drawCurveStroke(o, g, ctx, curveStrokeWidth(o, ctx, 1));
     } catch (const Failure& f) {
         reportPathPaintFailure(QStringLiteral("paintcurvedline"), f.kind(), true);
     } catch (const std::exception&) {

@@ -3,12 +3,11 @@
 #include "platform/Numbers.h"
 #include "shapes/Arrows.h"
 #include "shapes/arrows/ArrowHeads.h"
+#include "shapes/arrows/PathMarks.h"
 #include "shapes/arrows/PathPainters.h"
 
 #include <QRect>
 #include <algorithm>
-#include <array>
-#include <memory>
 
 namespace dy {
 
@@ -35,43 +34,6 @@ std::vector<QPoint> dottedArrowDots(const shapeClass& o) {
     return dots;
 }
 
-namespace {
-
-// The dots that can reach the surface, kept until the samples or the surface change.
-struct DottedDotsCache : PaintCache {
-    std::array<std::int32_t, 11> samples{};
-    QRect reach;
-    std::vector<QPoint> visible;
-};
-
-const std::vector<QPoint>& visibleDots(shapeClass& o, const QRect& reach) {
-    const std::array<std::int32_t, 11> samples{o.x1,
-                                               o.y1,
-                                               o.x2,
-                                               o.y2,
-                                               o.c0x,
-                                               o.c0y,
-                                               o.c1x,
-                                               o.c1y,
-                                               o.endgap,
-                                               o.interval,
-                                               o.countx.ubound()};
-    auto* cache = dynamic_cast<DottedDotsCache*>(o.paintCache.get());
-    if (!cache || cache->samples != samples || cache->reach != reach) {
-        auto fresh = std::make_shared<DottedDotsCache>();
-        fresh->samples = samples;
-        fresh->reach = reach;
-        forEachDot(o, [&](QPoint p) {
-            if (inReach(reach, p)) fresh->visible.push_back(p);
-        });
-        cache = fresh.get();
-        o.paintCache = std::move(fresh);
-    }
-    return cache->visible;
-}
-
-} // namespace
-
 void paintDottedArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     GraphicsStateGuard keep(g);
     const bool print = ctx.printCopy(o);
@@ -86,9 +48,14 @@ void paintDottedArrow(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     // Only the dots that can reach the surface are drawn.
     const int m =
         toInt32(4 * std::max(1.0, print ? std::max(ctx.printmultx, ctx.printmulty) : 1.0)) + 2;
-    const QRect reach = QRect(0, 0, g.width(), g.height()).adjusted(-m, -m, m, m);
+    const QRect reach = markReach(g, ctx, m);
+    const auto& kept = keptMarks<std::vector<QPoint>>(o, reach, 1, [&](auto& visible, double&) {
+        forEachDot(o, [&](QPoint p) {
+            if (inReach(reach, p)) visible.push_back(p);
+        });
+    });
     std::vector<Graphics::PlacedObject> dots;
-    for (const QPoint& p : visibleDots(o, reach))
+    for (const QPoint& p : kept.marks)
         dots.push_back({&dot, double(p.x()), double(p.y())});
     g.drawObjects(dots);
     double angle = 0;

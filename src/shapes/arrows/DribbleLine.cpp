@@ -4,9 +4,12 @@
 #include "platform/Numbers.h"
 #include "shapes/MovementLines.h"
 #include "shapes/arrows/ArrowHeads.h"
+#include "shapes/arrows/PathMarks.h"
 #include "shapes/arrows/PathPainters.h"
 
+#include <QLine>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace dy {
@@ -34,6 +37,16 @@ std::vector<QPoint> dribbleCorners(const shapeClass& o, double a) {
     return corners;
 }
 
+namespace {
+
+// The strokes of the zig-zag and the dots on its corners that can show, in drawing order.
+struct DribbleMarks {
+    std::vector<QLine> strokes;
+    std::vector<QPoint> dots;
+};
+
+} // namespace
+
 void paintDribbleLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     GraphicsStateGuard keep(g);
     const double m = ctx.printmultx;
@@ -43,37 +56,50 @@ void paintDribbleLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
         o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, o.endgap, o.interval,
                          currentPaintIndex());
     }
-    const std::vector<QPoint> v = dribbleCorners(o, ctx.printCopy(o) ? 4 * m : 4);
+    const double a = ctx.printCopy(o) ? 4 * m : 4;
     const std::int32_t pen = toInt32(2 * m);
+    // Only the strokes and dots that can show are drawn: a stroke's pixels lie within twice
+    // its width (the miter, and the half-pixel move) of the box of its ends, a dot's within
+    // 2 x m of its corner.
+    const int margin = std::max(2 * pen, toInt32(2 * m)) + 2;
+    const QRect reach = markReach(g, ctx, margin);
+    const auto& kept = keptMarks<DribbleMarks>(o, reach, a, [&](DribbleMarks& marks, double&) {
+        const std::vector<QPoint> v = dribbleCorners(o, a);
+        for (std::size_t j = 0; j + 1 < v.size(); ++j)
+            if (segmentInReach(reach, v[j], v[j + 1])) marks.strokes.emplace_back(v[j], v[j + 1]);
+        if (v.size() > 2)
+            for (std::size_t k = 1; k < v.size(); ++k)
+                if (inReach(reach, v[k])) marks.dots.push_back(v[k]);
+    });
     g.setForeColor(o.fillclr);
     g.setPenWidth(pen);
     g.setPenHeight(pen);
     // The strokes, then a dot on every corner from V(2) on. Each dot is drawn after every
     // stroke that meets its corner, as when strokes and dots alternate.
-    std::vector<CurveShape> strokes(v.size() > 1 ? v.size() - 1 : 0);
+    std::vector<CurveShape> strokes(kept.marks.strokes.size());
     std::vector<Graphics::PlacedObject> placed;
     for (std::size_t j = 0; j < strokes.size(); ++j) {
+        const QLine& line = kept.marks.strokes[j];
         CurveShape& stroke = strokes[j];
         stroke.order = 0;
-        stroke.x2 = double(std::int64_t(v[j + 1].x()) - v[j].x());
-        stroke.y2 = double(std::int64_t(v[j + 1].y()) - v[j].y());
+        stroke.x2 = double(std::int64_t(line.x2()) - line.x1());
+        stroke.y2 = double(std::int64_t(line.y2()) - line.y1());
         stroke.fill = o.fillop;
         stroke.fillColor = o.fillclr;
         stroke.border = o.fillop;
         stroke.borderColor = o.fillclr;
         stroke.borderWidth = pen; // the strokes are as wide as the pen
-        placed.push_back({&stroke, double(v[j].x()), double(v[j].y())});
+        placed.push_back({&stroke, double(line.x1()), double(line.y1())});
     }
     g.drawObjects(placed);
-    if (v.size() > 2) {
+    if (!kept.marks.dots.empty()) {
         // Fully opaque dots in the pen colour, 4 x m wide with their corner 2 x m above and
         // left of the point, as Graphics::fillOval draws them.
         const std::int32_t size = toInt32(4 * m);
         QPainterPath dots;
         dots.setFillRule(Qt::WindingFill);
-        for (std::size_t k = 1; k < v.size(); ++k)
-            dots.addEllipse(
-                QRectF(toInt32(v[k].x() - 2 * m), toInt32(v[k].y() - 2 * m), size, size));
+        for (const QPoint& p : kept.marks.dots)
+            dots.addEllipse(QRectF(toInt32(p.x() - 2 * m), toInt32(p.y() - 2 * m), size, size));
         g.fillPath(dots);
     }
     double angle = 0;

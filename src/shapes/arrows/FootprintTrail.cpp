@@ -5,7 +5,12 @@
 #include "shapes/MovementLines.h"
 #include "shapes/arrows/ArrowHeads.h"
 #include "shapes/arrows/PathHeading.h"
+#include "shapes/arrows/PathMarks.h"
 #include "shapes/arrows/PathPainters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace dy {
 
@@ -43,6 +48,25 @@ std::vector<FootStep> footprintSteps(const shapeClass& o, double& angle) {
     return steps;
 }
 
+namespace {
+
+// How far a foot, turned and scaled about its point, reaches from it: half the diagonal of
+// the larger picture and a pixel of smoothing.
+int footReach(const PicturePtr& lfoot, const PicturePtr& rfoot, double scale) {
+    double r = 0;
+    for (const PicturePtr& p : {lfoot, rfoot})
+        if (p) r = std::max(r, 0.5 * std::hypot(p->width(), p->height()) * std::abs(scale));
+    return toInt32(std::min(r, 1e6)) + 2;
+}
+
+// The feet that can show, up to a failure of the walk, and that failure.
+struct FootMarks {
+    std::vector<FootStep> steps;
+    std::optional<Failure> failure;
+};
+
+} // namespace
+
 void paintFootprintTrail(shapeClass& o, Graphics& g, const PathPaintContext& ctx,
                          const PicturePtr& lfoot, const PicturePtr& rfoot, std::int32_t dimness) {
     GraphicsStateGuard keep(g);
@@ -50,15 +74,28 @@ void paintFootprintTrail(shapeClass& o, Graphics& g, const PathPaintContext& ctx
         if (o.countx.ubound() == 0)
             o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, o.endgap,
                              o.interval, currentPaintIndex());
-        double angle = 0;
         const double scale = ctx.printCopy(o) ? 0.25 * ctx.printmultx : 0.25;
-        for (int i = 4; i <= o.countx.ubound(); ++i) { // drawn one by one, up to a failure
-            const FootStep step = footprintStep(o, i, angle, i % 2 == 0);
+        // Every step turns the working angle; only the feet that can show are drawn.
+        const QRect reach = markReach(g, ctx, footReach(lfoot, rfoot, scale));
+        const auto& feet =
+            keptMarks<FootMarks>(o, reach, scale, [&](FootMarks& marks, double& angle) {
+                try {
+                    for (int i = 4; i <= o.countx.ubound(); ++i) {
+                        const FootStep step = footprintStep(o, i, angle, i % 2 == 0);
+                        if (inReach(reach, step.at)) marks.steps.push_back(step);
+                    }
+                } catch (const Failure& f) {
+                    marks.failure = f;
+                }
+            });
+        double angle = feet.angle;
+        for (const FootStep& step : feet.marks.steps) {
             PixmapShape foot(step.left ? lfoot : rfoot);
             foot.rotation = step.rotation;
             foot.scale = scale;
             g.drawObject(foot, step.at.x(), step.at.y());
         }
+        if (feet.marks.failure) throw *feet.marks.failure; // the feet before it stay drawn
         const std::int32_t v = toInt32((100 - dimness) / 100.0 * 255);
         drawArrowHead(g, HeadKind::footprint, o, Color(v, v, v), 100, ctx, angle);
     } catch (const Failure& f) {

@@ -13,7 +13,12 @@ bool PathPaintContext::printCopy(const shapeClass& o) const {
 
 PathPaintContext PathPaintContext::current() {
     const PrintState& p = printState();
-    return PathPaintContext{p.printison, p.printmultx, p.printmulty};
+    return PathPaintContext{p.printison, p.printmultx, p.printmulty, std::nullopt};
+}
+
+QRect markReach(const Graphics& g, const PathPaintContext& ctx, int margin) {
+    const QRect seen = ctx.seen ? *ctx.seen : QRect(0, 0, g.width(), g.height());
+    return seen.adjusted(-margin, -margin, margin, margin);
 }
 
 GraphicsStateGuard::GraphicsStateGuard(Graphics& g)

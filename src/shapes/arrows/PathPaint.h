@@ -12,8 +12,10 @@
 #include "platform/Failures.h"
 #include "platform/Picture.h"
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace dy {
 
@@ -24,6 +26,9 @@ struct PathPaintContext {
     bool printison = false;  // a page or the 300 dpi picture is being painted
     double printmultx = 1.0; // page scale, 1 on the canvas
     double printmulty = 1.0;
+    // The part of the surface whose marks are placed; unset, the whole surface. (A rectangle
+    // holding the whole path places every mark, as painting without bounds does.)
+    std::optional<QRect> seen;
 
     // A print copy painted while printing: most sizes grow by the page scale.
     bool printCopy(const shapeClass& o) const;
@@ -31,6 +36,10 @@ struct PathPaintContext {
     // The program's print state.
     static PathPaintContext current();
 };
+
+// The rectangle in which a mark reaching `margin` pixels from its point can show: the seen
+// part of the surface of g, grown by the margin.
+QRect markReach(const Graphics& g, const PathPaintContext& ctx, int margin);
 
 // Saves the fore colour, pen and opacity of a graphics and restores them when it ends, also
 // when a failure leaves the paint.

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,12 @@ class shapeClass;
 inline bool inReach(const QRect& reach, QPoint p) {
     return p.x() >= reach.left() && p.x() <= reach.right() && p.y() >= reach.top() &&
            p.y() <= reach.bottom();
+}
+
+// Whether the box of the segment a - b meets reach.
+inline bool segmentInReach(const QRect& reach, QPoint a, QPoint b) {
+    return std::max(a.x(), b.x()) >= reach.left() && std::min(a.x(), b.x()) <= reach.right() &&
+           std::max(a.y(), b.y()) >= reach.top() && std::min(a.y(), b.y()) <= reach.bottom();
 }
 
 // Straight arrow: head, then a thin line from P1 to P2 over it. Catches its failures

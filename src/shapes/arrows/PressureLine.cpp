@@ -30,7 +30,7 @@ void paintPressureLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) 
     try {
         sampleCurveOnce(o);
         const double width = curveStrokeWidth(o, ctx, 2);
-        drawCurveStroke(o, g, width);
+        drawCurveStroke(o, g, ctx, width);
         const BarEnds bar = pressureBar(o, toInt32(10 * ctx.printmultx));
         CurveShape line;
         line.order = 0;

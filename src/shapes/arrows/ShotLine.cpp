@@ -9,9 +9,11 @@
 #include "platform/Numbers.h"
 #include "shapes/MovementLines.h"
 #include "shapes/arrows/ArrowHeads.h"
+#include "shapes/arrows/PathMarks.h"
 #include "shapes/arrows/PathPainters.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace dy {
 
@@ -105,10 +107,15 @@ void paintShotLine(shapeClass& o, Graphics& g, const PathPaintContext& ctx) {
     if (o.countx.ubound() == 0)
         o.generatepoints(o.x1, o.y1, o.x2, o.y2, o.c0x, o.c0y, o.c1x, o.c1y, o.endgap, o.interval,
                          currentPaintIndex());
-    const std::vector<ShotBall> balls = shotLineBalls(o);
+    // Only the balls that can show are drawn: within half the ball's larger side.
+    const QRect reach = markReach(g, ctx, std::max(image.width(), image.height()) / 2 + 2);
+    const auto& kept = keptMarks<std::vector<ShotBall>>(o, reach, 1, [&](auto& visible, double&) {
+        for (const ShotBall& b : shotLineBalls(o))
+            if (inReach(reach, b.at)) visible.push_back(b);
+    });
     const double base = g.opacity();
     g.withPainter([&](QPainter& p) {
-        for (const ShotBall& b : balls) {
+        for (const ShotBall& b : kept.marks) {
             p.setOpacity(base * b.opacity);
             p.drawImage(QPoint(toInt32(b.at.x() - image.width() / 2.0),
                                toInt32(b.at.y() - image.height() / 2.0)),
