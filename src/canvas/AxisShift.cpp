@@ -1,29 +1,22 @@
 #include "canvas/AxisShift.h"
 
+#include "platform/Numbers.h"
+#include "shapes/PathShift.h"
+
 #include <initializer_list>
 
 namespace dy {
 
-namespace {
-// 32-bit addition that wraps like the stored Int32 fields instead of overflowing.
-void add(std::int32_t& field, std::int32_t d) {
-    field = static_cast<std::int32_t>(static_cast<std::uint32_t>(field) +
-                                      static_cast<std::uint32_t>(d));
-}
-} // namespace
-
 void axisShift(shapeClass& o, Axis axis, std::int32_t d) {
     if (d == 0) return;
     if (axis == Axis::X) {
-        for (std::int32_t* f : {&o.left, &o.x1, &o.x2, &o.c0x, &o.c1x, &o.cotx, &o.rotatex})
-            add(*f, d);
-        for (std::int32_t& s : o.countx)
-            add(s, d);
+        for (std::int32_t* f : {&o.left, &o.x1, &o.x2, &o.c0x, &o.c1x, &o.rotatex})
+            *f = wrappingAdd(*f, d);
+        shiftPathSamples(o, d, 0);
     } else {
-        for (std::int32_t* f : {&o.top, &o.y1, &o.y2, &o.c0y, &o.c1y, &o.coty, &o.rotatey})
-            add(*f, d);
-        for (std::int32_t& s : o.county)
-            add(s, d);
+        for (std::int32_t* f : {&o.top, &o.y1, &o.y2, &o.c0y, &o.c1y, &o.rotatey})
+            *f = wrappingAdd(*f, d);
+        shiftPathSamples(o, 0, d);
     }
 }
 

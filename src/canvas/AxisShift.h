@@ -9,7 +9,7 @@ namespace dy {
 enum class Axis { X, Y };
 
 // Adds d to the object's box edge, end points, control points, target point, rotation
-// centre and sampled points along one axis (slot 0 of the samples stays); nothing else
+// centre and sampled points along one axis (as shiftPathSamples moves them); nothing else
 // changes.
 void axisShift(shapeClass& o, Axis axis, std::int32_t d);
 

@@ -5,6 +5,7 @@
 #include "canvas/drawCanvasClass.h"
 
 #include "platform/Input.h"
+#include "shapes/PathShift.h"
 
 #include <cstdlib>
 
@@ -57,12 +58,7 @@ void shiftObject(shapeClass& o, std::int32_t dx, std::int32_t dy) {
     o.c1x += dx;
     o.c0y += dy;
     o.c1y += dy;
-    o.cotx += dx;
-    o.coty += dy;
-    for (int i = 1; i <= o.countx.ubound(); ++i) {
-        o.countx[i] += dx;
-        o.county[i] += dy;
-    }
+    shiftPathSamples(o, dx, dy);
 }
 
 } // namespace

@@ -10,7 +10,12 @@ void drawCanvasClass::drawObjectAt(Graphics& g, std::int32_t index, shapeClass* 
     obji = index;
     targi = index;
     shapeClass* o = printCopy ? printCopy : checkNotNil(objectList[index]).get();
+    if (printCopy || o->grouplist.isEmpty()) return o->draw(g);
+    // A member that sizes itself while it paints (a text box's height follows its lines)
+    // leaves its records behind; candraw fits them once the pass is over.
+    const std::int32_t width = o->width, height = o->height;
     o->draw(g);
+    if (o->width != width || o->height != height) groupBoxesStale_ = true;
 }
 
 void drawCanvasClass::refreshpolygons() {

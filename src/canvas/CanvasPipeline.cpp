@@ -3,6 +3,7 @@
 // objects bottom first, the pending polygon, the rubber band and the key hint.
 #include "canvas/CanvasPipeline.h"
 
+#include "canvas/GroupBoxes.h"
 #include "canvas/KeyHints.h"
 #include "canvas/PaintBounds.h"
 #include "canvas/PitchGround.h"
@@ -74,6 +75,14 @@ void drawCanvasClass::candraw(Graphics& g) {
     paintReport_.beginPass();
     paintBackground(g);
     paintObjects(g);
+    if (groupBoxesStale_) {
+        // A member took a new size: its records follow, and the scene is painted again so
+        // that every member shows the new handles.
+        groupBoxesStale_ = false;
+        fitGroupBoxes(*this);
+        paintBackground(g);
+        paintObjects(g);
+    }
     paintOverlays(g);
     paintReport_.finishPass([this](const QString& m) { host().reportPaintFailure(m); });
 }

@@ -2,6 +2,7 @@
 // and down, on top of the stack.
 #include "canvas/drawCanvasClass.h"
 
+#include "canvas/GroupBoxes.h"
 #include "canvas/ObjectFactory.h"
 #include "platform/Failures.h"
 #include "platform/Input.h"
@@ -124,6 +125,8 @@ void drawCanvasClass::duplicateselection() {
         source.selected = false;
         objectList.append(std::move(copy));
     }
+    // A copied record holds only the copied members.
+    if (!newIds.empty()) fitGroupBoxes(*this);
     redraw();
 }
 

@@ -2,6 +2,7 @@
 // level of ungrouping, and dropping records that lost their members.
 #include "canvas/drawCanvasClass.h"
 
+#include "canvas/GroupBoxes.h"
 #include "platform/Failures.h"
 
 #include <algorithm>
@@ -116,6 +117,7 @@ bool drawCanvasClass::ungroupselection() {
         for (GroupPtr& g : grouplist)
             if (!left.count(g->name) || carried.count(g->name)) kept.append(std::move(g));
         grouplist.swap(kept);
+        if (!carried.empty()) fitGroupBoxes(*this); // a kept record shrinks to who stayed
     }
     redraw();
     host().markDrawingChanged();

@@ -1,5 +1,6 @@
 #include "canvas/PlayerTheme.h"
 
+#include "canvas/GroupBoxes.h"
 #include "canvas/drawCanvasClass.h"
 #include "platform/Failures.h"
 #include "shapes/Figures.h"
@@ -30,12 +31,16 @@ PlayerBox playerBox(bool checkers) {
 
 void resizePlayersForTheme(drawCanvasClass& canvas, bool checkers) {
     const PlayerBox box = playerBox(checkers);
+    bool resizedInGroup = false;
     for (std::int32_t i = 1; i <= canvas.objectList.ubound(); ++i) {
         shapeClass& o = *checkNotNil(canvas.objectList[i]);
         if (!isFieldPlayer(o)) continue;
+        if (!o.grouplist.isEmpty() && (o.width != box.width || o.height != box.height))
+            resizedInGroup = true;
         o.width = box.width;
         o.height = box.height;
     }
+    if (resizedInGroup) fitGroupBoxes(canvas); // the records follow their resized members
 }
 
 PlayerBox themePlayerBox() {

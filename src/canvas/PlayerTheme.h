@@ -6,8 +6,8 @@ namespace dy {
 class drawCanvasClass;
 
 // Gives every attacker, defender and neutral player of the canvas the box of the theme at
-// its top left corner; every other object, groups and the players' other fields stay as
-// they are.
+// its top left corner; every other object and the players' other fields stay as they are.
+// The records of groups with a resized player are fitted to their members again.
 void resizePlayersForTheme(drawCanvasClass& canvas, bool checkers);
 
 // The same under the theme chosen now (PreferencesModule().prefPlayerTheme): for players

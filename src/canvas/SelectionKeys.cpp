@@ -3,6 +3,7 @@
 #include "canvas/GroupBoxes.h"
 #include "canvas/drawCanvasClass.h"
 #include "platform/Failures.h"
+#include "shapes/PathShift.h"
 
 #include <algorithm>
 #include <set>
@@ -87,24 +88,18 @@ bool nudgeSelection(drawCanvasClass& canvas, std::int32_t code) {
             o.y1 += dy;
             o.y2 += dy;
             if (o.parametric) {
-                o.coty += dy;
                 o.c0y += dy;
                 o.c1y += dy;
-                const int m = o.county.ubound();
-                for (int k = 1; k <= m; ++k)
-                    o.county[k] += dy;
+                shiftPathSamples(o, 0, dy);
             }
         } else {
             o.left += dx;
             o.x1 += dx;
             o.x2 += dx;
             if (o.parametric) {
-                o.cotx += dx;
                 o.c0x += dx;
                 o.c1x += dx;
-                const int m = o.countx.ubound();
-                for (int k = 1; k <= m; ++k)
-                    o.countx[k] += dx;
+                shiftPathSamples(o, dx, 0);
             }
         }
     }

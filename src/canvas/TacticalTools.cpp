@@ -64,6 +64,7 @@ void drawCanvasClass::markAttackers(MarkDirection direction, bool allAttackers) 
     const auto goal = goalPoint(direction, fieldtype);
     if (!goal) return;
     const std::int32_t n = objectCount();
+    const PlayerBox box = themePlayerBox();
     for (std::int32_t i = 1; i <= n; ++i) {
         shapeClass& o = *checkNotNil(objectList[i]);
         if (o.kindCode() != ObjectKind::attacker) continue;
@@ -74,7 +75,8 @@ void drawCanvasClass::markAttackers(MarkDirection direction, bool allAttackers) 
         const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
         if (d == 0) continue; // on the goal point: no side to stand on
         const double s = 15.0 / d;
-        addObject(ObjectKind::defender, o.left + toInt32(s * dx), o.top + toInt32(s * dy), 10, 24);
+        addObject(ObjectKind::defender, o.left + toInt32(s * dx), o.top + toInt32(s * dy),
+                  box.width, box.height);
         objectList[objectCount()]->selected = true;
     }
     if (direction == MarkDirection::Left) {

@@ -318,6 +318,7 @@ private:
     std::unique_ptr<BandLayers> bandLayers_;
 
     PaintReport paintReport_;
+    bool groupBoxesStale_ = false; // a grouped object changed its size while it painted
 
     PlainCanvasHost plainHost_;
     CanvasHost* host_ = &plainHost_;

@@ -17,6 +17,11 @@ std::int32_t Floor(double v) noexcept;
 // std::ceil, then as toInt32.
 std::int32_t Ceil(double v) noexcept;
 
+// Int32 addition that wraps like the stored Int32 fields instead of overflowing.
+constexpr std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) noexcept {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
 // The leading number of a text, as stored files and fields hold numbers: leading blanks
 // skipped, an optional sign, digits with an optional fraction and exponent; "14abc" is 14,
 // "x" and "" are 0.

@@ -91,12 +91,9 @@ void clearKeyboardFocus() {
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
 }
 
-// The row of the font list that names a font, through the painters' font mapping ("Arial"
-// is the face the painters use for it); -1 when none does.
-int fontRow(const QComboBox& fonts, const QString& font) {
-    const QString wanted = resolveFontFamily(font);
+int rowNamed(const QComboBox& fonts, const QString& name) {
     for (int i = 0; i < fonts.count(); ++i)
-        if (fonts.itemText(i).compare(wanted, Qt::CaseInsensitive) == 0) return i;
+        if (fonts.itemText(i).compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -105,6 +102,25 @@ int fontRow(const QComboBox& fonts, const QString& font) {
 bool beginsWithNumber(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^[ \\t]*[+-]?\\.?[0-9]"));
     return number.match(text).hasMatch();
+}
+
+// The row of the font list that names a font: its own row, else the row of the face the
+// painters use for it; -1 when none does.
+int fontRow(const QComboBox& fonts, const QString& font) {
+    const int own = rowNamed(fonts, font);
+    return own >= 0 ? own : rowNamed(fonts, resolveFontFamily(font));
+}
+
+// A font stored under the program's own name for an installed face ("Arial" is painted in
+// Liberation Sans) gets a row of that name, in alphabetical place, so the popup shows the
+// name the Text panel shows.
+void addStoredFontName(QComboBox& fonts, const QString& font) {
+    if (font.trimmed().isEmpty() || rowNamed(fonts, font) >= 0) return;
+    if (rowNamed(fonts, resolveFontFamily(font)) < 0) return; // no installed face: no row
+    int at = 0;
+    while (at < fonts.count() && fonts.itemText(at).compare(font, Qt::CaseInsensitive) < 0)
+        ++at;
+    fonts.insertItem(at, font);
 }
 
 } // namespace
@@ -235,6 +251,7 @@ void Preferences::openControls() {
     if (p.prefPlayerTheme == 2) popup4_->setCurrentIndex(1);
     targets_->setChecked(p.prefShowTargets);
     popup2_->addItems(QFontDatabase::families());
+    addStoredFontName(*popup2_, p.prefFont);
     // No listed font matches: the last row stays selected.
     const int row = fontRow(*popup2_, p.prefFont);
     popup2_->setCurrentIndex(row >= 0 ? row : popup2_->count() - 1);
@@ -334,6 +351,7 @@ void Preferences::CheckBox1_Action() {
 void Preferences::CheckBox2_Action() {
     PreferencesModule().prefShowTargets = targets_->isChecked();
     ViewTargets().setChecked(targets_->isChecked());
+    mainCanvas().redraw(); // a target shown now goes at once, as with View > Targets
 }
 
 void Preferences::CheckBox3_Action() {

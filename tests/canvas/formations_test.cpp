@@ -86,13 +86,15 @@ TEST_F(FormationsTest, AnAttackingFormationLandsOnTopUnselectedInPairOrder) {
     EXPECT_EQ(indexAt({394, 218}), 2);
 }
 
-TEST_F(FormationsTest, FormationPlayersTakeTheCheckerBoxUnderTheCheckersTheme) {
+TEST_F(FormationsTest, FormationAndMarkingPlayersTakeTheCheckerBoxUnderTheCheckersTheme) {
     PreferencesModule().prefPlayerTheme = 2;
     canvas->placeformation(&db(), "fullfield442attack");
-    resetPreferenceDefaults();
     ASSERT_EQ(canvas->objectCount(), 10);
     EXPECT_EQ(corners(), kFullField442Attack);
-    for (int i = 1; i <= 10; ++i)
+    canvas->markAttackers(MarkDirection::Below, true);
+    resetPreferenceDefaults();
+    ASSERT_EQ(canvas->objectCount(), 20); // ten defenders
+    for (int i = 1; i <= 20; ++i)
         EXPECT_EQ(QSize(canvas->objectList[i]->width, canvas->objectList[i]->height),
                   QSize(24, 24));
 }

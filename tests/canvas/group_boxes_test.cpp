@@ -1,7 +1,11 @@
 // Group boxes stay on their members through every command that moves or removes objects.
 #include "MouseFixture.h"
 
+#include "canvas/DocumentCodec.h"
+#include "canvas/GroupBoxes.h"
+#include "canvas/PlayerTheme.h"
 #include "canvas/SelectionKeys.h"
+#include "shapes/PreferencesModule.h"
 #include "support/GroupInvariant.h"
 
 #include <functional>
@@ -38,6 +42,22 @@ protected:
         for (const ShapePtr& o : objects)
             o->selected = true;
     }
+    // A member of both groups that reaches past the inner group's bottom right.
+    ShapePtr addToBothGroups(std::int32_t kind, int l, int t, int w, int h) {
+        ShapePtr o = add(kind, l, t, w, h);
+        o->grouplist.append(kInner);
+        o->grouplist.append(kOuter);
+        o->selected = true;
+        fitGroupBoxes(canvas());
+        return o;
+    }
+    // The drawing as saved: objects, ids and records.
+    QByteArray saved() { return doc::documentBytes(canvas()); }
+    void readBack(const QByteArray& bytes) {
+        auto content = doc::parseDocument(bytes, doc::canvasObjectMaker(canvas()));
+        ASSERT_TRUE(content);
+        doc::installDocument(canvas(), std::move(*content));
+    }
     std::vector<QRect> boxes() const {
         std::vector<QRect> out;
         for (const ShapePtr& o : const_cast<GroupBoxes*>(this)->canvas().objectList)
@@ -50,6 +70,20 @@ protected:
 
 TEST_F(GroupBoxes, EveryCommandKeepsRecordsOnTheirMembers) {
     auto none = [] {};
+    ShapePtr text, attacker1, attacker2;
+    auto groupedText = [&] {
+        text = addToBothGroups(ObjectKind::text, 30, 240, 60, 20);
+        text->text = "Press high";
+        text->wrapwidth = 60;
+        canvas().redraw(); // its height from its lines at 12
+        fitGroupBoxes(canvas());
+    };
+    auto groupedAttackers = [&] {
+        attacker1 = addToBothGroups(ObjectKind::attacker, 125, 80, 10, 24);
+        attacker2 = addToBothGroups(ObjectKind::attacker, 300, 240, 10, 24);
+    };
+    auto checkers = [] { PreferencesModule().prefPlayerTheme = 2; };
+    auto lockR1 = [&] { r1->locked = true; };
     auto lockMembers = [&] { r1->locked = r2->locked = third->locked = true; };
     auto leaveThirdOut = [&] { third->selected = false; };
     auto onlyR1 = [&] { select({r1}); };
@@ -78,15 +112,37 @@ TEST_F(GroupBoxes, EveryCommandKeepsRecordsOnTheirMembers) {
         {"Shift-click and Shift-drag", none, shiftDrag},
         {"delete key on one member", onlyR1, [&] { removeSelectedUnlocked(canvas()); }},
         {"delete command on one member", onlyR1, [&] { canvas().removeselection(); }},
+        {"text box set to 36", groupedText,
+         [&] {
+             text->fontsize = 36;
+             canvas().redraw(); // the height follows the lines when the box paints
+         }},
+        {"player theme switch", groupedAttackers, [&] { resizePlayersForTheme(canvas(), true); }},
+        {"document read under another theme",
+         [&] {
+             groupedAttackers();
+             checkers();
+         },
+         [&] { readBack(saved()); }},
+        {"undo step back to another theme",
+         [&] {
+             groupedAttackers();
+             checkers();
+         },
+         [&] { canvas().loadUndo(saved()); }},
+        {"ungroup with a locked member", lockR1, [&] { canvas().ungroupselection(); }},
+        {"duplicate a partly copied group", leaveThirdOut, [&] { canvas().duplicateselection(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        resetPreferenceDefaults();
         build();
         ASSERT_TRUE(groupBoxesFit(canvas()));
         c.setup();
-        const std::vector<QRect> before = boxes();
+        ASSERT_TRUE(groupBoxesFit(canvas()));
+        const QByteArray before = saved();
         c.command();
-        EXPECT_NE(boxes(), before); // the command did something
+        EXPECT_NE(saved(), before); // the command did something
         EXPECT_TRUE(groupBoxesFit(canvas()));
         EXPECT_TRUE(groupsConsistent(canvas()));
     }

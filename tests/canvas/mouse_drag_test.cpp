@@ -58,8 +58,9 @@ TEST_F(MouseDrag, APathMovesWithItsControlPointsAndSamples) {
     box->c0x = 7;
     path->selected = box->selected = true;
     const int c0x = path->c0x, c1y = path->c1y, cotx = path->cotx, n = path->countx.ubound();
-    ASSERT_GT(n, 0);
-    const int sx = path->countx[n], sy = path->county[1];
+    ASSERT_GT(n, 2);
+    ASSERT_EQ(QPoint(path->countx[1], path->county[1]), QPoint(0, 0)); // the walk's start
+    const int sx = path->countx[n], sy = path->county[2];
     press(320, 320);
     drag(325, 330);
     EXPECT_EQ(path->x1, 105);
@@ -68,7 +69,8 @@ TEST_F(MouseDrag, APathMovesWithItsControlPointsAndSamples) {
     EXPECT_EQ(path->c1y, c1y + 10);
     EXPECT_EQ(path->cotx, cotx + 5);
     EXPECT_EQ(path->countx[n], sx + 5);
-    EXPECT_EQ(path->county[1], sy + 10);
+    EXPECT_EQ(path->county[2], sy + 10);
+    EXPECT_EQ(QPoint(path->countx[1], path->county[1]), QPoint(0, 0)); // painters skip it
     EXPECT_EQ(path->countx.ubound(), n);
     EXPECT_EQ(box->left, 305);
     EXPECT_EQ(box->c0x, 7); // not a path: its control points stay

@@ -130,7 +130,8 @@ TEST_F(KeysTest, NudgeMovesPathPointsAndSamplesButNotTheRotationCentre) {
     path.generatepoints(path.x1, path.y1, path.x2, path.y2, path.c0x, path.c0y, path.c1x, path.c1y,
                         path.endgap, path.interval, 0);
     ASSERT_TRUE(path.parametric);
-    ASSERT_GT(path.county.ubound(), 0);
+    ASSERT_GT(path.county.ubound(), 2);
+    ASSERT_EQ(QPoint(path.countx[1], path.county[1]), QPoint(0, 0));
     path.selected = true;
     path.rotatex = 150;
     path.rotatey = 130;
@@ -138,7 +139,7 @@ TEST_F(KeysTest, NudgeMovesPathPointsAndSamplesButNotTheRotationCentre) {
         struct {
             int top, y1, y2, coty, c0y, c1y, firstSample, lastSample, left, c0x;
         } s{path.top,  path.y1,  path.y2,        path.coty,
-            path.c0y,  path.c1y, path.county[1], path.county[path.county.ubound()],
+            path.c0y,  path.c1y, path.county[2], path.county[path.county.ubound()],
             path.left, path.c0x};
         return s;
     }();
@@ -151,7 +152,8 @@ TEST_F(KeysTest, NudgeMovesPathPointsAndSamplesButNotTheRotationCentre) {
     EXPECT_EQ(path.coty, before.coty + 1);
     EXPECT_EQ(path.c0y, before.c0y + 1);
     EXPECT_EQ(path.c1y, before.c1y + 1);
-    EXPECT_EQ(path.county[1], before.firstSample + 1);
+    EXPECT_EQ(path.county[1], 0); // the walk's start at the origin, which painters skip
+    EXPECT_EQ(path.county[2], before.firstSample + 1);
     EXPECT_EQ(path.county[path.county.ubound()], before.lastSample + 1);
     EXPECT_EQ(path.left, before.left);
     EXPECT_EQ(path.c0x, before.c0x);

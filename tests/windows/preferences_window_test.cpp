@@ -92,8 +92,13 @@ TEST_F(PreferencesWindowTest, OpensFilledFromTheValuesAndChangesNothing) {
     EXPECT_TRUE(p.CheckBox2()->isChecked());
     EXPECT_TRUE(p.CheckBox3()->isChecked());
     EXPECT_EQ(p.EditField8()->text(), QStringLiteral("12"));
+    // The stored name, as the Text panel shows it, though it is painted in Liberation Sans.
+    EXPECT_EQ(w->PopupMenu2()->currentText(), QStringLiteral("Arial"));
     if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
-        EXPECT_EQ(p.PopupMenu2()->currentText(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(p.PopupMenu2()->currentText(), QStringLiteral("Arial"));
+        EXPECT_EQ(p.PopupMenu2()->findText(QStringLiteral("Arial")),
+                  p.PopupMenu2()->currentIndex());
+        EXPECT_GE(p.PopupMenu2()->findText(QStringLiteral("Liberation Sans")), 0);
     }
 
     // Nothing changed in memory, on the canvas or in the database.
@@ -201,9 +206,11 @@ TEST_F(PreferencesWindowTest, ControlsApplyAtOnceAndOnlyTheToolTipsBoxSaves) {
     EXPECT_EQ(PreferencesModule().prefFont, p.PopupMenu2()->itemText(font));
 
     p.TabPanel1()->setCurrentIndex(1);
-    p.CheckBox2()->click(); // Show Targets off: the View menu follows
+    paints = w->Canvas1()->surfaceChanges();
+    p.CheckBox2()->click(); // Show Targets off: the View menu follows, the canvas at once
     EXPECT_FALSE(PreferencesModule().prefShowTargets);
     EXPECT_FALSE(ViewTargets().checked());
+    EXPECT_GT(w->Canvas1()->surfaceChanges(), paints);
     p.CheckBox2()->click();
     EXPECT_TRUE(PreferencesModule().prefShowTargets);
     EXPECT_TRUE(ViewTargets().checked());
