@@ -12,8 +12,8 @@ void add(std::int32_t& field, std::int32_t d) {
 }
 } // namespace
 
-void axisShift(shapeClass& o, Axis axis, std::int32_t d) {
-    if (d == 0) return;
+bool axisShift(shapeClass& o, Axis axis, std::int32_t d) {
+    if (d == 0) return false;
     if (axis == Axis::X) {
         for (std::int32_t* f : {&o.left, &o.x1, &o.x2, &o.c0x, &o.c1x, &o.cotx, &o.rotatex})
             add(*f, d);
@@ -25,6 +25,7 @@ void axisShift(shapeClass& o, Axis axis, std::int32_t d) {
         for (std::int32_t& s : o.county)
             add(s, d);
     }
+    return true;
 }
 
 } // namespace dy

@@ -59,9 +59,9 @@ void drawCanvasClass::appendAlignedGroupRecord(double id) {
     grouplist.append(record);
 }
 
-void drawCanvasClass::Addgroup(double id) {
-    if (objectCount() == 0) return;
-    if (!okaytogroup()) return;
+bool drawCanvasClass::Addgroup(double id) {
+    if (objectCount() == 0) return false;
+    if (!okaytogroup()) return false;
 
     // The bounding box of the candidates; there are at least two of them here.
     bool first = true;
@@ -90,6 +90,7 @@ void drawCanvasClass::Addgroup(double id) {
         if (isCandidate(o)) o.grouplist.append(id);
     }
     redraw();
+    return true;
 }
 
 bool drawCanvasClass::ungroupselection() {
@@ -116,9 +117,9 @@ bool drawCanvasClass::ungroupselection() {
         for (GroupPtr& g : grouplist)
             if (!left.count(g->name) || carried.count(g->name)) kept.append(std::move(g));
         grouplist.swap(kept);
+        host().markDrawingChanged();
     }
     redraw();
-    host().markDrawingChanged();
     return true;
 }
 
