@@ -50,6 +50,17 @@ protected:
         s->Event_MouseUp(x - 10 * moves, y);
         tick();
     }
+    // A selected square at full opacity, the sliders at 100, recorded.
+    shapeClass& selectedAtFullOpacity() {
+        shapeClass& o = add(ObjectKind::rect, 40, 60, 100, 100);
+        o.selected = true;
+        for (SliderCanvasClass* s : {w->Slider2(), w->Slider3()}) {
+            s->value = 100;
+            s->candraw();
+        }
+        tick();
+        return o;
+    }
     void nudge(int key, int times) {
         input->keysDown = {key};
         for (int i = 0; i < times; ++i) {
@@ -109,13 +120,7 @@ TEST_F(UndoGestures, AClickOnAGroupMemberShowsItsOpacitiesAndAppliesNothing) {
 }
 
 TEST_F(UndoGestures, OneSliderDragIsOneStep) {
-    shapeClass& o = add(ObjectKind::rect, 40, 60, 100, 100);
-    o.selected = true;
-    for (SliderCanvasClass* s : {w->Slider2(), w->Slider3()}) {
-        s->value = 100;
-        s->candraw();
-    }
-    tick();
+    shapeClass& o = selectedAtFullOpacity();
     const int before = steps();
 
     dragThumb(w->Slider2(), 4);
@@ -271,13 +276,7 @@ TEST_F(UndoGestures, CommandsThatChangeNothingRecordNoStep) {
 }
 
 TEST_F(UndoGestures, AfterUndoAndRedoTheSlidersShowTheRestoredSelection) {
-    shapeClass& o = add(ObjectKind::rect, 40, 60, 100, 100);
-    o.selected = true;
-    for (SliderCanvasClass* s : {w->Slider2(), w->Slider3()}) {
-        s->value = 100;
-        s->candraw();
-    }
-    tick();
+    selectedAtFullOpacity();
     dragThumb(w->Slider3(), 4);
     const int dragged = w->Slider3()->value;
     ASSERT_LT(dragged, 100);
