@@ -7,8 +7,8 @@
 
 namespace dy {
 
-void axisShift(shapeClass& o, Axis axis, std::int32_t d) {
-    if (d == 0) return;
+bool axisShift(shapeClass& o, Axis axis, std::int32_t d) {
+    if (d == 0) return false;
     if (axis == Axis::X) {
         for (std::int32_t* f : {&o.left, &o.x1, &o.x2, &o.c0x, &o.c1x, &o.rotatex})
             *f = wrappingAdd(*f, d);
@@ -18,6 +18,7 @@ void axisShift(shapeClass& o, Axis axis, std::int32_t d) {
             *f = wrappingAdd(*f, d);
         shiftPathSamples(o, 0, d);
     }
+    return true;
 }
 
 } // namespace dy

@@ -16,6 +16,7 @@ namespace {
 void alignOnCentre(drawCanvasClass& c, Axis axis) {
     const bool x = axis == Axis::X;
     const int n = c.objectCount();
+    bool moved = false;
     if (n > 0) {
         // The extremes of the selected, unlocked objects; without any, nothing moves.
         std::optional<std::int32_t> nearEdge, farEdge;
@@ -28,6 +29,7 @@ void alignOnCentre(drawCanvasClass& c, Axis axis) {
             if (!farEdge || hi > *farEdge) farEdge = hi;
         }
         if (nearEdge) {
+            const std::vector<std::int32_t> boxesBefore = groupBoxes(c.grouplist);
             (x ? c.alignleft : c.aligntop) = *nearEdge;
             (x ? c.alignright : c.alignbottom) = *farEdge;
             const std::int32_t centre = Floor(*nearEdge + double(*farEdge - *nearEdge) / 2.0);
@@ -49,7 +51,7 @@ void alignOnCentre(drawCanvasClass& c, Axis axis) {
                 if (!memberOffset.empty() && hasGroup(o)) {
                     if (auto it = memberOffset.find(outermostGroupId(o));
                         it != memberOffset.end()) {
-                        axisShift(o, axis, it->second);
+                        moved = axisShift(o, axis, it->second) || moved;
                         continue;
                     }
                 }
@@ -57,14 +59,16 @@ void alignOnCentre(drawCanvasClass& c, Axis axis) {
                 // One delta for every field: box and path never part.
                 const std::int32_t lo = x ? o.left : o.top;
                 const std::int32_t size = x ? o.width : o.height;
-                axisShift(o, axis, toInt32(centre - double(Floor(lo + size / 2.0))));
+                moved =
+                    axisShift(o, axis, toInt32(centre - double(Floor(lo + size / 2.0)))) || moved;
             }
             // Records whose members moved with an outer group (or stayed) follow them.
             fitGroupBoxes(c);
+            moved = moved || groupBoxes(c.grouplist) != boxesBefore;
         }
         c.redraw();
     }
-    c.host().markDrawingChanged();
+    if (moved) c.host().markDrawingChanged();
 }
 
 } // namespace

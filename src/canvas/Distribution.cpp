@@ -84,6 +84,7 @@ void distribute(drawCanvasClass& c, Axis axis) {
         static Scratch scratch;
         std::vector<Unit>& units = scratch.units;
         std::vector<int>& unitOf = scratch.unitOf;
+        const std::vector<std::int32_t> boxesBefore = groupBoxes(c.grouplist);
         fitGroupBoxes(c); // a group unit is measured by its members' bounds
         unitsOf(c, axis, units, unitOf);
         const int count = static_cast<int>(units.size());
@@ -132,13 +133,15 @@ void distribute(drawCanvasClass& c, Axis axis) {
             unit.delta = newStart - unit.start;
             if (unit.record) (x ? unit.record->groupleft : unit.record->grouptop) = newStart;
         }
+        bool moved = false;
         for (int i = 1; i <= c.objectCount(); ++i)
             if (const int u = unitOf[static_cast<size_t>(i)]; u >= 0)
-                axisShift(*c.objectList[i], axis, units[static_cast<size_t>(u)].delta);
+                moved =
+                    axisShift(*c.objectList[i], axis, units[static_cast<size_t>(u)].delta) || moved;
         // Inner records and groups with members that stayed follow their members.
         fitGroupBoxes(c);
         c.redraw();
-        c.host().markDrawingChanged();
+        if (moved || groupBoxes(c.grouplist) != boxesBefore) c.host().markDrawingChanged();
     } catch (const Failure& f) {
         c.host().showMessage(failureMessage(QStringLiteral("distvert"), f.kind()));
     }

@@ -80,10 +80,7 @@ void alignOnEdge(drawCanvasClass& c, Edge edge) {
     const EdgeRule rule = ruleOf(edge);
     try {
         const int n = c.objectCount();
-        if (n == 0) {
-            c.host().markDrawingChanged();
-            return;
-        }
+        if (n == 0) return;
         // The extreme of the selected, unlocked objects; without any, nothing moves.
         std::optional<std::int32_t> extreme;
         for (int i = n; i >= 1; --i) {
@@ -92,7 +89,9 @@ void alignOnEdge(drawCanvasClass& c, Edge edge) {
             const std::int32_t e = edgeOf(o, edge);
             if (!extreme || (rule.largest ? e > *extreme : e < *extreme)) extreme = e;
         }
+        bool moved = false;
         if (extreme) {
+            const std::vector<std::int32_t> boxesBefore = groupBoxes(c.grouplist);
             scratchOf(c, edge) = *extreme;
             // Every selected, unlocked record's box is placed from its members' bounds; the
             // first of an id gives its members their offset, so a member moves once.
@@ -110,17 +109,19 @@ void alignOnEdge(drawCanvasClass& c, Edge edge) {
                 if (!memberOffset.empty() && hasGroup(o)) {
                     if (auto it = memberOffset.find(outermostGroupId(o));
                         it != memberOffset.end()) {
-                        axisShift(o, rule.axis, it->second);
+                        moved = axisShift(o, rule.axis, it->second) || moved;
                         continue;
                     }
                 }
-                if (isMovable(o)) axisShift(o, rule.axis, *extreme - edgeOf(o, edge));
+                if (isMovable(o))
+                    moved = axisShift(o, rule.axis, *extreme - edgeOf(o, edge)) || moved;
             }
             // Records whose members moved with an outer group (or stayed) follow them.
             fitGroupBoxes(c);
+            moved = moved || groupBoxes(c.grouplist) != boxesBefore;
         }
         c.redraw();
-        c.host().markDrawingChanged();
+        if (moved) c.host().markDrawingChanged();
     } catch (const Failure& f) {
         c.host().showMessage(failureMessage(QString::fromLatin1(rule.name), f.kind()));
     }

@@ -39,4 +39,14 @@ void fitGroupBoxes(drawCanvasClass& canvas) {
     }
 }
 
+std::vector<std::int32_t> groupBoxes(const SlotList<GroupPtr>& records) {
+    std::vector<std::int32_t> boxes;
+    boxes.reserve(static_cast<size_t>(records.ubound()) * 4);
+    for (const GroupPtr& p : records) {
+        const Groupclass& g = *checkNotNil(p);
+        boxes.insert(boxes.end(), {g.groupleft, g.grouptop, g.groupwidth, g.groupheight});
+    }
+    return boxes;
+}
+
 } // namespace dy

@@ -60,9 +60,9 @@ void drawCanvasClass::appendAlignedGroupRecord(double id) {
     grouplist.append(record);
 }
 
-void drawCanvasClass::Addgroup(double id) {
-    if (objectCount() == 0) return;
-    if (!okaytogroup()) return;
+bool drawCanvasClass::Addgroup(double id) {
+    if (objectCount() == 0) return false;
+    if (!okaytogroup()) return false;
 
     // The bounding box of the candidates; there are at least two of them here.
     bool first = true;
@@ -91,6 +91,7 @@ void drawCanvasClass::Addgroup(double id) {
         if (isCandidate(o)) o.grouplist.append(id);
     }
     redraw();
+    return true;
 }
 
 bool drawCanvasClass::ungroupselection() {
@@ -118,9 +119,9 @@ bool drawCanvasClass::ungroupselection() {
             if (!left.count(g->name) || carried.count(g->name)) kept.append(std::move(g));
         grouplist.swap(kept);
         if (!carried.empty()) fitGroupBoxes(*this); // a kept record shrinks to who stayed
+        host().markDrawingChanged();
     }
     redraw();
-    host().markDrawingChanged();
     return true;
 }
 

@@ -30,10 +30,17 @@ std::vector<int> identityOrder(int n) {
     return order;
 }
 
+// Reorders (when there is an order), redraws, and marks the drawing changed when an object
+// changed places.
 void finish(drawCanvasClass& c, const std::vector<int>* order) {
-    if (order) c.objectList.reorder(*order);
+    bool moved = false;
+    if (order) {
+        for (size_t k = 0; k < order->size() && !moved; ++k)
+            moved = (*order)[k] != static_cast<int>(k) + 1;
+        c.objectList.reorder(*order);
+    }
     c.redraw();
-    c.host().markDrawingChanged();
+    if (moved) c.host().markDrawingChanged();
 }
 
 } // namespace

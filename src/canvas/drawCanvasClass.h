@@ -251,11 +251,12 @@ public:
     // outermost groups).
     bool okaytogroup() const;
     // Groups the selected, unlocked objects under `id` when okaytogroup allows; the record's
-    // box is the members' bounding box. Redraws when it made a group.
-    void Addgroup(double id);
+    // box is the members' bounding box. Redraws and answers true when it made a group.
+    bool Addgroup(double id);
     // While a group record is selected: every selected, unlocked grouped object leaves its
-    // outermost group; a record goes when no object carries its id any more. Redraws and
-    // marks the drawing changed. False when no group record is selected (nothing done).
+    // outermost group; a record goes when no object carries its id any more. Redraws, and
+    // marks the drawing changed when an object left a group. False when no group record is
+    // selected (nothing done).
     bool ungroupselection();
     // Locks (lock true) or unlocks the objects and group records, only the selected ones
     // when selectedOnly; each by its own flags, the selection unchanged. Marks the drawing

@@ -3,14 +3,17 @@
 #include "controls/EventGuard.h"
 #include "platform/Numbers.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtMath>
 
 namespace dy {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus); // a click or Tab, never the wheel
     // activated comes from the user only (mouse or keys), never from rows added by code.
     connect(this, &QComboBox::activated, this, [this] {
         guardEvent("PopupMenu.Change", [this] { raiseEvent(QStringLiteral("Change")); });
@@ -50,6 +53,13 @@ void PopupMenu::enterEvent(QEnterEvent* e) {
 void PopupMenu::leaveEvent(QEvent* e) {
     QComboBox::leaveEvent(e);
     guardEvent("PopupMenu.MouseExit", [this] { raiseEvent(QStringLiteral("MouseExit")); });
+}
+
+void PopupMenu::wheelEvent(QWheelEvent* e) {
+    if (view()->isVisible() || hasFocus())
+        QComboBox::wheelEvent(e);
+    else
+        e->ignore();
 }
 
 void PopupArrow::paintEvent(QPaintEvent*) {

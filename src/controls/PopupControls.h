@@ -15,6 +15,8 @@ namespace dy {
 // raise none),
 // "MouseDown" (x, y; a True answer keeps the menu from opening), "MouseUp" (x, y),
 // "MouseEnter", "MouseExit".
+// The wheel chooses rows only while the list is open or the popup has the keyboard focus;
+// otherwise it goes on to the parents (the window scrolls), and it never gives the focus.
 class PopupMenu : public QComboBox, public EventSource {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 };
 
 // A small triangle that points left (0), right (1), up (2) or down (3).

@@ -32,19 +32,14 @@ Colorwellclass* well(const Window1& w, int number) {
 // labels of the selected, unlocked players; answers whether an object changed.
 bool textColourPass(drawCanvasClass& canvas, Color c) {
     const bool checkers = isCheckersTheme(PreferencesModule().prefPlayerTheme);
-    bool changed = false;
-    styleSelection(canvas, {}, [&](shapeClass& o) {
+    return restyleSelection(canvas, {}, [&](shapeClass& o) {
         const std::int32_t k = o.kindCode();
-        if (k == ObjectKind::text) {
-            o.fillclr = c;
-            changed = true;
-        } else if (checkers &&
-                   kindIn(k, {ObjectKind::defender, ObjectKind::attacker, ObjectKind::neutral})) {
-            o.borderclr = c;
-            changed = true;
-        }
+        if (k == ObjectKind::text) return assign(o.fillclr, c);
+        if (checkers &&
+            kindIn(k, {ObjectKind::defender, ObjectKind::attacker, ObjectKind::neutral}))
+            return assign(o.borderclr, c);
+        return false;
     });
-    return changed;
 }
 
 } // namespace
@@ -183,9 +178,9 @@ void Window1::changefill() {
     const Color c = colorcanvas1()->wellcolor;
     const double op = Slider3()->value;
     drawCanvasClass& canvas = Canvas1()->model();
-    if (styleSelection(canvas, {}, [&](shapeClass& o) {
-            o.fillclr = c;
-            o.fillop = op;
+    if (restyleSelection(canvas, {}, [&](shapeClass& o) {
+            const bool colour = assign(o.fillclr, c);
+            return assign(o.fillop, op) || colour;
         }))
         havedragged = true;
     canvas.redraw();
@@ -195,13 +190,13 @@ void Window1::changeborder() {
     const Color c = bordercolor;
     const double op = Slider2()->value;
     drawCanvasClass& canvas = Canvas1()->model();
-    if (styleSelection(canvas,
-                       {ObjectKind::rect, ObjectKind::circle, ObjectKind::dotArrow,
-                        ObjectKind::circleArrow, ObjectKind::line, ObjectKind::curvedArrow},
-                       [&](shapeClass& o) {
-                           o.borderclr = c;
-                           o.borderop = op;
-                       }))
+    if (restyleSelection(canvas,
+                         {ObjectKind::rect, ObjectKind::circle, ObjectKind::dotArrow,
+                          ObjectKind::circleArrow, ObjectKind::line, ObjectKind::curvedArrow},
+                         [&](shapeClass& o) {
+                             const bool colour = assign(o.borderclr, c);
+                             return assign(o.borderop, op) || colour;
+                         }))
         havedragged = true;
     canvas.redraw();
 }
@@ -217,13 +212,13 @@ void Window1::selectborder() {
         Colorcanvas2()->wellcolor = c;
         Colorcanvas2()->fillbdrctclr(g);
         const double op = Slider2()->value;
-        if (styleSelection(canvas,
-                           {ObjectKind::rect, ObjectKind::circle, ObjectKind::dotArrow,
-                            ObjectKind::circleArrow, ObjectKind::line},
-                           [&](shapeClass& o) {
-                               o.borderclr = c;
-                               o.borderop = op;
-                           }))
+        if (restyleSelection(canvas,
+                             {ObjectKind::rect, ObjectKind::circle, ObjectKind::dotArrow,
+                              ObjectKind::circleArrow, ObjectKind::line},
+                             [&](shapeClass& o) {
+                                 const bool colour = assign(o.borderclr, c);
+                                 return assign(o.borderop, op) || colour;
+                             }))
             havedragged = true;
     }
     canvas.redraw();

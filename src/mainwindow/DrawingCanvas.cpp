@@ -223,18 +223,12 @@ void DrawingCanvas::setFillOpacityValue(int value) {
 void DrawingCanvas::pickUpStyle(const shapeClass& o) {
     Window1& w = window();
     // The clicked object's values are shown, not applied to the selection.
-    SliderCanvasClass* border = w.Slider2();
-    border->value = toInt32(o.borderop);
-    border->candraw();
+    w.showOpacities(o);
     Colorwellclass* fillWell = w.colorcanvas1();
     fillWell->fillrectcolor(fillWell->graphics());
     Colorwellclass* borderWell = w.Colorcanvas2();
     borderWell->graphics().setForeColor(o.borderclr);
     borderWell->fillbdrctclr(borderWell->graphics());
-    SliderCanvasClass* fill = w.Slider3();
-    fill->value = toInt32(o.fillop);
-    fill->candraw();
-    w.showOpacityLabels();
     w.fillcolor = o.fillclr;
     w.bordercolor = o.borderclr;
 }

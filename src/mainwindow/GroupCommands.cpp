@@ -8,8 +8,7 @@ namespace dy {
 
 bool Window1::_ObjectGroup_Action() {
     drawCanvasClass& canvas = Canvas1()->model();
-    canvas.Addgroup(canvas.groupIdFromSeconds());
-    havedragged = true;
+    if (canvas.Addgroup(canvas.groupIdFromSeconds())) havedragged = true;
     return false;
 }
 

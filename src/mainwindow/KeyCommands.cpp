@@ -6,6 +6,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/Input.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace dy {
@@ -35,7 +36,49 @@ std::uint64_t selectionSignature(const drawCanvasClass& canvas) {
     return h;
 }
 
+// Hands every mouse press, release and key press to the window before it is handled.
+class NudgeRunWatch : public QObject {
+public:
+    explicit NudgeRunWatch(Window1* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+            guardEvent("Window1.NudgeRunWatch",
+                       [this] { window_->endNudgeRunIfSelectionChanged(); });
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    Window1* window_;
+};
+
 } // namespace
+
+void Window1::installNudgeRunWatch() {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new NudgeRunWatch(this));
+}
+
+// Nudges of one selection make one step only while that selection lasts: once another
+// selection is seen, their change is recorded now and the next nudge starts a new step, even
+// when the selection comes back to the same objects.
+void Window1::endNudgeRunIfSelectionChanged() {
+    const bool pending = pendingGesture.kind == UndoGesture::Nudge;
+    const bool recorded = recordedGesture.kind == UndoGesture::Nudge;
+    if (!pending && !recorded) return;
+    const std::uint64_t now = selectionSignature(Canvas1()->model());
+    if (pending && pendingGesture.id != now && !dontrun) recordChange();
+    if (recordedGesture.kind == UndoGesture::Nudge && recordedGesture.id != now)
+        recordedGesture = {};
+}
 
 bool Window1::Event_KeyDown(const QString&) {
     drawCanvasClass& canvas = Canvas1()->model();

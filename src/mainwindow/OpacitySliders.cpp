@@ -2,6 +2,7 @@
 // selected, unlocked objects and shows it in the label above.
 #include "mainwindow/StylePasses.h"
 #include "mainwindow/Window1.h"
+#include "platform/Numbers.h"
 
 namespace dy {
 
@@ -29,8 +30,7 @@ OpacityStep setOpacity(drawCanvasClass& canvas, KindSet kinds, double shapeClass
                        double value) {
     OpacityStep step;
     step.visited = styleSelection(canvas, kinds, [&](shapeClass& o) {
-        step.changed = step.changed || o.*field != value;
-        o.*field = value;
+        step.changed = assign(o.*field, value) || step.changed;
     });
     return step;
 }
@@ -56,6 +56,14 @@ void Window1::Slider3_valuechanged(SliderCanvasClass*) {
     const OpacityStep step = setOpacity(canvas, {}, &shapeClass::fillop, slider->value);
     if (step.visited > 0) canvas.redraw();
     if (step.changed) markGestureChange({UndoGesture::FillSlider, std::uint64_t(slider->drags)});
+    showOpacityLabels();
+}
+
+void Window1::showOpacities(const shapeClass& o) {
+    Slider2()->value = toInt32(o.borderop);
+    Slider3()->value = toInt32(o.fillop);
+    for (SliderCanvasClass* s : {Slider2(), Slider3()})
+        s->candraw();
     showOpacityLabels();
 }
 

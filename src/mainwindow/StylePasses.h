@@ -31,4 +31,19 @@ template <typename F> int styleSelection(drawCanvasClass& canvas, KindSet kinds,
     return n;
 }
 
+// Gives a field a value; answers whether it held another one.
+template <typename T, typename V> bool assign(T& field, const V& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+// The same pass with f answering whether it changed the object (through assign); answers
+// whether any object changed, the only case that is a change for the undo history.
+template <typename F> bool restyleSelection(drawCanvasClass& canvas, KindSet kinds, F&& f) {
+    bool changed = false;
+    styleSelection(canvas, kinds, [&](shapeClass& o) { changed = f(o) || changed; });
+    return changed;
+}
+
 } // namespace dy

@@ -94,10 +94,10 @@ void Window1::updatetextstyles() {
     const bool italic = ItalicButtonCanvas()->showsPicture(x_ItalicButtonToggled());
     const bool underline = UnderlineButtonCanvas()->showsPicture(x_UnderlineButtonToggled());
     drawCanvasClass& canvas = Canvas1()->model();
-    if (styleSelection(canvas, {ObjectKind::text}, [&](shapeClass& o) {
-            o.bold = bold;
-            o.italic = italic;
-            o.underline = underline;
+    if (restyleSelection(canvas, {ObjectKind::text}, [&](shapeClass& o) {
+            bool changed = assign(o.bold, bold);
+            changed = assign(o.italic, italic) || changed;
+            return assign(o.underline, underline) || changed;
         }))
         havedragged = true;
     canvas.redraw();
@@ -156,7 +156,8 @@ void Window1::restoreChosenFontSize() {
 void Window1::updatefontsizes() {
     const std::int32_t size = toInt32(Val(PopupMenu1()->currentText()));
     drawCanvasClass& canvas = Canvas1()->model();
-    if (styleSelection(canvas, {ObjectKind::text}, [size](shapeClass& o) { o.fontsize = size; }))
+    if (restyleSelection(canvas, {ObjectKind::text},
+                         [size](shapeClass& o) { return assign(o.fontsize, size); }))
         havedragged = true;
     canvas.redraw();
 }
@@ -171,7 +172,8 @@ void Window1::Timer4_Action(WindowTimer* timer) {
 void Window1::updatefonts() {
     const QString font = PreferencesModule().prefFont;
     drawCanvasClass& canvas = Canvas1()->model();
-    if (styleSelection(canvas, {ObjectKind::text}, [&](shapeClass& o) { o.textfont = font; })) {
+    if (restyleSelection(canvas, {ObjectKind::text},
+                         [&](shapeClass& o) { return assign(o.textfont, font); })) {
         havedragged = true;
         canvas.redraw();
     }
@@ -183,8 +185,8 @@ void Window1::updatetextalignment() {
     for (int k = 0; k < 3 && !code; ++k)
         if (samePicture(shown, kAlignPictures[k]())) code = k + 1;
     drawCanvasClass& canvas = Canvas1()->model();
-    if (code &&
-        styleSelection(canvas, {ObjectKind::text}, [code](shapeClass& o) { o.alignment = code; }))
+    if (code && restyleSelection(canvas, {ObjectKind::text},
+                                 [code](shapeClass& o) { return assign(o.alignment, code); }))
         havedragged = true;
     canvas.redraw();
 }

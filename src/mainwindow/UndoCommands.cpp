@@ -56,6 +56,12 @@ void Window1::stepHistory(int direction) {
     if (canStep && target >= 1 && target <= undos.ubound() && canvas.loadUndo(undos[target])) {
         undocurrentposition = target;
         Canvas34()->candraw(); // the marker lists may have changed with the drawing
+        // The sliders show the restored selection (its top object), not the undone values.
+        for (std::int32_t i = canvas.objectCount(); i >= 1; --i) {
+            if (!canvas.objectList[i]->selected) continue;
+            showOpacities(*canvas.objectList[i]);
+            break;
+        }
     } else {
         ui().beep(); // nothing to step to, or a snapshot that does not read
     }

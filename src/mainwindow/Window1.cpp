@@ -138,6 +138,7 @@ Window1::Window1() {
     CreateControls();
     AddMenuHandlers();
     installFocusReturn();
+    installNudgeRunWatch();
     enablerId_ = Menu::instance().addEnabler([this] { Event_EnableMenuItems(); });
     applyEdgeLocks();
 }

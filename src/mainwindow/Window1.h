@@ -295,6 +295,8 @@ public:
     void Slider3_valuechanged(SliderCanvasClass* slider);
     // Both opacity labels show their sliders' values.
     void showOpacityLabels();
+    // The sliders and their labels show o's opacities; nothing is applied.
+    void showOpacities(const shapeClass& o);
     void PopupMenu1_Open(PopupMenu* popup);
     void PopupMenu1_Change(PopupMenu* popup);
     // Puts the size popup back from "Custom..." on the size chosen before (the custom size
@@ -322,6 +324,9 @@ public:
     // A change made by a gesture that goes on over many events (one slider drag, a run of
     // nudges): while nothing else changes in between, its recordings make one undo step.
     void markGestureChange(UndoGesture gesture);
+    // A run of nudges ends once the selection is seen to be another one: their change is
+    // recorded at once, and the next nudge starts a step of its own.
+    void endNudgeRunIfSelectionChanged();
     // Records the drawing now, as a tick that sees a change does.
     void recordChange();
     // One step through the snapshots, older (+1, Undo) or newer (-1, Redo); beeps when there
@@ -368,6 +373,9 @@ private:
     void installOwnHandlers();
     // Every side-panel popup and the roster list give the focus back after a choice.
     void installFocusReturn();
+    // Every mouse press, release and key press goes to endNudgeRunIfSelectionChanged before
+    // it is handled (KeyCommands.cpp).
+    void installNudgeRunWatch();
     void Event_Open();
 
     QScrollArea* scroller_ = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/Numbers.h"
 #include "platform/Placement.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,8 +71,21 @@ EditMarkerListName::EditMarkerListName(const QString& name, int next, QStringLis
     connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
+// The number field selects all of its text whenever it gets the focus, so typing replaces
+// the number. A click places the cursor after the focus came, so when the mouse gave the
+// focus the field selects all again once that click is released.
 bool EditMarkerListName::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == number_ && e->type() == QEvent::FocusIn) number_->selectAll();
+    if (watched == number_) {
+        if (e->type() == QEvent::FocusIn) {
+            number_->selectAll();
+            selectAfterClick_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+        } else if (e->type() == QEvent::MouseButtonRelease && selectAfterClick_) {
+            selectAfterClick_ = false;
+            number_->event(e);
+            number_->selectAll();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, e);
 }
 

@@ -41,6 +41,7 @@ private:
     QLineEdit* number_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* okay_ = nullptr;
+    bool selectAfterClick_ = false; // the number field got the focus from a mouse press
 };
 
 // Asks through ui().runModal ("EditMarkerListName") with Module1().pendingstring and

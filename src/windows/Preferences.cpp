@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "assets/Pictures.h"
+#include "canvas/GroupBoxes.h"
 #include "canvas/PlayerTheme.h"
 #include "canvas/drawCanvasClass.h"
 #include "controls/Colorwellclass.h"
@@ -85,6 +86,15 @@ Window1& mainWindow() {
 
 drawCanvasClass& mainCanvas() {
     return mainWindow().Canvas1()->model();
+}
+
+// Every object's size and every group record's box: a theme switch that changes none of
+// them is no change of the drawing.
+std::vector<std::int32_t> sizesAndGroupBoxes(const drawCanvasClass& c) {
+    std::vector<std::int32_t> v = groupBoxes(c.grouplist);
+    for (const ShapePtr& o : c.objectList)
+        v.insert(v.end(), {checkNotNil(o)->width, o->height});
+    return v;
 }
 
 void clearKeyboardFocus() {
@@ -378,9 +388,10 @@ void Preferences::PopupMenu4_Change() {
     if (row == 0 || row == 1) {
         const bool checkers = row == 1;
         PreferencesModule().prefPlayerTheme = checkers ? 2 : 0;
+        const std::vector<std::int32_t> before = sizesAndGroupBoxes(mainCanvas());
         resizePlayersForTheme(mainCanvas(), checkers);
-        // The players' boxes changed: the next undo step records them.
-        mainWindow().havedragged = true;
+        // Players whose boxes changed: the next undo step records them.
+        if (sizesAndGroupBoxes(mainCanvas()) != before) mainWindow().havedragged = true;
         outline_->setEnabled(checkers);
     }
     mainCanvas().redraw(); // painted at once

@@ -43,20 +43,21 @@ TEST_F(Arrange, StackingMovesTheSameObjects) {
         void (drawCanvasClass::*command)();
         const char* start;
         const char* result;
-        bool changed; // redrawn and marked
+        bool changed; // marked changed: an object changed places
     } cases[] = {
         {"forward", &drawCanvasClass::sendforward, "aBcDe", "ACBED", true},
         {"forward, a run", &drawCanvasClass::sendforward, "aBCde", "ADBCE", true},
-        {"forward, top movable", &drawCanvasClass::sendforward, "abCdE", "ABCDE", true},
+        {"forward, top movable", &drawCanvasClass::sendforward, "abCdE", "ABCDE", false},
         {"forward past a locked one", &drawCanvasClass::sendforward, "abcDE*", "ABCED", true},
         {"to front", &drawCanvasClass::sendtofront, "aBcDe", "ACEDB", true},
         {"to front, reversed", &drawCanvasClass::sendtofront, "ABCDe", "EDCBA", true},
-        {"to front, top movable", &drawCanvasClass::sendtofront, "aBcdE", "ABCDE", true},
+        {"to front, top movable", &drawCanvasClass::sendtofront, "aBcdE", "ABCDE", false},
         {"to back", &drawCanvasClass::sendtoback, "aBcDe", "BDACE", true},
         {"to back, locked stays", &drawCanvasClass::sendtoback, "aB*cDe", "DABCE", true},
+        {"to back, already at the bottom", &drawCanvasClass::sendtoback, "ABcd", "ABCD", false},
         {"backward", &drawCanvasClass::sendbackward, "aBC", "BCA", true},
         {"backward, two", &drawCanvasClass::sendbackward, "aBcD", "BADC", true},
-        {"backward, lowest at the bottom", &drawCanvasClass::sendbackward, "AbC", "ABC", true},
+        {"backward, lowest at the bottom", &drawCanvasClass::sendbackward, "AbC", "ABC", false},
         {"nothing selected", &drawCanvasClass::sendtoback, "abc", "ABC", false},
         {"only locked selected", &drawCanvasClass::sendtofront, "aB*c", "ABC", false},
     };
@@ -186,6 +187,31 @@ TEST_F(Arrange, EdgeAlignmentMovesGroupsOnceAndObjectsOnTheirOwn) {
     EXPECT_EQ(a->left, 700);
     EXPECT_EQ(b->countx[1], 30);
     EXPECT_EQ(b->countx[0], 99);
+}
+
+// A command that moves nothing is no change: with nothing selected, and with a selected group
+// and two objects all on one box, which every alignment and distribution leaves in place.
+TEST_F(Arrange, CommandsThatMoveNothingMarkNothing) {
+    using Command = void (drawCanvasClass::*)();
+    const Command commands[] = {&drawCanvasClass::alignlefts,   &drawCanvasClass::alignrights,
+                                &drawCanvasClass::aligntops,    &drawCanvasClass::alignbottoms,
+                                &drawCanvasClass::alignvertctr, &drawCanvasClass::alignhzctr,
+                                &drawCanvasClass::distributehz, &drawCanvasClass::distributevert};
+    for (const bool selected : {false, true}) {
+        canvas().emptyLists();
+        for (int i = 0; i < 4; ++i)
+            add(ObjectKind::rect, 10, 20, 30, 40)->selected = selected;
+        for (int i = 3; i <= 4; ++i)
+            canvas().objectList[i]->grouplist.append(7);
+        addGroup(7, 10, 20, 30, 40)->selected = selected;
+        const QByteArray before = doc::documentBytes(canvas());
+        for (Command command : commands) {
+            host().drawingChanges = 0;
+            (canvas().*command)();
+            EXPECT_EQ(host().drawingChanges, 0);
+        }
+        EXPECT_EQ(doc::documentBytes(canvas()), before);
+    }
 }
 
 TEST_F(Arrange, NoParticipantMovesNothing) {

@@ -63,7 +63,7 @@ TEST_F(Grouping, AddgroupMakesOneSelectedRecordOverTheMembersBox) {
     locked->locked = true;
     add(ObjectKind::rect, 600, 600, 10, 10); // unselected
 
-    canvas().Addgroup(42);
+    EXPECT_TRUE(canvas().Addgroup(42));
 
     ASSERT_EQ(canvas().groupcount(), 1);
     const Groupclass& g = *canvas().grouplist[1];
@@ -103,7 +103,7 @@ TEST_F(Grouping, GroupsNestAndTheNewGroupIsOutermost) {
 TEST_F(Grouping, ARefusedGroupChangesNothing) {
     ShapePtr a = member({});
     add(ObjectKind::rect, 0, 0, 10, 10);
-    canvas().Addgroup(9);
+    EXPECT_FALSE(canvas().Addgroup(9));
     EXPECT_EQ(canvas().groupcount(), 0);
     EXPECT_TRUE(a->grouplist.isEmpty());
 }
@@ -144,9 +144,11 @@ TEST_F(Grouping, ALockedMemberKeepsItsGroupAndTheRecord) {
     o1->locked = o2->locked = false;
     o3->locked = true;
     canvas().grouplist[1]->selected = true;
+    host().drawingChanges = 0;
     canvas().ungroupselection(); // only the locked member left: nothing to take apart
     EXPECT_EQ(idsOf(o3), std::vector<double>{7});
     EXPECT_EQ(canvas().groupcount(), 1);
+    EXPECT_EQ(host().drawingChanges, 0);
 }
 
 TEST_F(Grouping, UngroupNeedsASelectedRecordAndTakesEveryParticipant) {

@@ -204,9 +204,9 @@ TEST_F(ObjectMenu, GroupUngroupAndDuplicateKeepGroupsConsistent) {
     EXPECT_TRUE(w->havedragged);
 
     w->havedragged = false;
-    choose("ObjectGroup"); // one unit: no second group, still marked
+    choose("ObjectGroup"); // one unit: no second group, no change
     EXPECT_EQ(canvas().groupcount(), 1);
-    EXPECT_TRUE(w->havedragged);
+    EXPECT_FALSE(w->havedragged);
 
     choose("ObjectDuplicate");
     ASSERT_EQ(canvas().objectCount(), 4);

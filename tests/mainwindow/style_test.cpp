@@ -173,6 +173,57 @@ TEST_F(StyleTest, PassesChangeTheSelectedUnlockedObjectsOfTheirKinds) {
     EXPECT_TRUE(user->allAnswersUsed());
 }
 
+// A second run of a pass finds its values already there: no change for the undo history.
+TEST_F(StyleTest, APassThatFindsItsValuesInPlaceMarksNothing) {
+    const struct {
+        const char* name;
+        std::int32_t kind;
+        std::function<void(StyleTest&)> run;
+    } passes[] = {
+        {"size", ObjectKind::text,
+         [](StyleTest& t) {
+             t.setSizeText("24");
+             t.w->updatefontsizes();
+         }},
+        {"font", ObjectKind::text,
+         [](StyleTest& t) {
+             PreferencesModule().prefFont = QStringLiteral("DejaVu Serif");
+             t.w->updatefonts();
+         }},
+        {"style", ObjectKind::text,
+         [](StyleTest& t) {
+             t.w->BoldButtonCanvas()->setBackdrop(x_BoldButtonToggled());
+             t.w->updatetextstyles();
+         }},
+        {"alignment", ObjectKind::text,
+         [](StyleTest& t) {
+             t.w->textAlignCanvas()->setBackdrop(x_textaligncenter());
+             t.w->updatetextalignment();
+         }},
+        {"fill picker", ObjectKind::rect,
+         [](StyleTest& t) {
+             t.w->Slider3()->value = 40;
+             t.user->queueColor(Color(0x112233u));
+             t.w->selectfill();
+         }},
+        {"text colour", ObjectKind::text,
+         [](StyleTest& t) {
+             t.user->queueColor(Color(0x445566u));
+             t.w->selectfontcolor();
+         }},
+    };
+    for (const auto& p : passes) {
+        SCOPED_TRACE(p.name);
+        only(p.kind, true, false);
+        w->havedragged = false;
+        p.run(*this);
+        EXPECT_TRUE(w->havedragged);
+        w->havedragged = false;
+        p.run(*this);
+        EXPECT_FALSE(w->havedragged);
+    }
+}
+
 TEST_F(StyleTest, CancelledPickersChangeNothing) {
     shapeClass& o = only(ObjectKind::rect, true, false);
     w->fillcolor = Color(0x010101u);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <functional>
 
 using namespace dy;
 using dy::test::DocumentFixture;
@@ -49,14 +50,26 @@ protected:
         s->Event_MouseUp(x - 10 * moves, y);
         tick();
     }
-    void nudgeRight(int times) {
-        input->keysDown = {PhysicalKey::Right};
+    // A selected square at full opacity, the sliders at 100, recorded.
+    shapeClass& selectedAtFullOpacity() {
+        shapeClass& o = add(ObjectKind::rect, 40, 60, 100, 100);
+        o.selected = true;
+        for (SliderCanvasClass* s : {w->Slider2(), w->Slider3()}) {
+            s->value = 100;
+            s->candraw();
+        }
+        tick();
+        return o;
+    }
+    void nudge(int key, int times) {
+        input->keysDown = {key};
         for (int i = 0; i < times; ++i) {
             w->Event_KeyDown(QString());
             tick();
         }
         input->keysDown.clear();
     }
+    void nudgeRight(int times) { nudge(PhysicalKey::Right, times); }
 };
 
 TEST_F(UndoGestures, ClicksThatOnlySelectRecordNothingAndUndoTakesTheLastChange) {
@@ -107,13 +120,7 @@ TEST_F(UndoGestures, AClickOnAGroupMemberShowsItsOpacitiesAndAppliesNothing) {
 }
 
 TEST_F(UndoGestures, OneSliderDragIsOneStep) {
-    shapeClass& o = add(ObjectKind::rect, 40, 60, 100, 100);
-    o.selected = true;
-    for (SliderCanvasClass* s : {w->Slider2(), w->Slider3()}) {
-        s->value = 100;
-        s->candraw();
-    }
-    tick();
+    shapeClass& o = selectedAtFullOpacity();
     const int before = steps();
 
     dragThumb(w->Slider2(), 4);
@@ -172,6 +179,115 @@ TEST_F(UndoGestures, ARunOfNudgesIsOneStepUntilAnotherChangeOrSelection) {
     canvas().objectList[1]->selected = true;
     nudgeRight(2);
     EXPECT_EQ(steps(), now + 1);
+}
+
+TEST_F(UndoGestures, ARunOfNudgesEndsWhenTheSelectionComesBackToTheSameObjects) {
+    shapeClass& a = add(ObjectKind::rect, 40, 60, 100, 100);
+    shapeClass& b = add(ObjectKind::rect, 140, 60, 100, 100);
+    tick();
+    clickOn(a);
+    nudgeRight(3);
+    clickOn(b);
+    clickOn(a);
+    nudge(PhysicalKey::Down, 2);
+    EXPECT_EQ(std::pair(a.left, a.top), std::pair(43, 62));
+
+    choose("EditUndo"); // only the Down run
+    EXPECT_EQ(std::pair(canvas().objectList[1]->left, canvas().objectList[1]->top),
+              std::pair(43, 60));
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectList[1]->left, 40);
+}
+
+// Nudges the timer has not looked at yet still make their own step when the selection moves on.
+TEST_F(UndoGestures, NudgesNotYetRecordedAreRecordedWhenTheSelectionChanges) {
+    shapeClass& a = add(ObjectKind::rect, 40, 60, 100, 100);
+    shapeClass& b = add(ObjectKind::rect, 140, 60, 100, 100);
+    tick();
+    clickOn(a);
+    const int before = steps();
+    input->keysDown = {PhysicalKey::Right};
+    w->Event_KeyDown(QString()); // no tick in between
+    input->keysDown.clear();
+    clickOn(b);
+    EXPECT_EQ(steps(), before + 1);
+    clickOn(a);
+    nudge(PhysicalKey::Down, 1);
+    EXPECT_EQ(steps(), before + 2);
+    choose("EditUndo");
+    EXPECT_EQ(std::pair(canvas().objectList[1]->left, canvas().objectList[1]->top),
+              std::pair(41, 60));
+}
+
+TEST_F(UndoGestures, CommandsThatChangeNothingRecordNoStep) {
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"align strip, nothing selected",
+         [this] {
+             ASSERT_TRUE(w->Canvas18()->pressAt(10, 5));
+             w->Canvas18()->releaseAt(10, 5);
+         }},
+        {"align strip, one object already on its edge",
+         [this] {
+             canvas().objectList[2]->selected = true;
+             ASSERT_TRUE(w->Canvas19()->pressAt(10, 5));
+             w->Canvas19()->releaseAt(10, 5);
+         }},
+        {"to front, already on top",
+         [this] {
+             canvas().objectList[2]->selected = true;
+             choose("ObjectMovetofront");
+         }},
+        {"group of one",
+         [this] {
+             canvas().objectList[2]->selected = true;
+             choose("ObjectGroup");
+         }},
+        {"the size the text box has",
+         [this] {
+             canvas().objectList[2]->selected = true;
+             PopupMenu* sizes = w->PopupMenu1();
+             sizes->setListIndex(sizes->findText(QStringLiteral("12")));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas().emptyLists();
+        add(ObjectKind::rect, 40, 60, 20, 30);
+        shapeClass& box = add(ObjectKind::text, 140, 60, 100, 100);
+        box.fontsize = 12;
+        w->havedragged = true; // the same count as the case before
+        tick();
+        canvas().objectList[1]->left = 44; // the last real change
+        w->havedragged = true;
+        tick();
+        const int before = steps();
+
+        c.run();
+        EXPECT_FALSE(w->changePending());
+        tick();
+        EXPECT_EQ(steps(), before);
+
+        choose("EditUndo");
+        EXPECT_EQ(canvas().objectList[1]->left, 40);
+    }
+}
+
+TEST_F(UndoGestures, AfterUndoAndRedoTheSlidersShowTheRestoredSelection) {
+    selectedAtFullOpacity();
+    dragThumb(w->Slider3(), 4);
+    const int dragged = w->Slider3()->value;
+    ASSERT_LT(dragged, 100);
+
+    choose("EditUndo");
+    EXPECT_EQ(canvas().objectList[1]->fillop, 100);
+    EXPECT_EQ(std::pair(w->Slider2()->value, w->Slider3()->value), std::pair(100, 100));
+    EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill Opacity 100%"));
+    choose("EditRedo");
+    EXPECT_EQ(w->Slider3()->value, dragged);
+    EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill Opacity %1%").arg(dragged));
 }
 
 TEST_F(UndoGestures, AfterClearTheFirstObjectPlacedCanBeUndone) {

@@ -85,6 +85,31 @@ TEST_F(WindowsTest, ListNameDialogKeepsAHandedInNumberWhole) {
     EXPECT_EQ(box.EditField2()->text(), QString("12"));
 }
 
+// However the number field gets the focus, its whole number is selected and typing
+// replaces it.
+TEST_F(WindowsTest, ListNameDialogNumberIsReplacedByTypingAfterAClickOrTab) {
+    for (const bool byMouse : {true, false}) {
+        SCOPED_TRACE(byMouse ? "click" : "tab");
+        ModalAnswer answer{kListNameCancel, QString()};
+        EditMarkerListName box(QStringLiteral("Markers 1"), 13, {}, answer);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        QLineEdit* number = box.EditField2();
+        if (byMouse) {
+            QTest::mouseClick(number, Qt::LeftButton, {}, number->rect().center());
+        } else {
+            box.EditField1()->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(box.EditField1(), Qt::Key_Tab);
+        }
+        ASSERT_TRUE(number->hasFocus());
+        EXPECT_EQ(number->selectedText(), QString("13"));
+        QTest::keyClicks(number, QStringLiteral("12"));
+        EXPECT_EQ(number->text(), QString("12"));
+        box.PushButton2_Action();
+        EXPECT_EQ(answer, (ModalAnswer{kListNameOkay, QStringLiteral("Markers 1\n12")}));
+    }
+}
+
 TEST_F(WindowsTest, ListNameAnswerReachesTheGlobalsAndCancelWritesNothing) {
     const struct {
         const char* number;

@@ -274,4 +274,15 @@ TEST_F(PreferencesWindowTest, ThemeSwitchResizesFieldPlayersOnly) {
     EXPECT_FALSE(p.CheckBox1()->isEnabled());
 }
 
+// A switch that resizes nobody is no change of the drawing.
+TEST_F(PreferencesWindowTest, ThemeSwitchWithoutFieldPlayersIsNoChange) {
+    canvas().addObject(ObjectKind::goalie, 100, 100, 10, 24);
+    PreferencesModule().prefPlayerTheme = 0;
+    Preferences& p = open();
+    w->havedragged = false;
+    p.PopupMenu4()->setCurrentIndex(1);
+    EXPECT_EQ(PreferencesModule().prefPlayerTheme, 2);
+    EXPECT_FALSE(w->havedragged);
+}
+
 } // namespace
