@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 
+#include "platform/LineSpans.h"
 #include "platform/Numbers.h"
 #include "platform/Object2D.h"
 #include "platform/ShapeStamps.h"
@@ -8,9 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <optional>
 
@@ -233,68 +232,14 @@ void Graphics::drawOval(int x, int y, int w, int h) {
 }
 
 void Graphics::drawLine(int x1, int y1, int x2, int y2) {
-    const int pw = qMax(1, penWidth_), ph = qMax(1, penHeight_);
+    // Only the part of the line whose pen reaches the surface is walked (LineSpans.h).
+    const std::vector<QRect> spans =
+        lineSpans(x1, y1, x2, y2, penWidth_, penHeight_, width(), height());
+    if (spans.empty()) return;
     const QColor c = fore_.toQColor();
-    // Bresenham over the path; the pen's top-left corner follows every point. The points of
-    // one row of the path form a run, and rows follow one another, so the pen's union is one
-    // span per row of pixels: fill those, joining rows of equal span into one rectangle.
-    const long dx = std::labs(long(x2) - x1), dy = -std::labs(long(y2) - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    const long top = std::min(y1, y2);
-    // Guard against absurd coordinates: stop after the longest possible walk.
-    const long steps = std::min(std::max(dx, -dy) + 1, 1000000L);
-    const long pathRows = std::min(-dy + 1, steps);
-    std::vector<long> rowMin(std::size_t(pathRows), LONG_MAX),
-        rowMax(std::size_t(pathRows), LONG_MIN);
-    long err = dx + dy;
-    long x = x1, y = y1;
-    for (long i = 0; i < steps; ++i) {
-        const long r = y - top;
-        if (r >= 0 && r < pathRows) {
-            rowMin[std::size_t(r)] = std::min(rowMin[std::size_t(r)], x);
-            rowMax[std::size_t(r)] = std::max(rowMax[std::size_t(r)], x);
-        }
-        if (x == x2 && y == y2) break;
-        const long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
     withPainter([&](QPainter& p) {
-        // Pixel row top + r is covered by the pen at the path rows r - ph + 1 .. r; along a
-        // line the row spans move one way, so the window's extremes lie at its two ends.
-        long spanFrom = 0, spanTo = -1, startRow = 0;
-        const auto flush = [&](long endRow) {
-            if (spanTo >= spanFrom)
-                p.fillRect(QRect(int(spanFrom), int(top + startRow), int(spanTo - spanFrom + 1),
-                                 int(endRow - startRow)),
-                           c);
-        };
-        for (long r = 0; r < pathRows + ph - 1; ++r) {
-            const long a = std::max(0L, r - ph + 1), b = std::min(pathRows - 1, r);
-            long from = LONG_MAX, to = LONG_MIN;
-            for (long k : {a, b}) {
-                if (rowMin[std::size_t(k)] == LONG_MAX) continue;
-                from = std::min(from, rowMin[std::size_t(k)]);
-                to = std::max(to, rowMax[std::size_t(k)] + pw - 1);
-            }
-            if (from == LONG_MAX) {
-                from = 0;
-                to = -1;
-            }
-            if (from != spanFrom || to != spanTo) {
-                flush(r);
-                spanFrom = from;
-                spanTo = to;
-                startRow = r;
-            }
-        }
-        flush(pathRows + ph - 1);
+        for (const QRect& r : spans)
+            p.fillRect(r, c);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/VectorShapes.h"
 
 #include "platform/Numbers.h"
+#include "platform/PathCut.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -34,6 +35,11 @@ void alignOddStroke(QPainter& p, double width) {
     if (w % 2 == 1) p.setTransform(p.transform() * QTransform::fromTranslate(0.5, 0.5));
 }
 
+// Fills as QPainter::fillPath does; a figure reaching far off the device is cut to it first.
+void fillPath(QPainter& p, const QPainterPath& path, const QColor& c) {
+    if (!fillCutToDevice(p, path, c)) p.fillPath(path, c);
+}
+
 bool drawsOutline(const Object2D& s) {
     return s.borderWidth > 0 && percent(s.border) > 0;
 }
@@ -47,7 +53,7 @@ void strokeOutline(QPainter& p, const QPainterPath& path, const Object2D& s, Qt:
     stroker.setJoinStyle(Qt::MiterJoin);
     QPainterPath area = stroker.createStroke(path);
     area.setFillRule(Qt::WindingFill);
-    p.fillPath(area, withOpacity(s.borderColor, s.border));
+    fillPath(p, area, withOpacity(s.borderColor, s.border));
 }
 
 // How far an outline reaches beyond its path: half the width, a miter join up to twice
@@ -144,7 +150,7 @@ void FigureShape::paintParts(QPainter& p, bool inside, bool outline) const {
     const bool stroke = drawsOutline(*this);
     // The half-pixel move applies to the inside too, so that both meet.
     if (stroke) alignOddStroke(p, borderWidth);
-    if (inside && percent(fill) > 0) p.fillPath(closed, withOpacity(fillColor, fill));
+    if (inside && percent(fill) > 0) fillPath(p, closed, withOpacity(fillColor, fill));
     if (outline && stroke) strokeOutline(p, closed, *this, Qt::FlatCap);
 }
 
