@@ -238,3 +238,98 @@ void BM_PitchAtPrintScale(benchmark::State& state) {
 BENCHMARK(BM_PitchAtPrintScale)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Far-off lines and polygons: only what reaches the canvas is walked and filled. Each
+// drawing is read back from document bytes and painted once before timing, then repainted
+// as BM_HostileRepaint does.
+namespace {
+
+enum FarDrawing {
+    kSelectedFarFootprints, // 300 selected footprint trails from +-10000: lines to the
+                            // control points
+    kFarStraightArrows,     // 300 straight arrows from (-10000, -10000 + 7i) to
+                            // (10000, 10000 - 7i)
+    kFarPolygons,           // 10 polygons with vertices at +-10000 around the canvas
+};
+
+void addFarDrawing(drawCanvasClass& canvas, FarDrawing which) {
+    auto add = [&](int kind) -> shapeClass& {
+        canvas.addObject(kind, 0, 0, 10, 10);
+        return *canvas.objectList[canvas.objectList.ubound()];
+    };
+    switch (which) {
+    case kSelectedFarFootprints:
+        bench::fillCrossingPaths(canvas, ObjectKind::footprint);
+        for (const ShapePtr& o : canvas.objectList)
+            o->selected = true;
+        break;
+    case kFarStraightArrows:
+        for (int i = 0; i < 300; ++i) {
+            shapeClass& o = add(ObjectKind::straightArrow);
+            o.x1 = -10000, o.y1 = -10000 + 7 * i, o.x2 = 10000, o.y2 = 10000 - 7 * i;
+        }
+        break;
+    case kFarPolygons:
+        for (int i = 0; i < 10; ++i) {
+            shapeClass& o = add(ObjectKind::polygon);
+            const int y = 100 + 50 * i;
+            o.text = QStringLiteral("-10000,%1 10000,%2 %3,-10000 -9000,9000")
+                         .arg(y)
+                         .arg(y + 60)
+                         .arg(300 - 40 * i);
+            o.x1 = -10000;
+            o.y1 = y;
+        }
+        break;
+    }
+}
+
+bool setUpFarDrawing(drawCanvasClass& canvas, Picture& surface, FarDrawing which) {
+    PlainCanvasHost& host = canvas.plainHost();
+    host.opened = true;
+    host.visible = true;
+    host.surface = &surface.graphics();
+    canvas.fieldtype = kFullField;
+    canvas.fieldscheme = kSchemeStriped;
+    addFarDrawing(canvas, which);
+    auto content = doc::parseDocument(doc::documentBytes(canvas), doc::canvasObjectMaker(canvas));
+    if (!content) return false;
+    doc::installDocument(canvas, std::move(*content));
+    return true;
+}
+
+void BM_FarRepaint(benchmark::State& state) {
+    ScopedCanvas canvas;
+    Picture surface(kCanvasWidth, kCanvasHeight);
+    if (!setUpFarDrawing(*canvas, surface, FarDrawing(state.range(0))))
+        state.SkipWithError("document refused");
+    canvas->redraw();
+    int& keys = canvas->plainHost().keysStatus;
+    for (auto _ : state) {
+        keys = keys ? 0 : 1;
+        canvas->redraw();
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(BM_FarRepaint)
+    ->DenseRange(kSelectedFarFootprints, kFarPolygons)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FarFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScopedCanvas canvas;
+        Picture surface(kCanvasWidth, kCanvasHeight);
+        if (!setUpFarDrawing(*canvas, surface, FarDrawing(state.range(0))))
+            state.SkipWithError("document refused");
+        state.ResumeTiming();
+        canvas->redraw();
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(BM_FarFirstPaint)
+    ->DenseRange(kSelectedFarFootprints, kFarPolygons)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace

@@ -1,5 +1,6 @@
 // The drag on the canvas: every event is dispatched afresh from the state (rotation, an
 // armed tool, a handle, the rubber band, or a move of the selection).
+#include "canvas/AxisShift.h"
 #include "canvas/GroupBoxes.h"
 #include "canvas/MouseGuard.h"
 #include "canvas/drawCanvasClass.h"
@@ -78,6 +79,17 @@ void drawCanvasClass::moveSelection(std::int32_t x, std::int32_t y) {
             dy = 0;
     }
     if (SelectionEx()) {
+        // The selection moves together, as far as every part of it may go (AxisShift.h).
+        for (const ShapePtr& p : objectList)
+            if (checkNotNil(p)->selected && !p->locked) {
+                dx = keptMove(*p, Axis::X, dx);
+                dy = keptMove(*p, Axis::Y, dy);
+            }
+        for (const GroupPtr& g : grouplist)
+            if (checkNotNil(g)->selected && !g->locked) {
+                dx = keptMove(*g, Axis::X, dx);
+                dy = keptMove(*g, Axis::Y, dy);
+            }
         for (std::int32_t n = objectCount(); n >= 1; --n) {
             obji = n;
             shapeClass& o = *checkNotNil(objectList[n]);

@@ -115,8 +115,8 @@ const Field<G> kGroup[] = {
     {"name", W::Double, &G::name},
     {"groupleft", W::Long, &G::groupleft, Gate::Always, kCoordinateLimit},
     {"grouptop", W::Long, &G::grouptop, Gate::Always, kCoordinateLimit},
-    {"groupwidth", W::Long, &G::groupwidth, Gate::Always, kSizeLimit},
-    {"groupheight", W::Long, &G::groupheight, Gate::Always, kSizeLimit},
+    {"groupwidth", W::Long, &G::groupwidth, Gate::Always, kGroupSizeLimit},
+    {"groupheight", W::Long, &G::groupheight, Gate::Always, kGroupSizeLimit},
     {"selected", W::Boolean, &G::selected},
     {"locked", W::Boolean, &G::locked},
 };

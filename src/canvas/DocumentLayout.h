@@ -24,9 +24,13 @@ QString backgroundName(std::int32_t fieldtype);
 // The code of a background name (letter case ignored), or -1 when it is none of the nine.
 std::int32_t backgroundCode(const QString& name);
 
-// Limits applied on reading, so that painting and path sampling can take every value.
+// Limits applied on reading, so that painting and path sampling can take every value. The
+// program keeps what it makes within them (AxisShift.h), so that what it writes reads back.
 inline constexpr Limit kCoordinateLimit{-10000, 10000}; // positions, canvas pixels
 inline constexpr Limit kSizeLimit{-2000, 2000};         // box widths and heights
+// A group's box holds its members' boxes, which lie anywhere within the positions.
+inline constexpr Limit kGroupSizeLimit{kSizeLimit.lo,
+                                       kCoordinateLimit.hi - kCoordinateLimit.lo + kSizeLimit.hi};
 inline constexpr Limit kOpacityLimit{0, 100};
 inline constexpr Limit kBorderWidthLimit{0, 1000};
 inline constexpr Limit kFontSizeLimit{0, 1000};

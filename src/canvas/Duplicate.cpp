@@ -2,6 +2,7 @@
 // and down, on top of the stack.
 #include "canvas/drawCanvasClass.h"
 
+#include "canvas/AxisShift.h"
 #include "canvas/GroupBoxes.h"
 #include "canvas/ObjectFactory.h"
 #include "platform/Failures.h"
@@ -23,19 +24,22 @@ constexpr std::int32_t kOffset = 4;
 ShapePtr copyOf(const shapeClass& source) {
     ShapePtr copy = createObjectOfKind(source.kindCode());
     copy->copyFieldsFrom(source);
-    copy->left += kOffset;
-    copy->top += kOffset;
-    copy->x1 += kOffset;
-    copy->y1 += kOffset;
-    copy->x2 += kOffset;
-    copy->y2 += kOffset;
+    // Set off as far as the working area allows (AxisShift.h).
+    const std::int32_t ox = keptMove(source, Axis::X, kOffset),
+                       oy = keptMove(source, Axis::Y, kOffset);
+    copy->left += ox;
+    copy->top += oy;
+    copy->x1 += ox;
+    copy->y1 += oy;
+    copy->x2 += ox;
+    copy->y2 += oy;
     if (source.parametric) {
-        copy->c0x += kOffset;
-        copy->c1x += kOffset;
-        copy->c0y += kOffset;
-        copy->c1y += kOffset;
-        copy->cotx += kOffset;
-        copy->coty += kOffset;
+        copy->c0x += ox;
+        copy->c1x += ox;
+        copy->c0y += oy;
+        copy->c1y += oy;
+        copy->cotx += ox;
+        copy->coty += oy;
         copy->orderchanged = false;
     }
     copy->cot = 0;

@@ -1,5 +1,6 @@
 #include "canvas/ObjectFactory.h"
 
+#include "canvas/DocumentLayout.h"
 #include "canvas/drawCanvasClass.h"
 #include "platform/Failures.h"
 #include "platform/Input.h"
@@ -144,16 +145,16 @@ void drawCanvasClass::addObjectWithKeys(std::int32_t kind, std::int32_t left, st
 void drawCanvasClass::adjustObject(std::int32_t dl, std::int32_t dt, std::int32_t dw,
                                    std::int32_t dh) {
     shapeClass& o = *checkNotNil(currentObject);
-    // A step that would bring a side under 10 is dropped for that axis: the side and the
-    // edge the handle drags keep their values.
+    // A step that would bring a side under 10, or past the widest box a document holds, is
+    // dropped for that axis: the side and the edge the handle drags keep their values.
     if (o.kindCode() != ObjectKind::text) {
         const std::int64_t w = std::int64_t(o.width) + dw;
-        if (w >= 10) {
+        if (w >= 10 && (w <= doc::kSizeLimit.hi || dw <= 0)) {
             o.left = saturated(std::int64_t(o.left) + dl);
             o.width = saturated(w);
         }
         const std::int64_t h = std::int64_t(o.height) + dh;
-        if (h >= 10) {
+        if (h >= 10 && (h <= doc::kSizeLimit.hi || dh <= 0)) {
             o.top = saturated(std::int64_t(o.top) + dt);
             o.height = saturated(h);
         }

@@ -3,6 +3,7 @@
 // refresh timer.
 #include "app/App.h"
 #include "app/Module1.h"
+#include "canvas/AxisShift.h"
 #include "canvas/MarkerCount.h"
 #include "canvas/drawCanvasClass.h"
 #include "controls/PopupControls.h"
@@ -101,7 +102,9 @@ void Window1::dropMarker(int k) {
     if (!canvas.markerlist.validIndex(k)) return;
     Markerthreadclass& list = *canvas.markerlist.at(k);
     const std::int32_t c = list.count;
-    canvas.addObject(17, 20 * k - 5, 300 + 20 * c, 16, 16);
+    // A long list's markers stop at the edge of the working area (AxisShift.h).
+    canvas.addObject(17, keptPosition(20 * std::int64_t(k) - 5),
+                     keptPosition(300 + 20 * std::int64_t(c)), 16, 16);
     shapeClass& m = *canvas.objectList.at(canvas.objectCount());
     m.markerlistname = list.givenname;
     m.text = QString::number(c + 1);

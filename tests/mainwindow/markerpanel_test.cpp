@@ -1,5 +1,6 @@
 // The marker panel of the main window: its lists, painting, drops and double-click edits.
 #include "app/Module1.h"
+#include "canvas/DocumentCodec.h"
 #include "canvas/MarkerCount.h"
 #include "canvas/drawCanvasClass.h"
 #include "controls/PopupControls.h"
@@ -183,8 +184,20 @@ TEST_F(MarkerPanelTest, ATypedNextNumberStaysWithinTheReachOfCounts) {
         w->dropMarker(1);
         const shapeClass& marker = *canvas().objectList.at(canvas().objectCount());
         EXPECT_EQ(marker.text, QString::number(count + 1));
-        EXPECT_EQ(marker.top, 300 + 20 * count);
+        EXPECT_EQ(marker.top, count > 0 ? 10000 : -10000); // kept within the working area
     }
+}
+
+TEST_F(MarkerPanelTest, AMarkerOfALongListIsReadBackWhereItWasDropped) {
+    list(1).count = 600; // past the 485th marker the column leaves the working area
+    w->dropMarker(1);
+    const shapeClass& marker = *canvas().objectList.at(canvas().objectCount());
+    EXPECT_EQ(QPoint(marker.left, marker.top), QPoint(15, 10000));
+    const QByteArray written = doc::documentBytes(canvas());
+    auto content = doc::parseDocument(written, doc::canvasObjectMaker(canvas()));
+    ASSERT_TRUE(content);
+    doc::installDocument(canvas(), std::move(*content));
+    EXPECT_EQ(doc::documentBytes(canvas()), written);
 }
 
 TEST_F(MarkerPanelTest, RecolouringABigListBackAndForthRepaintsEveryBadge) {

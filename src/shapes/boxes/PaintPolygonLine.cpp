@@ -1,12 +1,14 @@
 // Polygons from their vertex lists and straight lines.
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
+#include "platform/ShapeStamps.h"
 #include "platform/VectorShapes.h"
 #include "shapes/Boxes.h"
 #include "shapes/boxes/PolygonVertices.h"
 #include "shapes/figures/FigurePaint.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +33,23 @@ struct PolygonPicture : PaintCache {
                fill == o.fillclr && borderop == o.borderop && fillop == o.fillop && surface == size;
     }
 };
+
+// A polygon whose vertices span more than four times the surface keeps the imprint of what
+// of it shows, copied while the polygon, its style and the surface stay as they are.
+struct KeptPolygon : PaintCache {
+    ShapeImprint imprint;
+};
+
+bool farReaching(const QList<QPoint>& points, const QSize& surface) {
+    const QPoint& first = points.first();
+    std::int64_t left = 0, right = 0, top = 0, bottom = 0;
+    for (const QPoint& p : points) {
+        const std::int64_t x = std::int64_t(p.x()) - first.x(), y = std::int64_t(p.y()) - first.y();
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    return right - left + bottom - top > 4 * (std::int64_t(surface.width()) + surface.height());
+}
 
 } // namespace
 
@@ -64,6 +83,17 @@ void polygonClass::Event_paint(Graphics& g) {
         const QPoint &a = points[i], &b = points[i + 1];
         shape.addLine(offset(a, sx, true), offset(a, sy, false), offset(b, sx, true),
                       offset(b, sy, false));
+    }
+    if (!road.print && !surface.isEmpty() && points.size() < kPolygonPictureVertices &&
+        farReaching(points, surface)) {
+        auto* kept = dynamic_cast<KeptPolygon*>(paintCache.get());
+        if (!kept) {
+            auto fresh = std::make_shared<KeptPolygon>();
+            kept = fresh.get();
+            paintCache = std::move(fresh);
+        }
+        g.drawObject(shape, x1, y1, kept->imprint);
+        return;
     }
     if (road.print || points.size() < kPolygonPictureVertices || surface.isEmpty()) {
         g.drawObject(shape, x1, y1);
