@@ -236,10 +236,28 @@ void Graphics::drawLine(int x1, int y1, int x2, int y2) {
     const std::vector<QRect> spans =
         lineSpans(x1, y1, x2, y2, penWidth_, penHeight_, width(), height());
     if (spans.empty()) return;
+    // Opaque spans on an image of 32-bit pixels are stored straight: what filling them gives,
+    // without a painter call per row. An image shared with a copy would be detached by the
+    // write from under an open painter, so it is left to the painter.
+    QImage* t = external_ ? nullptr : target();
+    if (t && opacity_ >= 1.0 && t->isDetached() &&
+        (t->format() == QImage::Format_RGB32 || t->format() == QImage::Format_ARGB32 ||
+         t->format() == QImage::Format_ARGB32_Premultiplied)) {
+        const QRgb v = 0xFF000000u | fore_.rgb;
+        for (const QRect& r : spans)
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(t->scanLine(y)) + r.left();
+                std::fill(row, row + r.width(), v);
+            }
+        changed();
+        return;
+    }
     const QColor c = fore_.toQColor();
     withPainter([&](QPainter& p) {
-        for (const QRect& r : spans)
-            p.fillRect(r, c);
+        // One call for all spans: the same pixels as filling each (no outline, no smoothing).
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawRects(spans.data(), int(spans.size()));
     });
 }
 
