@@ -119,8 +119,8 @@ bool beginsWithNumber(const QString& text) {
 // The leading number as Val reads it, except that a number too large for a double gives an
 // infinity of its sign (Val gives 0), so that it is brought into range like any other.
 double leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral(
-        "^[ \\t]*([+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
     const QRegularExpressionMatch m = number.match(text);
     if (!m.hasMatch()) return 0;
     const double v = m.captured(1).toDouble(); // an infinity when too large, 0 when too small

@@ -159,9 +159,9 @@ TEST_F(PreferencesWindowTest, SizeFieldTakesTheLeadingNumberAndKeysEndTheEditing
         const char* typed;
         int size;
         const char* shown; // after the edit ends
-    } cases[] = {{"14abc", 14, "14"},     {"", 14, "14"},        {"x9", 14, "14"},
-                 {"-3", 1, "1"},          {"0", 1, "1"},         {"9.7", 9, "9"},
-                 {"1e3", 1000, "1000"},   {"abc", 1000, "1000"}, {"5.5", 5, "5"},
+    } cases[] = {{"14abc", 14, "14"},     {"", 14, "14"},          {"x9", 14, "14"},
+                 {"-3", 1, "1"},          {"0", 1, "1"},           {"9.7", 9, "9"},
+                 {"1e3", 1000, "1000"},   {"abc", 1000, "1000"},   {"5.5", 5, "5"},
                  {"99999", 1000, "1000"}, {"1e999", 1000, "1000"}, {"-1e999", 1, "1"},
                  {"1000", 1000, "1000"}};
     for (const auto& c : cases) {
@@ -258,8 +258,8 @@ TEST_F(PreferencesWindowTest, FontAndSizeReachNewTextAtOnce) {
               1);
 
     // Saved so: the drawing's bytes carry the font and size.
-    const auto saved = doc::parseDocument(doc::documentBytes(canvas()),
-                                          doc::canvasObjectMaker(canvas()));
+    const auto saved =
+        doc::parseDocument(doc::documentBytes(canvas()), doc::canvasObjectMaker(canvas()));
     ASSERT_TRUE(saved);
     for (std::int32_t i : {2, 3}) {
         SCOPED_TRACE(i);

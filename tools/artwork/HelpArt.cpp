@@ -90,9 +90,10 @@ const Topic kTopics[] = {
      "across empty pitch to select the objects inside the band; a polygon is selected by "
      "clicking it.||"
      "Drag the selection to move it. To keep the move straight across or straight up and down, "
-     "press Shift after you have pressed the mouse button, while you drag (Shift held before "
-     "the press adds the object to the selection or takes it out instead). The arrow keys nudge "
-     "the selection and the Delete key removes it."},
+     "press Shift after the mouse button and hold it while you drag. Shift held when you press "
+     "the mouse button adds the object you press to the selection or takes it out: a selected "
+     "object pressed with Shift leaves the selection and stays where it is. The arrow keys "
+     "nudge the selection and the Delete key removes it."},
     {true, "Resizing and rotating",
      "Drag a corner handle of a selected rectangle, oval, straight line or text box to resize it "
      "(not while it is in a group); hold Shift to keep it square. Object > Rotate turns one "
