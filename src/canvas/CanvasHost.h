@@ -40,7 +40,7 @@ public:
     virtual Color fillWellColor() const = 0;   // colorcanvas1.wellcolor
     virtual QString textFont() const = 0;      // Window1.textfont, the rotation prompt's font
 
-    // Window1.specialkeysstatus: 0 none, 1 Shift, 2 Option or Control.
+    // Window1.specialkeysstatus: 0 none, 1 Shift, 2 Control.
     virtual int specialKeysStatus() const = 0;
     virtual bool inRotation() const = 0; // Window1.InRotation
 

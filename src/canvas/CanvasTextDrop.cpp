@@ -1,11 +1,11 @@
 // Text dropped on the canvas (a roster name, or text from another program): one selected
 // text box per text, in the text panel's font, size, style and colour.
 #include "canvas/MouseGuard.h"
+#include "canvas/NewText.h"
 #include "canvas/drawCanvasClass.h"
 
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
-#include "shapes/PreferencesModule.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -32,15 +32,13 @@ void drawCanvasClass::Event_DropObject(const QStringList& texts, std::int32_t x,
         Graphics* surface = host().canvasSurface();
         Graphics& g = *checkNotNil(surface);
         const QPoint delta = host().dragPlayerDelta();
-        const QString font = PreferencesModule().prefFont;
         std::int64_t line = std::int64_t(y) + g.textHeight();
         for (const QString& dropped : texts) {
             QString text = dropped;
             text.remove(QChar(0));
             DeselectAll();
-            const int size = host().fontSizeValue();
-            g.setTextFont(font);
-            g.setTextSize(size);
+            const NewTextStyle style = newTextStyle(host().fontSizeValue(), host().textToggles());
+            measureIn(g, style);
             const std::int32_t w = toInt32(widestLine(g, text) + 2.0);
             const std::int32_t h = g.textHeight();
             addObjectWithKeys(ObjectKind::text, x, toInt32(double(line)), w, h);
@@ -51,13 +49,8 @@ void drawCanvasClass::Event_DropObject(const QStringList& texts, std::int32_t x,
             o.width = w;
             o.wrapwidth = w;
             o.height = h;
-            o.font = font;
-            o.fontsize = size;
+            giveTextStyle(o, style);
             o.pictureobject = true;
-            const TextToggles t = host().textToggles();
-            o.bold = t.bold;
-            o.italic = t.italic;
-            o.underline = t.underline;
             o.fillclr = o.fillclr == Color(255, 255, 255) ? Color(0, 0, 0) : host().fillWellColor();
             o.selected = true;
             line += h;

@@ -1,6 +1,6 @@
 #pragma once
-// The modifier-key hint the canvas shows while Shift (status 1) or Option/Control (status 2)
-// is held: a dark picture on the white pitch, a light one on the green and striped pitches.
+// The modifier-key hint the canvas shows while Shift (status 1) or Control (status 2) is
+// held: a dark picture on the white pitch, a light one on the green and striped pitches.
 #include "platform/Picture.h"
 
 #include <functional>

@@ -3,7 +3,6 @@
 #include "controls/EventGuard.h"
 #include "platform/Numbers.h"
 
-#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -55,11 +54,10 @@ void PopupMenu::leaveEvent(QEvent* e) {
     guardEvent("PopupMenu.MouseExit", [this] { raiseEvent(QStringLiteral("MouseExit")); });
 }
 
+// An open list takes the wheel itself (it is a popup of its own), so over the closed
+// popup the wheel only ever goes on.
 void PopupMenu::wheelEvent(QWheelEvent* e) {
-    if (view()->isVisible() || hasFocus())
-        QComboBox::wheelEvent(e);
-    else
-        e->ignore();
+    e->ignore();
 }
 
 void PopupArrow::paintEvent(QPaintEvent*) {

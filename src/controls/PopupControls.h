@@ -15,8 +15,10 @@ namespace dy {
 // raise none),
 // "MouseDown" (x, y; a True answer keeps the menu from opening), "MouseUp" (x, y),
 // "MouseEnter", "MouseExit".
-// The wheel chooses rows only while the list is open or the popup has the keyboard focus;
-// otherwise it goes on to the parents (the window scrolls), and it never gives the focus.
+// The wheel never chooses a row: while the list is open it moves through the list, which
+// chooses nothing until a click or a key; otherwise it goes on to what holds the popup
+// (the window scrolls), focused or not, and it never gives the focus. Every popup of the
+// side panels and of Preferences is one of these.
 class PopupMenu : public QComboBox, public EventSource {
     Q_OBJECT
 public:

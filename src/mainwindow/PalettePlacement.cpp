@@ -193,8 +193,8 @@ void Window1::addtextfrompalette() {
     drawCanvasClass& canvas = Canvas1()->model();
     canvas.DeselectAll();
     Graphics& g = Canvas1()->graphics();
-    g.setTextFont(PreferencesModule().prefFont);
-    g.setTextSize(Val(PopupMenu1()->currentText()));
+    const NewTextStyle style = newTextStyleFromPanel();
+    measureIn(g, style);
     const int h = g.textHeight();
     canvas.addObjectWithKeys(ObjectKind::text, 150, 250 + h, 100, h);
     shapeClass& o = *canvas.objectList[canvas.objectCount()];
@@ -202,14 +202,9 @@ void Window1::addtextfrompalette() {
     o.top = 250;
     o.width = 100;
     o.wrapwidth = 100;
-    const int again = g.textHeight();
-    o.height = again != 0 ? again : 12;
-    o.font = QStringLiteral("system");
-    o.fontsize = toInt32(Val(PopupMenu1()->currentText()));
+    o.height = h != 0 ? h : 12;
+    giveTextStyle(o, style);
     o.pictureobject = true;
-    o.bold = BoldButtonCanvas()->showsPicture(x_BoldButtonToggled());
-    o.italic = ItalicButtonCanvas()->showsPicture(x_ItalicButtonToggled());
-    o.underline = UnderlineButtonCanvas()->showsPicture(x_UnderlineButtonToggled());
     o.fillclr = Colorcanvas3()->wellcolor;
     canvas.objectList[canvas.objectCount()]->selected = true;
 }

@@ -28,26 +28,19 @@ const QString kSelectPlayer = QStringLiteral("Select Player");
 const QString kSelectItem = QStringLiteral("Select Item");
 const QString kAvailable = QStringLiteral("1");
 
-// A label's font, size and measures, as the canvas's graphics give them.
+// A label's style and its measures in the font it is drawn in, as the canvas's graphics
+// give them.
 struct LabelMeasure {
-    std::int32_t size;
+    NewTextStyle style;
     std::int32_t width;
     std::int32_t height;
 };
 
 LabelMeasure measureLabel(Window1& w, const QString& text) {
     Graphics& g = w.Canvas1()->graphics();
-    const double size = Val(w.PopupMenu1()->currentText());
-    g.setTextFont(PreferencesModule().prefFont);
-    g.setTextSize(size);
-    return {toInt32(size), g.stringWidth(text), g.textHeight()};
-}
-
-// Bold, italic and underline from the text panel's toggles.
-void applyTextStyle(Window1& w, shapeClass& label) {
-    label.bold = w.BoldButtonCanvas()->showsPicture(x_BoldButtonToggled());
-    label.italic = w.ItalicButtonCanvas()->showsPicture(x_ItalicButtonToggled());
-    label.underline = w.UnderlineButtonCanvas()->showsPicture(x_UnderlineButtonToggled());
+    const NewTextStyle style = w.newTextStyleFromPanel();
+    measureIn(g, style);
+    return {style, g.stringWidth(text), g.textHeight()};
 }
 
 } // namespace
@@ -218,15 +211,13 @@ void Window1::ListBox1_DoubleClick(int hitRow) {
         canvas.addObject(ObjectKind::text, 0, 0, w, m.height);
         shapeClass& label = *canvas.objectList[canvas.objectCount()];
         label.text = name;
-        label.font = PreferencesModule().prefFont;
-        label.fontsize = m.size;
+        giveTextStyle(label, m.style);
         label.width = w;
         label.wrapwidth = w;
         label.height = m.height;
         label.left = toInt32(Canvas1()->width() / 2.0 - label.width / 2.0);
         label.top = toInt32(Canvas1()->height() / 2.0 - label.height / 2.0);
         label.pictureobject = true;
-        applyTextStyle(*this, label);
         label.fillclr = label.fillclr == white ? Black : Colorcanvas3()->wellcolor;
         canvas.objectList[canvas.objectCount()]->selected = true;
         Canvas1()->redraw();
@@ -259,12 +250,10 @@ void Window1::placePopupLabel(PopupMenu* popup, bool fixedWidth) {
     label.width = w;
     label.wrapwidth = w;
     label.height = m.height;
-    label.font = PreferencesModule().prefFont;
-    label.fontsize = m.size;
+    giveTextStyle(label, m.style);
     label.pictureobject = true;
     label.text = text;
     popup->setListIndex(0);
-    applyTextStyle(*this, label);
     label.fillclr = label.fillclr == white ? Black : textcolor;
     canvas.objectList[canvas.objectCount()]->selected = true;
     Canvas1()->redraw();

@@ -125,8 +125,66 @@ void Window1::PopupMenu1_Open(PopupMenu* popup) {
     }
     fontsizes.insert(pos + 1, text);
     popup->insertItem(pos, text);
+    preferredSizeRow_ = text;
     chosenFontSizeRow_ = pos;
     popup->setListIndex(pos);
+}
+
+int Window1::insertFontSizeRow(const QString& text) {
+    const double value = Val(text);
+    const int n = fontsizes.ubound();
+    int pos = 0;
+    for (int i = 1; i <= n - 1; ++i) {
+        if (Val(fontsizes[i]) < value)
+            pos = i;
+        else
+            break;
+    }
+    fontsizes.insert(pos + 1, text);
+    PopupMenu* popup = PopupMenu1();
+    // The insertion alone is no choice.
+    const QSignalBlocker quiet(popup);
+    popup->insertItem(pos, text);
+    return pos;
+}
+
+void Window1::showPreferredFont() {
+    PopupMenu* font = PopupMenu2();
+    font->clear();
+    font->addItem(PreferencesModule().prefFont);
+    font->setListIndex(0);
+}
+
+// Chosen without Change, so no text box takes the size; a row that was there only for the
+// previous preferred size goes, so the sizes typed on the way to this one leave no rows.
+void Window1::showPreferredTextSize() {
+    PopupMenu* popup = PopupMenu1();
+    if (popup->count() == 0 || popup->count() != fontsizes.ubound()) return; // not opened yet
+    int s = PreferencesModule().prefTextSize;
+    if (s == 0) s = 12;
+    const QString text = QString::number(s);
+    const QSignalBlocker quiet(popup);
+    if (!preferredSizeRow_.isEmpty() && preferredSizeRow_ != text) {
+        const int old = popup->findText(preferredSizeRow_, Qt::MatchExactly);
+        if (old >= 0 && old < popup->count() - 1) {
+            popup->removeItem(old);
+            fontsizes.remove(old + 1);
+        }
+        preferredSizeRow_.clear();
+    }
+    int row = -1;
+    for (int i = 0; i + 1 < popup->count() && row < 0; ++i)
+        if (popup->itemText(i) == text) row = i;
+    if (row < 0) {
+        row = insertFontSizeRow(text);
+        preferredSizeRow_ = text;
+    }
+    popup->setCurrentIndex(row);
+    chosenFontSizeRow_ = row;
+}
+
+NewTextStyle Window1::newTextStyleFromPanel() const {
+    return newTextStyle(Canvas1()->fontSizeValue(), Canvas1()->textToggles());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // document file's host (its title names the open document).
 #include "canvas/CanvasHost.h"
 #include "canvas/DocumentFile.h"
+#include "canvas/NewText.h"
 #include "controls/Colorwellclass.h"
 #include "controls/ControlCanvas.h"
 #include "controls/ControlEvents.h"
@@ -302,6 +303,16 @@ public:
     // Puts the size popup back from "Custom..." on the size chosen before (the custom size
     // dialog closed without a size); no text box changes.
     void restoreChosenFontSize();
+    // A size row put into the size popup in its place among the sizes (before "Custom...")
+    // without choosing it; answers its row.
+    int insertFontSizeRow(const QString& text);
+    // The text panel shows the preferred font and size, as Preferences set them; new text
+    // takes them from there. The selected text boxes keep their own.
+    void showPreferredFont();
+    void showPreferredTextSize();
+    // What a new text box is made with: the preferred font, the size popup's size and the
+    // style toggles.
+    NewTextStyle newTextStyleFromPanel() const;
     void Timer4_Action(WindowTimer* timer);
 
     // Document commands, printing and export.
@@ -392,6 +403,9 @@ private:
     bool showing_ = false;
     bool opened_ = false;
     int chosenFontSizeRow_ = -1; // the size popup's last row that was a size
+    // The size row that is there only for the preferred size (none: empty); it goes when
+    // the preferred size changes.
+    QString preferredSizeRow_;
 };
 
 } // namespace dy

@@ -30,14 +30,13 @@ void Window1::Canvas1_MouseExit(DrawingCanvas* canvas) {
     setCursor(Qt::ArrowCursor);
 }
 
-// Shift comes before Option, Option before Control; each key is read only as far as
-// needed. The canvas is redrawn only when the status changes.
+// Shift comes before Control; each key is read only as far as needed. Alt alone shows no
+// hint: the Ctrl hint tells of the bunch of balls, which Alt does not give. The canvas is
+// redrawn only when the status changes.
 void Window1::Timer2_Action(WindowTimer*) {
     std::int32_t status = 0;
     if (asyncShiftKey())
         status = 1;
-    else if (asyncOptionKey())
-        status = 2;
     else if (asyncControlKey())
         status = 2;
     if (status == specialkeysstatus) return;

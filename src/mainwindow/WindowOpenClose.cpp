@@ -79,10 +79,7 @@ void Window1::startup() {
         member<Colorwellclass>(QStringLiteral("Colorwellclass%1").arg(i))->wellcolor =
             prefs.colorwell[i];
 
-    PopupMenu* font = PopupMenu2();
-    font->clear();
-    font->addItem(prefs.prefFont);
-    font->setListIndex(0);
+    showPreferredFont();
 }
 
 void Window1::Event_Close() {

@@ -113,10 +113,7 @@ void Fontlist::ListBox1_CellClick(int row) {
     const QString name = item->text();
     PreferencesModule().prefFont = name;
     if (Window1* w = Window1::existing()) {
-        PopupMenu* popup = w->PopupMenu2();
-        popup->clear();
-        popup->addItem(name);
-        popup->setListIndex(0);
+        w->showPreferredFont();
         w->updatefonts();
         w->focusDrawing();
     }

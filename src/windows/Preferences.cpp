@@ -8,6 +8,7 @@
 #include "controls/Colorwellclass.h"
 #include "controls/ControlSurface.h"
 #include "controls/EventGuard.h"
+#include "controls/PopupControls.h"
 #include "controls/TextControls.h"
 #include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
+#include <cmath>
 
 namespace dy {
 namespace {
@@ -114,6 +116,17 @@ bool beginsWithNumber(const QString& text) {
     return number.match(text).hasMatch();
 }
 
+// The leading number as Val reads it, except that a number too large for a double gives an
+// infinity of its sign (Val gives 0), so that it is brought into range like any other.
+double leadingNumber(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch()) return 0;
+    const double v = m.captured(1).toDouble(); // an infinity when too large, 0 when too small
+    return std::isnan(v) ? 0 : v;
+}
+
 // The row of the font list that names a font: its own row, else the row of the face the
 // painters use for it; -1 when none does.
 int fontRow(const QComboBox& fonts, const QString& font) {
@@ -194,8 +207,9 @@ void Preferences::createControls() {
         l->setVisible(!r.hidden);
     }
 
+    // The framework's popup: the wheel never chooses a row.
     auto popup = [&](QWidget* parent, const QStringList& rows) {
-        auto* p = new QComboBox(parent);
+        auto* p = new PopupMenu(parent);
         p->addItems(rows);
         applyTextFont(*p, kSystemFont, 11);
         return p;
@@ -349,8 +363,10 @@ void Preferences::PopupMenu3_Change() {
     mainCanvas().redraw(); // painted at once
 }
 
+// New text takes the font from now on; the Text panel shows it.
 void Preferences::PopupMenu2_Change() {
     PreferencesModule().prefFont = popup2_->currentText();
+    mainWindow().showPreferredFont();
 }
 
 void Preferences::CheckBox1_Action() {
@@ -369,12 +385,14 @@ void Preferences::CheckBox3_Action() {
     savepreferences();
 }
 
-// A number is brought into 1-1000 (0 and below give 1, fractions are cut); a text without
-// one (empty, letters) keeps the size.
+// A number is brought into 1-1000 (0 and below give 1, fractions are cut, a number too
+// large for a double gives 1000); a text without one (empty, letters) keeps the size. New
+// text takes the size from now on; the Text panel shows it.
 void Preferences::EditField8_TextChange() {
     const QString text = size_->text();
-    if (beginsWithNumber(text))
-        PreferencesModule().prefTextSize = clampedTextSize(toInt32(Val(text)));
+    if (!beginsWithNumber(text)) return;
+    PreferencesModule().prefTextSize = clampedTextSize(toInt32(leadingNumber(text)));
+    mainWindow().showPreferredTextSize();
 }
 
 void Preferences::EditField8_EditingFinished() {

@@ -6,13 +6,13 @@
 #include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QTabWidget;
 
 namespace dy {
 
 class ControlSurface;
+class PopupMenu;
 
 class Preferences : public QWidget {
 public:
@@ -27,10 +27,10 @@ public:
     bool windowopen = false;
 
     QTabWidget* TabPanel1() const { return tabs_; }
-    QComboBox* PopupMenu1() const { return popup1_; }  // Opening Background
-    QComboBox* PopupMenu3() const { return popup3_; }  // Field Color
-    QComboBox* PopupMenu4() const { return popup4_; }  // Player Theme
-    QComboBox* PopupMenu2() const { return popup2_; }  // Font
+    PopupMenu* PopupMenu1() const { return popup1_; }  // Opening Background
+    PopupMenu* PopupMenu3() const { return popup3_; }  // Field Color
+    PopupMenu* PopupMenu4() const { return popup4_; }  // Player Theme
+    PopupMenu* PopupMenu2() const { return popup2_; }  // Font
     QCheckBox* CheckBox1() const { return outline_; }  // Outline Checkers
     QCheckBox* CheckBox2() const { return targets_; }  // Show Targets
     QCheckBox* CheckBox3() const { return tooltips_; } // palette tool tips
@@ -66,10 +66,10 @@ private:
     void Event_Open();
 
     QTabWidget* tabs_ = nullptr;
-    QComboBox* popup1_ = nullptr;
-    QComboBox* popup2_ = nullptr;
-    QComboBox* popup3_ = nullptr;
-    QComboBox* popup4_ = nullptr;
+    PopupMenu* popup1_ = nullptr;
+    PopupMenu* popup2_ = nullptr;
+    PopupMenu* popup3_ = nullptr;
+    PopupMenu* popup4_ = nullptr;
     QCheckBox* outline_ = nullptr;
     QCheckBox* targets_ = nullptr;
     QCheckBox* tooltips_ = nullptr;

@@ -87,23 +87,8 @@ void Window3::PushButton1_Action() {
         ui().beep();
         return;
     }
-    SlotList<QString>& sizes = w->fontsizes;
-    const int n = sizes.ubound();
-    int pos = 0;
-    for (int i = 1; i <= n - 1; ++i) {
-        if (Val(sizes[i]) < value)
-            pos = i;
-        else
-            break;
-    }
-    sizes.insert(pos + 1, text);
-    PopupMenu* popup = w->PopupMenu1();
-    {
-        // The insertion alone is no choice: only the selection below is.
-        const QSignalBlocker quiet(popup);
-        popup->insertItem(pos, text);
-    }
-    popup->setListIndex(pos);
+    // The insertion alone is no choice: only the selection below is.
+    w->PopupMenu1()->setListIndex(w->insertFontSizeRow(text));
     w->Modalup = false;
     close();
 }

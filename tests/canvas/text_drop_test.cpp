@@ -29,6 +29,7 @@ TEST_F(TextDrop, OneBoxPerTextStackedDownwardsOnlyTheLastSelected) {
     Graphics& g = surface.graphics();
     g.setTextFont("Arial");
     g.setTextSize(14);
+    g.setBold(true); // measured as drawn: bold
     const int h = g.textHeight();
     const int w = g.stringWidth("Sam Jones") + 2;
 
@@ -38,6 +39,7 @@ TEST_F(TextDrop, OneBoxPerTextStackedDownwardsOnlyTheLastSelected) {
     EXPECT_EQ(first->text, "Sam Jones");
     EXPECT_EQ(QList<int>({first->left, first->top, first->width, first->wrapwidth, first->height}),
               QList<int>({290, 195, w, w, h}));
+    EXPECT_EQ(first->textfont, "Arial"); // drawn in the font it was measured in
     EXPECT_EQ(first->font, "Arial");
     EXPECT_EQ(first->fontsize, 14);
     EXPECT_TRUE(first->bold);
@@ -51,10 +53,12 @@ TEST_F(TextDrop, OneBoxPerTextStackedDownwardsOnlyTheLastSelected) {
 
 TEST_F(TextDrop, WhiteWellGivesBlackTextAndWideLinesMeasureTheWidest) {
     host().fillWell = Color(255, 255, 255);
+    PreferencesModule().prefFont.clear();
     Graphics& g = surface.graphics();
     canvas().Event_DropObject({"x\nwide line here"}, 300, 200);
     const ShapePtr t = canvas().objectList[1];
     EXPECT_EQ(t->fillclr, Color(0, 0, 0));
+    EXPECT_EQ(t->textfont, "system"); // no preferred font yet
     EXPECT_EQ(t->wrapwidth, g.stringWidth("wide line here") + 2);
 }
 

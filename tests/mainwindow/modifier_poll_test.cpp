@@ -53,8 +53,9 @@ TEST_F(PollFixture, StatusAndRedrawsTable) {
         {false, false, false, 0, 0}, // nothing held: no change, no redraw
         {true, true, false, 1, 1},   // Shift wins over Option
         {true, false, true, 1, 0},   // Shift and Control: still 1
-        {false, true, false, 2, 1},  // Option alone
-        {false, false, true, 2, 0},  // straight to Control: still 2, no redraw
+        {false, true, false, 0, 1},  // Option alone: no hint (it gives no bunch of balls)
+        {false, false, true, 2, 1},  // Control: its hint
+        {false, true, true, 2, 0},   // Option with Control: still 2, no redraw
         {false, false, false, 0, 1}, // released: one redraw
         {false, false, false, 0, 0}, // and none after
         {false, false, false, 0, 0},
@@ -68,15 +69,13 @@ TEST_F(PollFixture, StatusAndRedrawsTable) {
 TEST_F(PollFixture, KeysAreReadOnlyAsFarAsNeeded) {
     tick(true, true, true);
     EXPECT_EQ(keys->shiftReads, 1);
-    EXPECT_EQ(keys->optionReads, 0);
     EXPECT_EQ(keys->controlReads, 0);
     tick(false, true, true);
-    EXPECT_EQ(keys->optionReads, 1);
-    EXPECT_EQ(keys->controlReads, 0);
+    EXPECT_EQ(keys->controlReads, 1);
     tick(false, false, false);
     EXPECT_EQ(keys->shiftReads, 3);
-    EXPECT_EQ(keys->optionReads, 2);
-    EXPECT_EQ(keys->controlReads, 1);
+    EXPECT_EQ(keys->controlReads, 2);
+    EXPECT_EQ(keys->optionReads, 0); // Option makes no hint: never read
 }
 
 TEST_F(PollFixture, TheCanvasReadsTheStatusWhenItPaints) {

@@ -856,6 +856,9 @@ TEST_F(PaletteTest, TextBoxTakesTheTextPanelsStyle) {
         EXPECT_EQ(o.wrapwidth, 100);
         probe.setTextFont(QString());
         probe.setTextSize(c.fontsize);
+        probe.setBold(c.bold); // measured as drawn
+        probe.setItalic(c.italic);
+        probe.setUnderline(c.underline);
         EXPECT_EQ(o.height, probe.textHeight());
         EXPECT_EQ(o.fontsize, c.fontsize);
         EXPECT_EQ(o.font, QStringLiteral("system"));

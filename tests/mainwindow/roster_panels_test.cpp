@@ -193,7 +193,9 @@ TEST_F(RosterPanelsTest, ADoubleClickPlacesTheCurrentNameCentred) {
     EXPECT_EQ(label.left, toInt32(306 - (sw + 2) / 2.0));
     EXPECT_EQ(label.top, toInt32(395.5 - th / 2.0));
     EXPECT_EQ(label.fontsize, 14);
-    EXPECT_EQ(label.font, PreferencesModule().prefFont);
+    // Drawn in the preferred font it was measured in ("system" while none is set).
+    EXPECT_EQ(label.textfont, newTextStyle(14, {}).font);
+    EXPECT_EQ(label.font, label.textfont);
     EXPECT_TRUE(label.pictureobject);
     EXPECT_TRUE(label.selected);
     EXPECT_FALSE(canvas->objectList[1]->selected);

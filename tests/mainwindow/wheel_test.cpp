@@ -1,14 +1,17 @@
-// The wheel over the side panels, delivered as an event from the window system is (to the
-// widget under the pointer, free to go on to its parents): a popup
-// chooses rows with it only while it has the keyboard focus, and a list scrolls its rows only
-// while they can move; otherwise the window scrolls and the drawing stays as it was.
+// The wheel over the side panels and Preferences, delivered as an event from the window
+// system is (to the widget under the pointer, free to go on to its parents): a popup never
+// chooses a row with it, focused or not, so the wheel places nothing and changes neither the
+// drawing nor the preferences; a list scrolls its rows only while they can move; otherwise
+// the window scrolls.
 #include "DocumentFixture.h"
+#include "windows/Preferences.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -64,31 +67,71 @@ protected:
     }
 };
 
-TEST_F(Wheel, OverAPopupWithoutFocusTheWindowScrollsAndTheDrawingStays) {
-    for (PopupMenu* popup : {w->PopupMenu1(), w->PopupMenu3(), w->PopupMenu4()}) {
-        SCOPED_TRACE(popup->objectName().toStdString());
-        const int row = popup->currentIndex();
-        const int windowAt = showWithRoom(popup);
-        wheelDownOver(popup);
-        EXPECT_GT(bar()->value(), windowAt);
-        EXPECT_EQ(popup->currentIndex(), row);
-        EXPECT_FALSE(popup->hasFocus());
-        EXPECT_EQ(canvas().objectCount(), 1);
-        EXPECT_EQ(text().fontsize, 12);
+TEST_F(Wheel, OverASidePanelPopupFocusedOrNotTheWindowScrollsAndNothingIsChosen) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    refill(w->PopupMenu5(), {"Coaches", "Drills"});
+    refill(w->PopupMenu6(), {"Select Item", "Rondo", "Scrimmage"});
+    for (bool focused : {false, true}) {
+        for (PopupMenu* popup : {w->PopupMenu1(), w->PopupMenu3(), w->PopupMenu4(), w->PopupMenu5(),
+                                 w->PopupMenu6()}) {
+            SCOPED_TRACE(popup->objectName().toStdString() + (focused ? " focused" : ""));
+            if (focused) {
+                popup->setFocus(Qt::MouseFocusReason); // as a click, then Escape, leave it
+                ASSERT_TRUE(popup->hasFocus());
+            } else {
+                w->Canvas1()->setFocus();
+            }
+            const int row = popup->currentIndex();
+            const int windowAt = showWithRoom(popup);
+            wheelDownOver(popup);
+            EXPECT_GT(bar()->value(), windowAt);
+            EXPECT_EQ(popup->currentIndex(), row);
+            EXPECT_EQ(popup->hasFocus(), focused); // the wheel gives no focus either
+            EXPECT_EQ(canvas().objectCount(), 1);  // no label placed
+            EXPECT_EQ(text().fontsize, 12);
+        }
     }
 }
 
-TEST_F(Wheel, APopupWithTheKeyboardFocusChoosesRows) {
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    PopupMenu* sizes = w->PopupMenu1();
-    sizes->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(sizes->hasFocus());
-    const int windowAt = showWithRoom(sizes);
-    wheelDownOver(sizes);
-    EXPECT_EQ(bar()->value(), windowAt);
-    EXPECT_EQ(sizes->currentText(), QStringLiteral("14"));
-    EXPECT_EQ(text().fontsize, 14);
+// The Preferences popups are the same popups as the side panels' (the focused case is
+// shown there): the wheel changes neither the preferences nor the open drawing.
+TEST_F(Wheel, OverAPreferencesPopupNothingChanges) {
+    canvas().addObject(ObjectKind::attacker, 200, 200, 10, 24);
+    Preferences& p = Preferences::instance();
+    p.show();
+    ASSERT_TRUE(p.windowopen);
+    const PreferenceValues before = PreferencesModule();
+    const int pitch = canvas().fieldtype, scheme = canvas().fieldscheme;
+    const bool changed = w->havedragged;
+    int wheeled = 0;
+    for (int page = 0; page < p.TabPanel1()->count(); ++page) {
+        p.TabPanel1()->setCurrentIndex(page);
+        for (PopupMenu* popup : {p.PopupMenu1(), p.PopupMenu3(), p.PopupMenu4(), p.PopupMenu2()}) {
+            if (!popup->isVisible()) continue;
+            SCOPED_TRACE(page);
+            const int row = popup->currentIndex();
+            const QPoint at = popup->rect().center();
+            QWheelEvent e(QPointF(at), QPointF(popup->mapToGlobal(at)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&e);
+            qApp->notify(popup, &e);
+            EXPECT_EQ(popup->currentIndex(), row);
+            EXPECT_FALSE(popup->hasFocus());
+            ++wheeled;
+        }
+    }
+    EXPECT_EQ(wheeled, 4);
+    const PreferenceValues& now = PreferencesModule();
+    EXPECT_EQ(now.preffieldtype, before.preffieldtype);
+    EXPECT_EQ(now.prefieldscheme, before.prefieldscheme);
+    EXPECT_EQ(now.prefPlayerTheme, before.prefPlayerTheme);
+    EXPECT_EQ(now.prefFont, before.prefFont);
+    EXPECT_EQ(canvas().fieldtype, pitch);
+    EXPECT_EQ(canvas().fieldscheme, scheme);
+    EXPECT_EQ(canvas().objectList[2]->width, 10); // no theme switch resized the player
+    EXPECT_EQ(w->havedragged, changed);
+    p.close();
 }
 
 TEST_F(Wheel, AListScrollsItsRowsOnlyWhileTheyCanMove) {

@@ -2,13 +2,16 @@
 // how it is filled, what its controls change, and the player theme switch.
 #include "app/App.h"
 #include "app/MenuTable.h"
+#include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
+#include "platform/Graphics.h"
 #include "platform/MenuModel.h"
 #include "platform/Placement.h"
 #include "shapes/ObjectKind.h"
 #include "shapes/PreferencesModule.h"
+#include "shapes/boxes/TextLayout.h"
 #include "support/RosterFixture.h"
 #include "windows/Preferences.h"
 #include "windows/PreferencesStorage.h"
@@ -156,10 +159,11 @@ TEST_F(PreferencesWindowTest, SizeFieldTakesTheLeadingNumberAndKeysEndTheEditing
         const char* typed;
         int size;
         const char* shown; // after the edit ends
-    } cases[] = {{"14abc", 14, "14"},     {"", 14, "14"},        {"x9", 14, "14"},
-                 {"-3", 1, "1"},          {"0", 1, "1"},         {"9.7", 9, "9"},
-                 {"1e3", 1000, "1000"},   {"abc", 1000, "1000"}, {"5.5", 5, "5"},
-                 {"99999", 1000, "1000"}, {"1000", 1000, "1000"}};
+    } cases[] = {{"14abc", 14, "14"},     {"", 14, "14"},          {"x9", 14, "14"},
+                 {"-3", 1, "1"},          {"0", 1, "1"},           {"9.7", 9, "9"},
+                 {"1e3", 1000, "1000"},   {"abc", 1000, "1000"},   {"5.5", 5, "5"},
+                 {"99999", 1000, "1000"}, {"1e999", 1000, "1000"}, {"-1e999", 1, "1"},
+                 {"1000", 1000, "1000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         size->setFocus();
@@ -184,6 +188,85 @@ TEST_F(PreferencesWindowTest, SizeFieldTakesTheLeadingNumberAndKeysEndTheEditing
     ASSERT_TRUE(size->hasFocus());
     QTest::mouseClick(p.TabPanel1()->currentWidget(), Qt::LeftButton, {}, QPoint(300, 200));
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+// Chosen in Preferences, a font and size reach the Text panel and every new text box at
+// once, without a restart; the box is drawn in the font it was measured in.
+TEST_F(PreferencesWindowTest, FontAndSizeReachNewTextAtOnce) {
+    const QStringList families = QFontDatabase::families();
+    QString narrow = QStringLiteral("Nimbus Sans Narrow");
+    if (!families.contains(narrow)) {
+        const QStringList found = families.filter(QStringLiteral("Narrow"));
+        if (found.isEmpty()) GTEST_SKIP() << "no narrow font installed";
+        narrow = found.first();
+    }
+    Preferences& p = open();
+    p.TabPanel1()->setCurrentIndex(2);
+    p.PopupMenu2()->setCurrentIndex(p.PopupMenu2()->findText(narrow));
+    EXPECT_EQ(PreferencesModule().prefFont, narrow);
+    EXPECT_EQ(w->PopupMenu2()->currentText(), narrow);
+    // Typed key by key, through sizes on the way: the panel keeps no row for them.
+    const QStringList sizesBefore = [&] {
+        QStringList rows;
+        for (int i = 0; i < w->PopupMenu1()->count(); ++i)
+            rows << w->PopupMenu1()->itemText(i);
+        return rows;
+    }();
+    QLineEdit* size = p.EditField8();
+    for (const char* typed : {"13", "24"}) {
+        size->setFocus();
+        size->selectAll();
+        QTest::keyClick(size, Qt::Key_Backspace);
+        QTest::keyClicks(size, QString::fromLatin1(typed));
+        EXPECT_EQ(w->PopupMenu1()->currentText(), QString::fromLatin1(typed));
+    }
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_EQ(PreferencesModule().prefTextSize, 24);
+    QStringList sizesNow;
+    for (int i = 0; i < w->PopupMenu1()->count(); ++i)
+        sizesNow << w->PopupMenu1()->itemText(i);
+    EXPECT_EQ(sizesNow, sizesBefore); // 24 is a standard size; 1 and 13 came and went
+    EXPECT_EQ(w->fontsizes.ubound(), w->PopupMenu1()->count());
+
+    // A text box selected meanwhile keeps its own size and font.
+    canvas().addObject(ObjectKind::text, 10, 10, 100, 20);
+    shapeClass& before = *canvas().objectList[1];
+    before.fontsize = 12;
+    before.textfont = QStringLiteral("system");
+    before.selected = true;
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("24"));
+    EXPECT_EQ(before.fontsize, 12);
+    EXPECT_EQ(before.textfont, QStringLiteral("system"));
+
+    w->addtextfrompalette();
+    w->ListBox1()->deleteAllRows();
+    w->ListBox1()->addRow({QStringLiteral("Milo Fenwick"), QStringLiteral("1")});
+    w->ListBox1()->setCurrentCell(0, 0);
+    w->ListBox1()->raiseEvent("DoubleClick");
+    ASSERT_EQ(canvas().objectCount(), 3);
+    const shapeClass& box = *canvas().objectList[2];
+    shapeClass& label = *canvas().objectList[3];
+    const std::int32_t oneLine = label.height;
+    w->Canvas1()->redraw(); // painting lays the label out and sets its height
+    EXPECT_EQ(label.height, oneLine);
+    EXPECT_EQ(breakTextLines(label.text, label.wrapwidth,
+                             makeFont(label.textfont, label.fontsize, label.bold, label.italic,
+                                      label.underline))
+                  .size(),
+              1);
+
+    // Saved so: the drawing's bytes carry the font and size.
+    const auto saved =
+        doc::parseDocument(doc::documentBytes(canvas()), doc::canvasObjectMaker(canvas()));
+    ASSERT_TRUE(saved);
+    for (std::int32_t i : {2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(saved->objects[i]->textfont, narrow);
+        EXPECT_EQ(saved->objects[i]->fontsize, 24);
+    }
+    EXPECT_EQ(box.text, QStringLiteral("Text"));
 }
 
 TEST_F(PreferencesWindowTest, ControlsApplyAtOnceAndOnlyTheToolTipsBoxSaves) {

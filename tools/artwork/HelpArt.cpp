@@ -78,13 +78,22 @@ const Topic kTopics[] = {
      "Lists."},
     {true, "Marker lists",
      "Markers are numbered badges. Each marker list numbers its own markers, with its own dot and "
-     "text colours. Add and rename marker lists in the Markers panel."},
+     "text colours.||"
+     "To put a marker on the pitch, press the badge of a list in the Markers panel: the round, "
+     "numbered badge at the start of the list's row. The list's next marker appears near the "
+     "left edge of the pitch, below the list's earlier markers; drag it to its place.||"
+     "The + in the panel's header adds a list. Double-click a list's name to rename it or set "
+     "its next number, and one of its two colour squares to change the colour of its markers or "
+     "of their numbers."},
     {false, "Selecting and editing",
      "Click an object to select it; Shift-click adds it to the selection or takes it out. Drag "
      "across empty pitch to select the objects inside the band; a polygon is selected by "
      "clicking it.||"
-     "Drag the selection to move it; hold Shift to keep the move straight across or straight up "
-     "and down. The arrow keys nudge the selection and the Delete key removes it."},
+     "Drag the selection to move it. To keep the move straight across or straight up and down, "
+     "press Shift after the mouse button and hold it while you drag. Shift held when you press "
+     "the mouse button adds the object you press to the selection or takes it out: a selected "
+     "object pressed with Shift leaves the selection and stays where it is. The arrow keys "
+     "nudge the selection and the Delete key removes it."},
     {true, "Resizing and rotating",
      "Drag a corner handle of a selected rectangle, oval, straight line or text box to resize it "
      "(not while it is in a group); hold Shift to keep it square. Object > Rotate turns one "
@@ -96,16 +105,27 @@ const Topic kTopics[] = {
      "Edit > Clear Drillyard empties the drawing."},
     {false, "Colour and opacity",
      "The Color panel holds the border and fill colour wells with their opacity sliders, ten "
-     "colour swatches and black and white. Drag a swatch onto a well to use its colour; new "
-     "objects take the colours of the wells. Lower an opacity slider to make borders or fills "
-     "see-through."},
+     "colour swatches and black and white. Drag a swatch onto a well, or double-click a well for "
+     "the colour picker, to give the selected objects that colour. Lower an opacity slider to "
+     "make borders or fills see-through.||"
+     "What new objects take:|"
+     "- Squares, circles and polygons: the colours of the border and fill wells and the values "
+     "of the opacity sliders.|"
+     "- Straight lines: the colour of the fill well.|"
+     "- Arrows, curved lines, dribbles, shots and pressure lines, and the bib of a neutral "
+     "player: the current border and fill colours (a dotted arrow is drawn in the fill colour). "
+     "A click on an object makes its border and fill colours the current ones; a colour you "
+     "then drop on the border or fill well, or pick for it, becomes the current border or fill "
+     "colour.|"
+     "- Text boxes: the colour of the Text panel's colour well."},
     {false, "Arranging",
      "The Formatting panel lines objects up, spaces them evenly, changes their stacking order and "
      "locks them in place."},
     {true, "Aligning and spacing",
-     "Select two or more objects. The upper strip aligns their left edges, their centres or their "
-     "right edges, or spaces them evenly from left to right. The lower strip aligns their tops, "
-     "middles or bottoms, or spaces them evenly from top to bottom."},
+     "Select two or more objects to align them, three or more to space them evenly. The upper "
+     "strip aligns their left edges, their centres or their right edges, or spaces them evenly "
+     "from left to right. The lower strip aligns their tops, middles or bottoms, or spaces them "
+     "evenly from top to bottom."},
     {true, "Stacking order",
      "Objects added later lie on top. Use the stacking strip or the Object menu to move the "
      "selection forward, to the front, backward or to the back."},
