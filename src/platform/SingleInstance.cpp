@@ -217,7 +217,7 @@ void SingleInstance::takeConnections() {
             peer->socket->deleteLater();
         });
         peer->deadline.setSingleShot(true);
-        connect(&peer->deadline, &QTimer::timeout, this, [this, peer] {
+        connect(&peer->deadline, &QTimer::timeout, this, [peer] {
             // What the peer sent while this copy was too busy to read still counts.
             if (peer->socket->state() == QLocalSocket::ConnectedState)
                 peer->socket->waitForReadyRead(0);
