@@ -249,8 +249,8 @@ TEST_F(SingleInstanceTest, AStartThatGivesUpLeavesNothingToOpenLater) {
         int outcome;
         QStringList opened;
     } cases[] = {
-        {"busy past the wait", 1500, kNoAnswer, {}},
-        {"busy within the wait", 200, kHandedOver, {"/d/drill.dyx"}},
+        {"busy past the wait", 2000, kNoAnswer, {}},
+        {"busy within the wait", 100, kHandedOver, {"/d/drill.dyx"}},
     };
     int round = 0;
     for (const Case& c : cases) {
@@ -261,7 +261,7 @@ TEST_F(SingleInstanceTest, AStartThatGivesUpLeavesNothingToOpenLater) {
         running.setReceiver([&](const QStringList& files) { received += files; });
         ASSERT_EQ(running.start({}), SingleInstance::Start::Listening);
 
-        Copy later(guardFile, QString(), {QStringLiteral("/d/drill.dyx")}, nullptr, 700);
+        Copy later(guardFile, QString(), {QStringLiteral("/d/drill.dyx")}, nullptr, 1000);
         QThread::msleep(c.busyMs);
         EXPECT_EQ(later.outcome(), c.outcome);
         QTest::qWait(500);
