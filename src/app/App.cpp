@@ -21,6 +21,7 @@
 #include "windows/PreferencesStorage.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace dy {
@@ -156,27 +157,21 @@ void App::Event_EnableMenuItems() {
 }
 
 void App::Event_OpenDocument(const QString& path) {
-    Window1* w = Window1::existing();
-    if (!w1hasopened || !w || !w->shown()) {
-        held_.append(path);
-        return;
-    }
-    if (!w->isVisible()) {
-        // Opened ahead of its showing (the splash is up): read now only what needs no
-        // question, in order; a save offer or a message waits for the window on screen.
-        if (held_.isEmpty() && !saveOfferDue() && documentHooks().readDocumentQuietly(path))
-            w->resetUndoHistory();
-        else
-            held_.append(path);
-        return;
-    }
-    if (w->isMinimized()) w->showNormal(); // a collapsed main window is expanded
+    openDocuments({path});
+}
 
-    if (!offerToSaveChanges()) return;
-    // The reader swaps the document in only when it read it whole; a failure leaves the
-    // drawing, its document, its title and its undo history as they were.
-    if (!documentHooks().readDocument(path)) return;
-    w->resetUndoHistory();
+void App::openDocuments(const QStringList& paths) {
+    held_ += paths;
+    openHeldDocuments();
+}
+
+bool App::canWaitingDocumentOpen() const {
+    if (asking_ || guardedDepth() > 0) return false;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        QGuiApplication::modalWindow())
+        return false;
+    const Window1* w = Window1::existing();
+    return !(w && w->Canvas1()->pressHeld());
 }
 
 void App::mainWindowOpened() {
@@ -184,10 +179,48 @@ void App::mainWindowOpened() {
     QTimer::singleShot(0, this, [this] { openHeldDocuments(); });
 }
 
+// Not guarded itself, since it asks whether a handler runs; each reading is guarded.
 void App::openHeldDocuments() {
-    const QStringList paths = std::exchange(held_, {});
-    for (const QString& path : paths)
-        guarded("App.OpenDocument", [&] { Event_OpenDocument(path); });
+    Window1* w = Window1::existing();
+    if (held_.isEmpty() || !w1hasopened || !w || !w->shown()) return; // the window's Open
+    if (!w->isVisible()) {
+        // Opened ahead of its showing (the splash is up): read now only what needs no
+        // question, in order; a save offer or a message waits for the window on screen.
+        while (!held_.isEmpty() && !saveOfferDue()) {
+            bool read = false;
+            guarded("App.OpenDocument",
+                    [&] { read = documentHooks().readDocumentQuietly(held_.first()); });
+            if (!read) break;
+            held_.removeFirst();
+            w->resetUndoHistory();
+        }
+        return;
+    }
+    while (!held_.isEmpty()) {
+        if (!canWaitingDocumentOpen()) {
+            if (!retry_) {
+                retry_ = std::make_unique<QTimer>();
+                retry_->setSingleShot(true);
+                retry_->setInterval(100);
+                connect(retry_.get(), &QTimer::timeout, this, [this] { openHeldDocuments(); });
+            }
+            retry_->start();
+            return;
+        }
+        const QString path = held_.takeFirst();
+        const QScopedValueRollback asking(asking_, true);
+        guarded("App.OpenDocument", [&] { openDocumentNow(*w, path); });
+    }
+}
+
+void App::openDocumentNow(Window1& w, const QString& path) {
+    if (w.isMinimized()) w.showNormal(); // a collapsed main window is expanded
+
+    if (!offerToSaveChanges()) return;
+    // The reader swaps the document in only when it read it whole; a failure leaves the
+    // drawing, its document, its title and its undo history as they were.
+    if (!documentHooks().readDocument(path)) return;
+    w.resetUndoHistory();
 }
 
 bool App::_FileNew_Action() {

@@ -8,10 +8,13 @@
 #include <QStringList>
 #include <memory>
 
+class QTimer;
+
 namespace dy {
 
 class Database;
 class MenuItem;
+class Window1;
 
 // A timer with no action of its own; the main window's open gives it its period.
 class ReleaseSplashTimer : public Timer {};
@@ -51,10 +54,19 @@ public:
     // The Open event: preferences, the splash (modal), the main window.
     void Event_Open();
     void Event_Close();
-    // A document from the desktop. Held until the main window is open. While the window is
-    // opened but not yet on screen (the splash shows), only a document that needs no question
-    // (no save offer due, read whole) is read; the rest wait for the window on screen.
+    // A document from the desktop: openDocuments with the one path.
     void Event_OpenDocument(const QString& path);
+    // Documents from the desktop or a later start, held behind any held before them. Held
+    // until the main window is open. While the window is opened but not yet on screen (the
+    // splash shows), only a document that needs no question (no save offer due, read whole)
+    // is read; the rest wait for the window on screen. On screen they wait while the
+    // program is busy (canWaitingDocumentOpen) and then open one by one, in order, each
+    // after its own save offer.
+    void openDocuments(const QStringList& paths);
+    // Nothing holds the program: no modal window, menu or popup is open, no press on the
+    // canvas is held, no handler is running (a dialog it shows, events it lets through while
+    // it works) and no held document's question is being asked.
+    bool canWaitingDocumentOpen() const;
     void Event_EnableMenuItems();
 
     bool _FileNew_Action();
@@ -77,11 +89,16 @@ public:
     void finalize();
 
 private:
-    // Hands the held documents to Event_OpenDocument, in order.
+    // Opens the held documents, in order, as far as the program lets it now; the rest are
+    // tried again shortly.
     void openHeldDocuments();
+    // The held document's save offer, then the reader.
+    void openDocumentNow(Window1& w, const QString& path);
 
     AppOptions options_;
     QStringList held_;
+    bool asking_ = false; // a held document's question is being asked
+    std::unique_ptr<QTimer> retry_;
     bool finalized_ = false;
     int enablerId_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -29,24 +30,38 @@ QString dataFolderKey() {
     }
 }
 
-void takeDocuments(const QStringList& documents) {
+// The window the coach must answer first comes forward: the open dialog, else the main
+// window; an open menu is left as it is. The documents wait their turn (App::openDocuments).
+void handOverToApp(const QStringList& documents) {
     App* app = App::existing();
     if (!app) return;
-    // Brought forward once on screen; before that (the splash) it shows by itself.
+    // Before the main window is on screen (the splash) it shows by itself.
     if (Window1* w = Window1::existing(); w && w->isVisible()) {
         if (w->isMinimized()) w->showNormal();
-        w->raise();
-        w->activateWindow();
+        if (!QApplication::activePopupWidget()) {
+            QWidget* answer = QApplication::activeModalWidget();
+            if (!answer) answer = w;
+            answer->raise();
+            answer->activateWindow();
+        }
     }
-    for (const QString& path : documents)
-        guarded("App.OpenDocument", [&] { app->Event_OpenDocument(path); });
+    app->openDocuments(documents);
+}
+
+void takeDocuments(const QStringList& documents) {
+    guarded("App.OpenDocument", [&] { handOverToApp(documents); });
 }
 
 } // namespace
 
 DataFolderClaim claimDataFolder(const QStringList& documents) {
+    // The guard lives beside the database, so every start on the folder meets it, whatever
+    // its runtime folder.
+    const QString folder = dataFolder();
+    if (!folder.isEmpty()) createFolder(folder, true);
     auto instance = std::make_unique<SingleInstance>(
-        SingleInstance::serverName(QStringLiteral("drillyard"), dataFolderKey()));
+        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("drillyard.lock")),
+        SingleInstance::socketName(QStringLiteral("drillyard"), dataFolderKey()));
     switch (instance->start(documents)) {
     case SingleInstance::Start::HandedOver:
         return DataFolderClaim::HandedOver;
@@ -54,11 +69,12 @@ DataFolderClaim claimDataFolder(const QStringList& documents) {
         return DataFolderClaim::NoAnswer;
     case SingleInstance::Start::Listening:
         instance->setReceiver(takeDocuments);
-        listening() = std::move(instance);
-        return DataFolderClaim::Running;
+        break;
     case SingleInstance::Start::Alone:
         break;
     }
+    // Held for the run: the guard, and the socket when there is one.
+    listening() = std::move(instance);
     return DataFolderClaim::Running;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One running Drillyard per data folder (one per user in ordinary use): a start while a copy
 // runs on the same data folder hands that copy its documents and ends, so that one database
-// and one set of files have one program. See platform/SingleInstance.h for the socket.
+// and one set of files have one program. The guard is "drillyard.lock" in the data folder;
+// see platform/SingleInstance.h for the socket.
 #include "app/App.h"
 
 #include <QStringList>
@@ -11,13 +12,14 @@ namespace dy {
 enum class DataFolderClaim {
     Running,    // this start runs the program (it takes later starts' documents)
     HandedOver, // the running copy took the documents: this start ends
-    NoAnswer,   // a copy runs but did not take them: this start ends
+    NoAnswer,   // a copy runs but did not take them: this start ends, and they never open
 };
 
 // Before the database is opened: hands the documents to the copy running on this data
-// folder, else listens for later starts until releaseDataFolder(). Their documents reach
-// App::Event_OpenDocument (held until the main window is open), the main window brought
-// forward.
+// folder, else takes the guard and listens for later starts until releaseDataFolder().
+// Their documents reach App::openDocuments (held until the main window is open, and then
+// until the program is idle), the dialog the coach must answer (else the main window)
+// brought forward.
 DataFolderClaim claimDataFolder(const QStringList& documents);
 void releaseDataFolder();
 

@@ -18,6 +18,11 @@ UncaughtHandler& handlerSlot() {
 
 } // namespace
 
+int& guardedDepth() noexcept {
+    thread_local int depth = 0;
+    return depth;
+}
+
 UncaughtHandler setUncaughtHandler(UncaughtHandler handler) {
     UncaughtHandler old = std::move(handlerSlot());
     handlerSlot() = handler ? std::move(handler) : UncaughtHandler(logUncaught);

@@ -3,22 +3,27 @@
 #include "platform/NativeFileNames.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 #include <cstdio>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dy {
 namespace {
 
-constexpr char kMagic[] = "dy-open1";
+constexpr char kMagic[] = "dy-open2";
+constexpr char kMagicAnsweredOnly[] = "dy-open1"; // an older start's: taken when answered
 constexpr qsizetype kMagicSize = sizeof kMagic - 1;
 static_assert(kMagicSize + 4 == SingleInstance::kHeaderSize);
+static_assert(sizeof kMagicAnsweredOnly == sizeof kMagic);
 
 // The names of a whole payload; false when any of them may not be handed over.
 bool decodeNames(const QByteArray& payload, QStringList* files) {
@@ -31,9 +36,17 @@ bool decodeNames(const QByteArray& payload, QStringList* files) {
     return true;
 }
 
-void drop(QLocalSocket* socket) {
-    socket->abort();
-    socket->deleteLater();
+// True when head (the bytes read so far) can begin the message that magic starts.
+bool mayBegin(const char* magic, const QByteArray& head) {
+    return QByteArray::fromRawData(magic, kMagicSize).startsWith(head.left(kMagicSize));
+}
+
+// The process at the other end of a connected local socket runs as this user.
+bool peerIsThisUser(qintptr descriptor) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::geteuid();
 }
 
 void warn(const QString& text) {
@@ -42,13 +55,45 @@ void warn(const QString& text) {
 
 } // namespace
 
-QString SingleInstance::serverName(const QString& prefix, const QString& key) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+// One connection of a later start.
+struct SingleInstance::Peer : QObject {
+    explicit Peer(QLocalSocket* s) : QObject(s), socket(s) {}
+    QLocalSocket* socket;
+    enum class Step { Message, Confirmation, Finished } step = Step::Message;
+    QStringList files;
+    QTimer deadline;
+
+    void drop() {
+        step = Step::Finished;
+        deadline.stop();
+        socket->abort();
+        socket->deleteLater();
+    }
+};
+
+bool SingleInstance::isPrivateFolder(const QString& path) {
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+QString SingleInstance::socketFolder(const QString& prefix) {
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime)) return QDir::cleanPath(runtime);
+    // The shared temporary folder: only in a folder of our own, never beside other users.
+    const QString own =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("%1-%2").arg(prefix).arg(::geteuid()));
+    ::mkdir(QFile::encodeName(own).constData(), 0700); // one that is there is checked below
+    return isPrivateFolder(own) ? own : QString();
+}
+
+QString SingleInstance::socketName(const QString& prefix, const QString& key) {
+    const QString folder = socketFolder(prefix);
+    if (folder.isEmpty()) return {};
     const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
     return QStringLiteral("%1/%2-%3-%4")
         .arg(folder, prefix)
-        .arg(::getuid())
+        .arg(::geteuid())
         .arg(QString::fromLatin1(hash.toHex().left(16)));
 }
 
@@ -66,87 +111,161 @@ QByteArray SingleInstance::message(const QStringList& files) {
     return out + payload;
 }
 
-SingleInstance::SingleInstance(QString serverName) : name_(std::move(serverName)) {}
+SingleInstance::SingleInstance(QString guardFile, QString socketName)
+    : guard_(std::move(guardFile)), name_(std::move(socketName)) {}
 
 SingleInstance::~SingleInstance() {
-    // Closing the server removes its name.
+    // Closing the server removes its name; the guard goes after it.
     server_.reset();
 }
 
 SingleInstance::Start SingleInstance::start(const QStringList& files) {
-    // A start that waits here lets the one before it hand over (answer included) first.
-    QLockFile lock(name_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(kConnectTimeoutMs + kAnswerTimeoutMs + 2000)) {
-        warn(QStringLiteral("Could not lock %1").arg(lock.fileName()));
-        return lock.error() == QLockFile::LockFailedError ? Start::NoAnswer : Start::Alone;
+    const QDeadlineTimer starting(kStartingTimeoutMs);
+    for (;;) {
+        switch (guard_.take()) {
+        case GuardFile::Take::Taken:
+            return listen();
+        case GuardFile::Take::Failed:
+            warn(QStringLiteral("Could not lock %1").arg(guard_.path()));
+            return Start::Alone;
+        case GuardFile::Take::HeldElsewhere:
+            break;
+        }
+        // The holder names its socket as soon as it listens; until then it is starting.
+        QByteArray line;
+        if (guard_.readLine(&line)) {
+            if (line.isEmpty()) {
+                warn(QStringLiteral("The copy that holds %1 takes no files").arg(guard_.path()));
+                return Start::NoAnswer;
+            }
+            const QString name = fileNameFromNative(line);
+            switch (QDir::isAbsolutePath(name) ? handOver(name, files) : HandOver::NotTaken) {
+            case HandOver::Done:
+                return Start::HandedOver;
+            case HandOver::NotTaken:
+                return Start::NoAnswer;
+            case HandOver::NoListener:
+                break;
+            }
+        }
+        if (starting.hasExpired()) return Start::NoAnswer;
+        QThread::msleep(50);
     }
-    Start outcome = Start::NoAnswer;
-    if (connectAndHandOver(files, &outcome)) return outcome;
+}
 
-    // Nothing answers on the name: what is left there is a dead copy's.
+SingleInstance::Start SingleInstance::listen() {
+    if (name_.isEmpty()) {
+        warn(QStringLiteral("No folder of this user's own for the socket: later starts end"));
+        guard_.writeLine({});
+        return Start::Alone;
+    }
+    // What is left on the name is a dead copy's: the guard says none runs.
     QLocalServer::removeServer(name_);
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(name_)) {
         warn(QStringLiteral("Could not listen on %1: %2").arg(name_, server->errorString()));
+        guard_.writeLine({});
         return Start::Alone;
     }
     connect(server.get(), &QLocalServer::newConnection, this, &SingleInstance::takeConnections);
     server_ = std::move(server);
+    if (!guard_.writeLine(nativeFileName(name_)))
+        warn(QStringLiteral("Could not write %1: later starts end").arg(guard_.path()));
     return Start::Listening;
 }
 
-// False when no copy answers the connection; else the outcome of the hand-over.
-bool SingleInstance::connectAndHandOver(const QStringList& files, Start* outcome) {
+SingleInstance::HandOver SingleInstance::handOver(const QString& name, const QStringList& files) {
     QLocalSocket socket;
-    socket.connectToServer(name_);
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kConnectTimeoutMs)) {
-        // No name, or a name nobody listens on; a copy too busy to take the connection in
-        // time is still there.
+        // No name, or a name nobody listens on (the copy is still starting); a copy too
+        // busy to take the connection in time is still there.
         const QLocalSocket::LocalSocketError error = socket.error();
         if (error == QLocalSocket::ServerNotFoundError ||
             error == QLocalSocket::ConnectionRefusedError)
-            return false;
-        *outcome = Start::NoAnswer;
-        return true;
+            return HandOver::NoListener;
+        return HandOver::NotTaken;
     }
-    *outcome = Start::NoAnswer;
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        warn(QStringLiteral("%1 is not this user's: nothing handed over").arg(name));
+        return HandOver::NotTaken;
+    }
     socket.write(message(files));
     while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(kAnswerTimeoutMs)) return true;
-    if (socket.bytesAvailable() < 1 && !socket.waitForReadyRead(kAnswerTimeoutMs)) return true;
+        if (!socket.waitForBytesWritten(answerTimeoutMs_)) return HandOver::NotTaken;
+    if (socket.bytesAvailable() < 1 && !socket.waitForReadyRead(answerTimeoutMs_))
+        return HandOver::NotTaken;
     char answer = 0;
-    if (socket.getChar(&answer) && answer == kTaken) *outcome = Start::HandedOver;
-    return true;
+    if (!socket.getChar(&answer) || answer != kTaken) return HandOver::NotTaken;
+    // Confirmed: from here the running copy takes them. A start that gave up above never
+    // gets here, and the copy forgets its message.
+    if (!socket.putChar(kTaken) || !socket.flush()) return HandOver::NotTaken;
+    socket.disconnectFromServer();
+    return HandOver::Done;
 }
 
 void SingleInstance::takeConnections() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         // Qt buffers no more than the longest message and one byte: a longer one is dropped.
         socket->setReadBufferSize(kHeaderSize + kMaxPayload + 1);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        QTimer::singleShot(readTimeoutMs_, socket, [socket] { drop(socket); });
-        if (socket->bytesAvailable() > 0) readFrom(socket);
+        auto* peer = new Peer(socket);
+        connect(socket, &QLocalSocket::readyRead, this, [this, peer] { readFrom(peer); });
+        // What came before the end was read first (readyRead).
+        connect(socket, &QLocalSocket::disconnected, this, [peer] {
+            if (peer->step != Peer::Step::Finished) peer->drop();
+            peer->socket->deleteLater();
+        });
+        peer->deadline.setSingleShot(true);
+        connect(&peer->deadline, &QTimer::timeout, this, [peer] {
+            // What the peer sent while this copy was too busy to read still counts.
+            if (peer->socket->state() == QLocalSocket::ConnectedState)
+                peer->socket->waitForReadyRead(0);
+            if (peer->step != Peer::Step::Finished) peer->drop();
+        });
+        peer->deadline.start(readTimeoutMs_);
+        if (socket->bytesAvailable() > 0) readFrom(peer);
     }
 }
 
-void SingleInstance::readFrom(QLocalSocket* socket) {
-    const qint64 have = socket->bytesAvailable();
-    const QByteArray head = socket->peek(kHeaderSize);
-    if (!QByteArray::fromRawData(kMagic, kMagicSize).startsWith(head.left(kMagicSize)))
-        return drop(socket);
-    if (have < kHeaderSize) return;
-    const quint32 length = qFromBigEndian<quint32>(head.constData() + kMagicSize);
-    if (length > kMaxPayload || have > kHeaderSize + qint64(length)) return drop(socket);
-    if (have < kHeaderSize + qint64(length)) return;
-
-    QStringList files;
-    if (!decodeNames(socket->readAll().mid(kHeaderSize), &files)) return drop(socket);
-    socket->putChar(kTaken);
+void SingleInstance::readFrom(Peer* peer) {
+    QLocalSocket* socket = peer->socket;
+    switch (peer->step) {
+    case Peer::Step::Finished:
+        return;
+    case Peer::Step::Confirmation: {
+        const qint64 have = socket->bytesAvailable();
+        if (have < 1) return;
+        char confirmed = 0;
+        if (have > 1 || !socket->getChar(&confirmed) || confirmed != kTaken) return peer->drop();
+        break;
+    }
+    case Peer::Step::Message: {
+        const qint64 have = socket->bytesAvailable();
+        const QByteArray head = socket->peek(kHeaderSize);
+        const bool confirming = mayBegin(kMagic, head);
+        if (!confirming && !mayBegin(kMagicAnsweredOnly, head)) return peer->drop();
+        if (have < kHeaderSize) return;
+        const quint32 length = qFromBigEndian<quint32>(head.constData() + kMagicSize);
+        if (length > kMaxPayload || have > kHeaderSize + qint64(length)) return peer->drop();
+        if (have < kHeaderSize + qint64(length)) return;
+        if (!decodeNames(socket->readAll().mid(kHeaderSize), &peer->files)) return peer->drop();
+        // Answered at once, whatever the program is doing: the files wait in the receiver.
+        socket->putChar(kTaken);
+        socket->flush();
+        if (confirming) {
+            peer->step = Peer::Step::Confirmation;
+            peer->deadline.start(readTimeoutMs_);
+            return;
+        }
+        break;
+    }
+    }
+    peer->step = Peer::Step::Finished;
+    peer->deadline.stop();
     socket->disconnectFromServer();
     // Out of the socket's signal: what the receiver does may run a dialog.
-    QTimer::singleShot(0, this, [this, files] {
+    QTimer::singleShot(0, this, [this, files = peer->files] {
         if (receiver_) receiver_(files);
     });
 }

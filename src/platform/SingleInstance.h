@@ -1,21 +1,28 @@
 #pragma once
-// One running program per key (a data folder): the first start listens on a local socket in
-// the user's runtime folder, owner-only; a later start hands it the files it was given and
-// ends. The socket's name is made from the user's id and the key, so that copies with their
-// own key stay apart.
+// One running program per guard file (one beside each data folder): the start that holds the
+// guard runs, listens on a local socket in a folder only this user can enter, and writes the
+// socket's name into the guard file; a later start finds the guard held, reads the name,
+// hands the running copy the files it was given and ends. Starts that disagree on the
+// runtime folder still meet at the guard.
 //
-// One message per connection: the 8 bytes "dy-open1", the payload's length as a big-endian
+// One message per connection: the 8 bytes "dy-open2", the payload's length as a big-endian
 // 32-bit count (at most kMaxPayload), then the payload: absolute file names as the file
 // system's bytes, each ended by a NUL (none: the running copy is only asked to come
-// forward). The running copy answers the one byte kTaken and closes. Anything else is
-// dropped unanswered: another start, a length over the limit, bytes past the payload, a name
-// that is empty, relative or longer than kMaxName, or a peer whose message is not whole
-// within the read timeout.
+// forward). The running copy answers the one byte kTaken at once, even while a dialog is up;
+// the start confirms with kTaken in its turn, and only then are the files taken. A start that
+// gave up waiting sends no confirmation, so nothing it reported as not handed over opens
+// later. An older start's "dy-open1" message is taken when it is answered (no confirmation).
+// Anything else is dropped unanswered: another start, a length over the limit, bytes past
+// the payload, a name that is empty, relative or longer than kMaxName, or a peer whose
+// message (or confirmation) is not whole within the read timeout. A start hands files only
+// to a listener run by the same user (the peer's credentials).
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+#include "platform/GuardFile.h"
 
 class QLocalServer;
 class QLocalSocket;
@@ -30,24 +37,33 @@ public:
     static constexpr char kTaken = 0x06;
     static constexpr int kConnectTimeoutMs = 1000;
     static constexpr int kAnswerTimeoutMs = 10000;
+    // How long a start waits for the guard's holder to name its socket.
+    static constexpr int kStartingTimeoutMs = 3000;
 
-    // <the user's runtime folder>/<prefix>-<user id>-<hash of the key>.
-    static QString serverName(const QString& prefix, const QString& key);
+    // A folder this user alone can enter: a real folder (no link), ours, with no access for
+    // group or others.
+    static bool isPrivateFolder(const QString& path);
+    // Where sockets go: the runtime folder when it is private, else <temp>/<prefix>-<user id>
+    // (made 0700); empty when neither is private.
+    static QString socketFolder(const QString& prefix);
+    // <socket folder>/<prefix>-<user id>-<hash of the key>; empty without a socket folder.
+    static QString socketName(const QString& prefix, const QString& key);
     // The message that hands over files (relative names are taken from the working folder).
     static QByteArray message(const QStringList& files);
 
-    explicit SingleInstance(QString serverName);
+    // guardFile: the file every start on the key takes; socketName: where this start
+    // listens when it holds the guard (empty: it runs without taking later starts' files).
+    SingleInstance(QString guardFile, QString socketName);
     ~SingleInstance() override;
 
     enum class Start {
-        Listening,  // no copy answered: this one takes the files of later starts
+        Listening,  // holds the guard and listens: takes the files of later starts
         HandedOver, // the running copy took the files
-        NoAnswer,   // a copy is there but did not take them in time
-        Alone,      // neither (no lock, or the name could not be listened on): runs alone
+        NoAnswer,   // a copy holds the guard but did not take them: this start must end
+        Alone,      // runs without taking later starts' files (the guard is held when it
+                    // could be taken; there is no socket, or it cannot be listened on)
     };
-    // Connects to the running copy and hands it the files; when none answers, removes the
-    // name a copy that died left behind and listens. Both under a lock file beside the name,
-    // so that of two starts at the same moment exactly one listens and the other hands over.
+    // Takes the guard and listens, or hands the files to the copy that holds it.
     Start start(const QStringList& files);
 
     // Called from the event loop (never inside the socket's own signal) with the files of
@@ -55,19 +71,28 @@ public:
     void setReceiver(std::function<void(const QStringList&)> receiver) {
         receiver_ = std::move(receiver);
     }
-    // How long a peer has to send its whole message (2000 ms; tests shorten it).
+    // How long a peer has to send its whole message, and its confirmation after the answer
+    // (2000 ms each; tests shorten it).
     void setReadTimeout(int ms) { readTimeoutMs_ = ms; }
+    // How long a start waits for the running copy's answer (kAnswerTimeoutMs; tests shorten it).
+    void setAnswerTimeout(int ms) { answerTimeoutMs_ = ms; }
     const QString& name() const { return name_; }
+    bool holdsGuard() const { return guard_.held(); }
 
 private:
-    bool connectAndHandOver(const QStringList& files, Start* outcome);
+    struct Peer;
+    enum class HandOver { NoListener, Done, NotTaken };
+    Start listen();
+    HandOver handOver(const QString& name, const QStringList& files);
     void takeConnections();
-    void readFrom(QLocalSocket* socket);
+    void readFrom(Peer* peer);
 
+    GuardFile guard_;
     QString name_;
     std::unique_ptr<QLocalServer> server_;
     std::function<void(const QStringList&)> receiver_;
     int readTimeoutMs_ = 2000;
+    int answerTimeoutMs_ = kAnswerTimeoutMs;
 };
 
 } // namespace dy

@@ -7,11 +7,16 @@
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
+#include "platform/EventGuard.h"
 #include "shapes/ObjectKind.h"
 #include "shapes/ShapeEditors.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
+#include <functional>
 
 using namespace dy;
 using dy::testing::ShellTest;
@@ -259,6 +264,65 @@ TEST_F(DocumentOpenTest, AFileThatCannotBeReadLeavesEverythingWithOneMessage) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("earlier.dyx"));
         EXPECT_EQ(w.undos.ubound(), 2); // Undo still reaches the earlier drawing
         EXPECT_EQ(w.undocurrentposition, 2);
+    }
+}
+
+// While the program is busy a desktop document is held, nothing of it read; it opens, after
+// its own offer, as soon as the program is idle again.
+TEST_F(DocumentOpenTest, ADesktopDocumentWaitsWhileTheProgramIsBusy) {
+    const QString path = writeDocument(QStringLiteral("drill.dyx"));
+    using During = std::function<void()>;
+    const struct Case {
+        const char* name;
+        std::function<void(Window1&, const During&)> busy;
+    } cases[] = {
+        {"a modal dialog",
+         [](Window1& w, const During& during) {
+             QDialog dialog(&w);
+             dialog.setModal(true);
+             dialog.show();
+             during();
+             dialog.hide();
+         }},
+        {"a menu",
+         [](Window1& w, const During& during) {
+             QMenu menu(&w);
+             menu.addAction(QStringLiteral("Cut"));
+             menu.popup(w.mapToGlobal(QPoint(20, 20)));
+             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+             during();
+             menu.close();
+         }},
+        {"a press held on the canvas",
+         [](Window1& w, const During& during) {
+             QTest::mousePress(w.Canvas1(), Qt::LeftButton, {}, QPoint(400, 500));
+             ASSERT_TRUE(w.Canvas1()->pressHeld());
+             during();
+             QTest::mouseRelease(w.Canvas1(), Qt::LeftButton, {}, QPoint(400, 500));
+         }},
+        {"a handler at work (its events let through)",
+         [](Window1&, const During& during) { guarded("test", during); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->modalsShown.clear();
+        App app;
+        Window1& w = openMainWindow(app);
+        putEarlierDrawing(w);
+        user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}}); // Don't save
+
+        c.busy(w, [&] {
+            app.Event_OpenDocument(path);
+            QTest::qWait(350); // the held document is tried again meanwhile
+            EXPECT_EQ(app.heldDocuments(), QStringList{path});
+            EXPECT_TRUE(user->modalsShown.isEmpty());
+            EXPECT_EQ(canvas->theDocument, home.filePath(QStringLiteral("earlier.dyx")));
+        });
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->theDocument == path; }, 3000));
+        EXPECT_EQ(user->modalsShown, QStringList{"SaveDoc"});
+        EXPECT_EQ(canvas->objectCount(), 2);
+        EXPECT_TRUE(app.heldDocuments().isEmpty());
     }
 }
 

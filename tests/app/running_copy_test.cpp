@@ -1,5 +1,6 @@
 // One running program per data folder: a second start hands its document to the running
-// copy, which opens it in its main window, and ends without touching the database.
+// copy, which opens it in its main window when it is idle, and ends without touching the
+// database; starts that disagree on the runtime folder meet all the same.
 #include "ShellFixture.h"
 #include "app/App.h"
 #include "app/RunningCopy.h"
@@ -9,10 +10,15 @@
 #include "shapes/ObjectKind.h"
 #include "shapes/ShapeEditors.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <thread>
+#include <unistd.h>
 
 using namespace dy;
 using dy::testing::ShellTest;
@@ -23,10 +29,30 @@ class RunningCopyTest : public ShellTest {
 protected:
     ScopedCanvas canvas;
 
+    QByteArray runtime_ = qgetenv("XDG_RUNTIME_DIR"), temp_ = qgetenv("TMPDIR");
+    QTemporaryDir folders; // runtime and temporary folders of the test's own
+
     void TearDown() override {
         releaseDataFolder();
+        restore("XDG_RUNTIME_DIR", runtime_);
+        restore("TMPDIR", temp_);
         ShellTest::TearDown();
     }
+    static void restore(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    // A folder in the test's own, with the given permissions.
+    QString folder(const QString& name, QFile::Permissions permissions) {
+        const QString path = folders.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        EXPECT_TRUE(QFile::setPermissions(path, permissions));
+        return path;
+    }
+    static constexpr QFile::Permissions kOwnerOnly =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
     QString writeDocument(const QString& name) {
         drawCanvasClass source;
@@ -90,6 +116,110 @@ TEST_F(RunningCopyTest, ADocumentHandedOverDuringTheSplashWaitsForTheMainWindow)
     Window1::instance().show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->theDocument == path; }, 5000));
     EXPECT_EQ(canvas->objectCount(), 2);
+}
+
+// Two starts on one data folder whose runtime folders differ (or one has none): the second
+// hands its document to the first.
+TEST_F(RunningCopyTest, StartsWithDifferentRuntimeFoldersMeetAtTheDataFolder) {
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder(QStringLiteral("run-a"), kOwnerOnly)));
+    qputenv("TMPDIR", QFile::encodeName(folder(QStringLiteral("tmp"), kOwnerOnly)));
+    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
+    App app(AppOptions{-1, {}});
+    app.timer1 = std::make_unique<ReleaseSplashTimer>();
+    Window1::instance().show();
+
+    const struct Case {
+        const char* name;
+        QByteArray runtime; // null: none
+    } cases[] = {
+        {"another runtime folder", QFile::encodeName(folder(QStringLiteral("run-b"), kOwnerOnly))},
+        {"no runtime folder", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeDocument(QString::fromLatin1(c.name) + QStringLiteral(".dyx"));
+        restore("XDG_RUNTIME_DIR", c.runtime);
+        canvas->emptyLists(); // an untitled empty drawing: no offer to answer
+        canvas->theDocument.clear();
+        EXPECT_EQ(startAgain(AppOptions{-1, {path}}), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->theDocument == path; }, 5000));
+    }
+    EXPECT_FALSE(QFileInfo::exists(databasePath()));
+}
+
+// The running copy found no folder of its own for its socket (the runtime folder and its
+// folder in the temporary folder are open to others): it holds the data folder all the
+// same, and a later start ends with status 1, without the database, and nothing opens.
+TEST_F(RunningCopyTest, AStartThatCannotHandOverEndsWithoutTheDatabase) {
+    const QFile::Permissions open = kOwnerOnly | QFile::ReadOther | QFile::ExeOther;
+    const QString temp = folder(QStringLiteral("tmp"), kOwnerOnly);
+    const QString own = folder(QStringLiteral("tmp/drillyard-%1").arg(::geteuid()), open);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder(QStringLiteral("run"), open)));
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
+    App app(AppOptions{-1, {}});
+    app.timer1 = std::make_unique<ReleaseSplashTimer>();
+    Window1::instance().show();
+
+    const QString path = writeDocument(QStringLiteral("drill.dyx"));
+    EXPECT_EQ(startAgain(AppOptions{-1, {path}}), 1);
+    QTest::qWait(200);
+    EXPECT_TRUE(canvas->theDocument.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(databasePath()));
+    EXPECT_TRUE(QDir(own).isEmpty()); // no socket where others may enter
+}
+
+// Drawings handed over while a dialog is up, and while the save offer for an earlier one
+// is asked, are not read until it closes; then they open one by one, in the order handed,
+// each after its own offer.
+TEST_F(RunningCopyTest, HandedOverDrawingsWaitForTheDialogAndOpenInOrder) {
+    const QString first = writeDocument(QStringLiteral("first.dyx"));
+    const QString second = writeDocument(QStringLiteral("second.dyx"));
+    const QString third = writeDocument(QStringLiteral("third.dyx"));
+    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
+    App app(AppOptions{-1, {}});
+    app.timer1 = std::make_unique<ReleaseSplashTimer>();
+    Window1& w = Window1::instance();
+    w.show();
+    const QString earlier = home.filePath(QStringLiteral("earlier.dyx"));
+    canvas->addObject(ObjectKind::ball, 5, 6, 14, 14);
+    canvas->theDocument = earlier;
+    for (int i = 0; i < 3; ++i)
+        user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}}); // Don't save
+
+    QStringList onScreenAtOffer;
+    user->onModal = [&](const QString& name) {
+        if (name != QLatin1String("SaveDoc")) return;
+        onScreenAtOffer << canvas->theDocument;
+        if (onScreenAtOffer.size() > 1) return;
+        // While the first drawing's offer is asked.
+        EXPECT_EQ(startAgain(AppOptions{-1, {third}}), 0);
+        QTest::qWait(300);
+        EXPECT_EQ(app.heldDocuments(), QStringList({second, third}));
+        EXPECT_EQ(canvas->theDocument, earlier);
+    };
+
+    QDialog dialog(&w);
+    dialog.setModal(true);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(startAgain(AppOptions{-1, {first}}), 0);
+        EXPECT_EQ(startAgain(AppOptions{-1, {second}}), 0);
+        QTest::qWait(300);
+        EXPECT_EQ(app.heldDocuments(), QStringList({first, second}));
+        EXPECT_TRUE(user->modalsShown.isEmpty());
+        EXPECT_EQ(canvas->theDocument, earlier);
+        EXPECT_EQ(canvas->objectCount(), 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        dialog.accept();
+    });
+    dialog.exec();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->theDocument == third; }, 5000));
+    user->onModal = nullptr;
+    EXPECT_EQ(onScreenAtOffer, QStringList({earlier, first, second}));
+    EXPECT_EQ(user->modalsShown, QStringList(3, QStringLiteral("SaveDoc")));
+    EXPECT_EQ(canvas->objectCount(), 2);
+    EXPECT_TRUE(app.heldDocuments().isEmpty());
 }
 
 } // namespace

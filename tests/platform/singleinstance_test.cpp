@@ -1,6 +1,9 @@
-// One running program per key: a later start hands its files to the listening one, racing
-// starts end with one listener, a dead copy's name is taken over, and a peer that sends
-// anything but a whole list of absolute names is dropped unanswered.
+// One running program per guard file: a later start hands its files to the holder, racing
+// starts end with one holder, a killed copy's guard and name are taken over, starts with
+// their sockets in different folders meet at the guard, a start that gives up leaves nothing
+// to open, a peer that sends anything but a whole, confirmed list of absolute names is
+// dropped, sockets go only into a folder of this user's own, and files go only to a
+// listener run by this user.
 #include "platform/NativeFileNames.h"
 #include "platform/SingleInstance.h"
 
@@ -8,6 +11,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QtEndian>
@@ -16,9 +20,13 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <latch>
 #include <mutex>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,21 +35,37 @@ using namespace dy;
 
 namespace {
 
-// A unique server name per test, in the runtime folder.
-QString freshName() {
-    static int n = 0;
-    return SingleInstance::serverName(QStringLiteral("dytest"),
-                                      QStringLiteral("%1-%2").arg(::getpid()).arg(++n));
-}
+constexpr int kListening = int(SingleInstance::Start::Listening);
+constexpr int kHandedOver = int(SingleInstance::Start::HandedOver);
+constexpr int kNoAnswer = int(SingleInstance::Start::NoAnswer);
+
+// A guard file and private socket folders in a temporary folder of the test's own.
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0700), 0);
+    }
+    QString guard() const { return dir.filePath(QStringLiteral("guard.lock")); }
+    // A socket name in a folder of its own (two starts with different runtime folders).
+    QString socketIn(const QString& folder) const {
+        QDir(dir.path()).mkdir(folder);
+        return dir.filePath(folder + QStringLiteral("/dytest"));
+    }
+};
 
 // A start on a thread of its own, which keeps running its event loop while it listens.
 class Copy {
 public:
-    Copy(const QString& name, QStringList files, std::latch* ready = nullptr) {
-        thread_.reset(QThread::create([this, name, files, ready] {
-            SingleInstance instance(name);
+    Copy(const QString& guard, const QString& name, QStringList files, std::latch* ready = nullptr,
+         int answerTimeoutMs = SingleInstance::kAnswerTimeoutMs) {
+        thread_.reset(QThread::create([=, this] {
+            SingleInstance instance(guard, name);
+            instance.setAnswerTimeout(answerTimeoutMs);
             instance.setReceiver([this](const QStringList& got) {
-                std::lock_guard guard(mutex_);
+                std::lock_guard lock(mutex_);
                 received_ += got;
             });
             if (ready) ready->arrive_and_wait();
@@ -55,13 +79,13 @@ public:
         thread_->quit();
         thread_->wait();
     }
-    // The start's outcome once it is known (waits up to 5 s); -1 when it never came.
+    // The start's outcome once it is known (waits up to 15 s); -1 when it never came.
     int outcome() {
-        (void)QTest::qWaitFor([this] { return outcome_ >= 0; }, 5000);
+        (void)QTest::qWaitFor([this] { return outcome_ >= 0; }, 15000);
         return outcome_;
     }
     QStringList received() {
-        std::lock_guard guard(mutex_);
+        std::lock_guard lock(mutex_);
         return received_;
     }
 
@@ -72,41 +96,86 @@ private:
     QStringList received_;
 };
 
-constexpr int kListening = int(SingleInstance::Start::Listening);
-constexpr int kHandedOver = int(SingleInstance::Start::HandedOver);
-
-// A local socket left at name by a process killed with SIGKILL while it listened.
-void leaveNameOfKilledProcess(const QString& name) {
-    const QByteArray path = QFile::encodeName(name);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) { // only system calls here: the parent has threads
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-        const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                        ::listen(fd, 5) == 0;
-        const char byte = ok ? 1 : 0;
-        [[maybe_unused]] auto n = ::write(ready[1], &byte, 1);
-        for (;;)
-            ::pause();
+// A child process (only system calls in it: the parent has threads) that takes the guard,
+// writes the socket's name into it and listens there, running as user uid when given.
+// Reports through a pipe once it listens; on request it accepts one connection and
+// reports how many bytes came.
+class ChildCopy {
+public:
+    ChildCopy(const QString& guard, const QString& name, uid_t uid = uid_t(-1)) {
+        const QByteArray guardPath = QFile::encodeName(guard);
+        const QByteArray path = QFile::encodeName(name);
+        const QByteArray line = path + '\n';
+        int ready[2], report[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(report), 0);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int g = ::open(guardPath.constData(), O_RDWR | O_CREAT, 0600);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+            bool ok = g >= 0 && ::flock(g, LOCK_EX | LOCK_NB) == 0 && ::ftruncate(g, 0) == 0 &&
+                      ::write(g, line.constData(), std::size_t(line.size())) == line.size() &&
+                      ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            if (ok && uid != uid_t(-1)) ok = ::setuid(uid) == 0;
+            ok = ok && ::listen(fd, 5) == 0;
+            const char byte = ok ? 1 : 0;
+            [[maybe_unused]] auto n = ::write(ready[1], &byte, 1);
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, 10000) == 1) {
+                const int peer = ::accept(fd, nullptr, nullptr);
+                char bytes[64];
+                char got = 0;
+                pollfd in{peer, POLLIN, 0};
+                while (::poll(&in, 1, 1000) == 1) {
+                    const ssize_t r = ::read(peer, bytes, sizeof bytes);
+                    if (r <= 0) break;
+                    got = char(got + r);
+                }
+                [[maybe_unused]] auto m = ::write(report[1], &got, 1);
+            }
+            for (;;)
+                ::pause();
+        }
+        char byte = 0;
+        EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+        EXPECT_EQ(byte, 1);
+        report_ = report[0];
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::close(report[1]);
     }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ASSERT_EQ(byte, 1);
-    ASSERT_TRUE(QFileInfo::exists(name)); // the name stays behind
+    ~ChildCopy() {
+        kill();
+        ::close(report_);
+    }
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+    // How many bytes the accepted connection brought; -1 when none was accepted.
+    int bytesReceived() {
+        char got = 0;
+        return ::read(report_, &got, 1) == 1 ? int(got) : -1;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int report_ = -1;
+};
+
+QByteArray guardLine(const QString& guard) {
+    QFile f(guard);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(SingleInstance, ALaterStartHandsItsFilesToTheListeningOne) {
-    const QString name = freshName();
-    SingleInstance running(name);
+TEST_F(SingleInstanceTest, ALaterStartHandsItsFilesToTheListeningOne) {
+    const QString name = socketIn(QStringLiteral("a"));
+    SingleInstance running(guard(), name);
     QStringList received;
     int deliveries = 0;
     running.setReceiver([&](const QStringList& files) {
@@ -114,17 +183,19 @@ TEST(SingleInstance, ALaterStartHandsItsFilesToTheListeningOne) {
         ++deliveries;
     });
     ASSERT_EQ(running.start({}), SingleInstance::Start::Listening);
+    EXPECT_TRUE(running.holdsGuard());
+    EXPECT_EQ(guardLine(guard()), QFile::encodeName(name) + '\n');
     EXPECT_EQ(QFileInfo(name).permissions() &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
 
     // Names as the command line gives them: absolute, relative to the working folder, and
-    // bytes that are no UTF-8.
+    // bytes that are no UTF-8. The later start's own socket name is not used.
     const QByteArray latin1 = QByteArray("/tmp/Eckball caf\xe9.dyx");
     const QStringList files{QStringLiteral("/tmp/drills/Corner drill.dyx"),
                             QStringLiteral("relative.dy"), fileNameFromNative(latin1)};
     {
-        Copy later(name, files);
+        Copy later(guard(), socketIn(QStringLiteral("b")), files);
         EXPECT_EQ(later.outcome(), kHandedOver);
         ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 1; }, 5000));
     }
@@ -133,99 +204,222 @@ TEST(SingleInstance, ALaterStartHandsItsFilesToTheListeningOne) {
     EXPECT_EQ(received[1], QDir::current().absoluteFilePath(QStringLiteral("relative.dy")));
     EXPECT_EQ(nativeFileName(received[2]), latin1);
 
-    // A start with no files only asks the running one to come forward.
-    Copy bare(name, {});
+    // A start with no files only asks the running one to come forward; one without a socket
+    // folder of its own hands over all the same.
+    Copy bare(guard(), QString(), {});
     EXPECT_EQ(bare.outcome(), kHandedOver);
     ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries == 2; }, 5000));
     EXPECT_EQ(received.size(), 3);
 }
 
-TEST(SingleInstance, TwoStartsAtOnceEndWithOneListeningAndTheOthersFilesInIt) {
-    for (bool staleName : {false, true}) {
+TEST_F(SingleInstanceTest, TwoStartsAtOnceEndWithOneListeningAndTheOthersFilesInIt) {
+    for (bool killedCopy : {false, true}) {
         for (int round = 0; round < 5; ++round) {
-            SCOPED_TRACE(
-                QStringLiteral("stale %1, round %2").arg(staleName).arg(round).toStdString());
-            const QString name = freshName();
-            if (staleName) leaveNameOfKilledProcess(name);
+            SCOPED_TRACE(QStringLiteral("killed copy %1, round %2")
+                             .arg(killedCopy)
+                             .arg(round)
+                             .toStdString());
+            const QString guardFile =
+                dir.filePath(QStringLiteral("guard-%1-%2").arg(killedCopy).arg(round));
+            const QString first = socketIn(QStringLiteral("f%1%2").arg(killedCopy).arg(round));
+            const QString second = socketIn(QStringLiteral("s%1%2").arg(killedCopy).arg(round));
+            if (killedCopy) ChildCopy(guardFile, first).kill(); // leaves its guard line and name
             std::latch ready(2);
-            Copy first(name, {QStringLiteral("/a/first.dyx")}, &ready);
-            Copy second(name, {QStringLiteral("/a/second.dyx")}, &ready);
-            const int a = first.outcome(), b = second.outcome();
-            ASSERT_EQ(QList<int>({a, b}).count(kListening), 1) << a << " " << b;
-            ASSERT_EQ(QList<int>({a, b}).count(kHandedOver), 1) << a << " " << b;
-            Copy& listener = a == kListening ? first : second;
+            Copy a(guardFile, first, {QStringLiteral("/a/first.dyx")}, &ready);
+            Copy b(guardFile, second, {QStringLiteral("/a/second.dyx")}, &ready);
+            const int x = a.outcome(), y = b.outcome();
+            ASSERT_EQ(QList<int>({x, y}).count(kListening), 1) << x << " " << y;
+            ASSERT_EQ(QList<int>({x, y}).count(kHandedOver), 1) << x << " " << y;
+            Copy& listener = x == kListening ? a : b;
             const QString other =
-                a == kListening ? QStringLiteral("/a/second.dyx") : QStringLiteral("/a/first.dyx");
+                x == kListening ? QStringLiteral("/a/second.dyx") : QStringLiteral("/a/first.dyx");
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return listener.received() == QStringList{other}; }, 5000));
         }
     }
 }
 
-TEST(SingleInstance, AKilledCopysNameDoesNotBlockAStart) {
-    const QString name = freshName();
-    leaveNameOfKilledProcess(name);
-    SingleInstance start(name);
-    QStringList received;
-    start.setReceiver([&](const QStringList& files) { received += files; });
-    ASSERT_EQ(start.start({}), SingleInstance::Start::Listening);
-    Copy later(name, {QStringLiteral("/x.dyx")});
-    EXPECT_EQ(later.outcome(), kHandedOver);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return received == QStringList{"/x.dyx"}; }, 5000));
+// The running copy is too busy to read for a while (its thread does not run its event loop).
+// A start that gives up first reports it and its files never open; one that waits long
+// enough hands them over once.
+TEST_F(SingleInstanceTest, AStartThatGivesUpLeavesNothingToOpenLater) {
+    const struct Case {
+        const char* name;
+        int busyMs;
+        int outcome;
+        QStringList opened;
+    } cases[] = {
+        {"busy past the wait", 2000, kNoAnswer, {}},
+        {"busy within the wait", 100, kHandedOver, {"/d/drill.dyx"}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString guardFile = dir.filePath(QStringLiteral("busy-%1").arg(++round));
+        SingleInstance running(guardFile, socketIn(QStringLiteral("busy%1").arg(round)));
+        QStringList received;
+        running.setReceiver([&](const QStringList& files) { received += files; });
+        ASSERT_EQ(running.start({}), SingleInstance::Start::Listening);
+
+        Copy later(guardFile, QString(), {QStringLiteral("/d/drill.dyx")}, nullptr, 1000);
+        QThread::msleep(c.busyMs);
+        EXPECT_EQ(later.outcome(), c.outcome);
+        QTest::qWait(500);
+        EXPECT_EQ(received, c.opened);
+    }
 }
 
-TEST(SingleInstance, APeerThatSendsAnythingButAWholeListOfNamesIsDropped) {
-    const QString name = freshName();
-    SingleInstance running(name);
+TEST_F(SingleInstanceTest, APeerThatSendsAnythingButAWholeConfirmedListOfNamesIsDropped) {
+    const QString name = socketIn(QStringLiteral("p"));
+    SingleInstance running(guard(), name);
     running.setReadTimeout(300);
     QStringList received;
     running.setReceiver([&](const QStringList& files) { received += files; });
     ASSERT_EQ(running.start({}), SingleInstance::Start::Listening);
 
     const QByteArray good = SingleInstance::message({QStringLiteral("/d/a.dyx")});
+    const QByteArray older = QByteArray("dy-open1") + good.mid(8); // an older start's
     const auto header = [](quint32 length) {
         char bytes[4];
         qToBigEndian(length, bytes);
-        return QByteArray("dy-open1") + QByteArray(bytes, 4);
+        return QByteArray("dy-open2") + QByteArray(bytes, 4);
     };
     const QByteArray tooLong(SingleInstance::kMaxName, 'n');
+    const QByteArray confirm(1, SingleInstance::kTaken);
+    enum Then { Nothing, Confirm, Close, Another, TwoBytes };
     const struct Case {
         const char* name;
         QByteArray bytes;
+        bool answered; // the copy answers the message
+        Then then;     // what the peer does after the answer
+        bool taken;
     } cases[] = {
-        {"another magic", QByteArray("dy-open2") + good.mid(8)},
-        {"not this protocol", QByteArray("GET / HTTP/1.0\r\n\r\n")},
-        {"length over the limit", header(SingleInstance::kMaxPayload + 1) + "/d/a.dyx"},
-        {"bytes past the payload", good + "/d/b.dyx"},
-        {"a relative name", header(6) + QByteArray("a.dyx\0", 6)},
-        {"an empty name", header(10) + QByteArray("/d/a.dyx\0\0", 10)},
-        {"a name without its end", header(8) + "/d/a.dyx"},
-        {"a name over the limit", header(tooLong.size() + 2) + '/' + tooLong + '\0'},
-        {"slow: half a message", good.left(good.size() / 2)},
-        {"slow: header only", good.left(SingleInstance::kHeaderSize)},
+        {"another magic", QByteArray("dy-open9") + good.mid(8), false, Nothing, false},
+        {"not this protocol", QByteArray("GET / HTTP/1.0\r\n\r\n"), false, Nothing, false},
+        {"length over the limit", header(SingleInstance::kMaxPayload + 1) + "/d/a.dyx", false,
+         Nothing, false},
+        {"bytes past the payload", good + "/d/b.dyx", false, Nothing, false},
+        {"a relative name", header(6) + QByteArray("a.dyx\0", 6), false, Nothing, false},
+        {"an empty name", header(10) + QByteArray("/d/a.dyx\0\0", 10), false, Nothing, false},
+        {"a name without its end", header(8) + "/d/a.dyx", false, Nothing, false},
+        {"a name over the limit", header(tooLong.size() + 2) + '/' + tooLong + '\0', false, Nothing,
+         false},
+        {"slow: half a message", good.left(good.size() / 2), false, Nothing, false},
+        {"slow: header only", good.left(SingleInstance::kHeaderSize), false, Nothing, false},
+        {"answered, never confirmed", good, true, Nothing, false},
+        {"answered, gone without confirming", good, true, Close, false},
+        {"answered, confirmed with another byte", good, true, Another, false},
+        {"answered, confirmed and more", good, true, TwoBytes, false},
+        {"answered and confirmed", good, true, Confirm, true},
+        {"an older start's message: taken when answered", older, true, Nothing, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        received.clear();
         QLocalSocket peer;
         peer.connectToServer(name);
         ASSERT_TRUE(peer.waitForConnected(1000));
         peer.write(c.bytes);
-        // Dropped: the running copy closes the connection without an answer.
+        if (c.answered) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return peer.bytesAvailable() > 0; }, 3000));
+            EXPECT_EQ(peer.read(1), confirm);
+            if (c.then == Confirm) peer.write(confirm);
+            if (c.then == Another) peer.write("\x15");
+            if (c.then == TwoBytes) peer.write(confirm + confirm);
+            if (c.then == Close) peer.disconnectFromServer();
+            peer.flush();
+        }
+        // The running copy closes the connection (or the peer did).
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }, 3000));
         EXPECT_EQ(peer.bytesAvailable(), 0);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(received.isEmpty());
+        if (c.taken) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return received == QStringList{"/d/a.dyx"}; }, 3000));
+        } else {
+            QTest::qWait(100);
+            EXPECT_TRUE(received.isEmpty());
+        }
+    }
+}
+
+// Sockets go only into a real folder of this user's own that nobody else may enter.
+TEST_F(SingleInstanceTest, TheSocketGoesOnlyIntoAFolderOfThisUsersOwn) {
+    const auto folder = [&](const char* name, mode_t mode) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(QDir().mkdir(path));
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        return path;
+    };
+    const QString own = folder("own", 0700);
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(own, link));
+    QFile file(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const struct Case {
+        const char* name;
+        QString path;
+        bool isPrivate;
+    } cases[] = {
+        {"ours, 0700", own, true},
+        {"group may enter", folder("group", 0710), false},
+        {"others may enter", folder("others", 0701), false},
+        {"open to all", folder("open", 0777), false},
+        {"a link to ours", link, false},
+        {"a file", file.fileName(), false},
+        {"missing", dir.filePath(QStringLiteral("missing")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SingleInstance::isPrivateFolder(c.path), c.isPrivate);
+    }
+    if (::geteuid() == 0) { // a folder of another user's
+        const QString theirs = folder("theirs", 0700);
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+        EXPECT_FALSE(SingleInstance::isPrivateFolder(theirs));
     }
 
-    // The same names as one whole message are taken.
-    QLocalSocket peer;
-    peer.connectToServer(name);
-    ASSERT_TRUE(peer.waitForConnected(1000));
-    peer.write(good);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.bytesAvailable() > 0; }, 3000));
-    EXPECT_EQ(peer.read(1), QByteArray(1, SingleInstance::kTaken));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return received == QStringList{"/d/a.dyx"}; }, 3000));
+    // The runtime folder when it is private; else a folder of our own in the temporary
+    // folder, made 0700; nothing when that one is not ours alone.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), temp = qgetenv("TMPDIR");
+    const QString tempFolder = folder("tmp", 0777);
+    const QString ownInTemp = tempFolder + QStringLiteral("/dytest-%1").arg(::geteuid());
+    qputenv("TMPDIR", QFile::encodeName(tempFolder));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own));
+    EXPECT_EQ(SingleInstance::socketFolder(QStringLiteral("dytest")), own);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("open"))));
+    EXPECT_EQ(SingleInstance::socketFolder(QStringLiteral("dytest")), ownInTemp);
+    EXPECT_TRUE(SingleInstance::isPrivateFolder(ownInTemp));
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(SingleInstance::socketFolder(QStringLiteral("dytest")), ownInTemp);
+    ASSERT_EQ(::chmod(QFile::encodeName(ownInTemp).constData(), 0755), 0);
+    EXPECT_EQ(SingleInstance::socketFolder(QStringLiteral("dytest")), QString());
+    EXPECT_EQ(SingleInstance::socketName(QStringLiteral("dytest"), QStringLiteral("k")), QString());
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", temp);
+    if (temp.isNull()) qunsetenv("TMPDIR");
+    if (runtime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+
+    // A copy that holds the guard without a socket: a later start ends at once.
+    SingleInstance running(guard(), QString());
+    ASSERT_EQ(running.start({}), SingleInstance::Start::Alone);
+    EXPECT_TRUE(running.holdsGuard());
+    Copy later(guard(), socketIn(QStringLiteral("later")), {QStringLiteral("/d/a.dyx")});
+    EXPECT_EQ(later.outcome(), kNoAnswer);
+}
+
+// The guard names a socket that another user listens on: the start hands it nothing and
+// ends (it must not run on the data either).
+TEST_F(SingleInstanceTest, AListenerOfAnotherUserReceivesNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs a second user (run as root)";
+    const QString theirs = dir.filePath(QStringLiteral("theirs"));
+    ASSERT_TRUE(QDir().mkdir(theirs));
+    const QString name = theirs + QStringLiteral("/dytest");
+    ChildCopy other(guard(), name, 65534);
+
+    SingleInstance start(guard(), socketIn(QStringLiteral("mine")));
+    EXPECT_EQ(start.start({QStringLiteral("/d/secret plan.dyx")}), SingleInstance::Start::NoAnswer);
+    EXPECT_FALSE(start.holdsGuard());
+    EXPECT_EQ(other.bytesReceived(), 0);
 }
 
 } // namespace

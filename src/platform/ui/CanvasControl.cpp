@@ -3,6 +3,7 @@
 #include "platform/EventGuard.h"
 
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -76,6 +77,11 @@ void CanvasControl::paintEvent(QPaintEvent*) {
         p.drawImage(0, 0, backing_);
     });
     painting_ = false;
+}
+
+bool CanvasControl::pressHeld() const {
+    // A press whose release went elsewhere (a dialog opened by a double click) is not held.
+    return pressAccepted_ && QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 void CanvasControl::resizeEvent(QResizeEvent*) {

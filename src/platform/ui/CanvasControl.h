@@ -28,6 +28,9 @@ public:
     // Redraws the whole backing through paintContent.
     void refresh();
 
+    // A press on the control is held: its button is still down and the drag is the control's.
+    bool pressHeld() const;
+
     // The colour the backing is cleared to before paintContent (white by default).
     void setBackColor(Color c) { backColor_ = c; }
 
