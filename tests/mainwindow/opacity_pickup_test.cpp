@@ -83,6 +83,7 @@ TEST_F(OpacityPickUp, APressOnAKindThatPaintsWithoutOpacitiesKeepsTheSliders) {
     for (int kind : kinds) {
         SCOPED_TRACE(kind);
         canvas().emptyLists(kObjectListBit | kGroupListBit);
+        button(7).state = 0; // the square, not the polygon drawn last time
         setSliders(60, 45);
         const shapeClass& figure = add(kind, 100, 100, 0, 0);
 
@@ -118,9 +119,15 @@ TEST_F(OpacityPickUp, APressTakesTheOpacitiesTheKindPaintsWith) {
         canvas().emptyLists(kObjectListBit | kGroupListBit);
         setSliders(60, 45);
         shapeClass& o = add(r.kind, 100, 100, 30.7, 20.2);
-        if (r.kind == ObjectKind::polygon) o.text = QStringLiteral("100,100 140,100 120,130");
-        w->Canvas1()->model().redraw(); // paths place their targets when painted
-        clickOn(o);
+        if (o.parametric) {
+            // A path from (100, 100) to (300, 200); painting places its target.
+            o.x1 = 100, o.y1 = 100, o.x2 = 300, o.y2 = 200;
+            o.c0x = 167, o.c0y = 133, o.c1x = 233, o.c1y = 167;
+            canvas().redraw();
+            clickAt(QPoint(o.cotx, o.coty));
+        } else {
+            clickOn(o);
+        }
         ASSERT_TRUE(o.selected);
         expectSliders(r.border, r.fill);
     }
