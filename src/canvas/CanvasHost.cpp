@@ -3,6 +3,7 @@
 
 #include "platform/Failures.h"
 #include "platform/Numbers.h"
+#include "shapes/ObjectKind.h"
 #include "shapes/shapeClass.h"
 
 namespace dy {
@@ -27,8 +28,8 @@ void PlainCanvasHost::clearPaletteButtons() {
 }
 
 void PlainCanvasHost::pickUpStyle(const shapeClass& o) {
-    borderSlider = toInt32(o.borderop);
-    fillSlider = toInt32(o.fillop);
+    if (paintsBorderOpacity(o.kindCode())) borderSlider = toInt32(o.borderop);
+    if (paintsFillOpacity(o.kindCode())) fillSlider = toInt32(o.fillop);
     fill = o.fillclr;
     border = o.borderclr;
     styleOrigin = o.kindCode();

@@ -91,14 +91,15 @@ public:
     // The drop in progress less this: Module1.dragplayerdeltax, -y for a drag out of the
     // roster list, (0, 0) for text from anywhere else.
     virtual QPoint dragPlayerDelta() const = 0;
-    // The opacity sliders (Slider2 border, Slider3 fill). Setting a value neither repaints
-    // the slider nor raises its event.
+    // The opacity sliders (Slider2 border, Slider3 fill). Setting a value shows it on the
+    // slider and its label; it raises no event, so the selection keeps its opacities.
     virtual int borderOpacityValue() const = 0;
     virtual int fillOpacityValue() const = 0;
     virtual void setBorderOpacityValue(int value) = 0;
     virtual void setFillOpacityValue(int value) = 0;
-    // A pressed object's style into the panels: the sliders (shown, their events raised),
-    // the two wells and the window's fill and border colours.
+    // A pressed object's style into the panels: the two wells, the window's fill and border
+    // colours, and each opacity that the object's kind paints with into its slider and
+    // label (shown, not applied to the selection); the other slider stays as it was.
     virtual void pickUpStyle(const shapeClass& object) = 0;
     // A pressed text box's bold, italic and underline toggles and the text colour, then
     // the colour wells repainted (paintcolors).

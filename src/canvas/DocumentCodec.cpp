@@ -161,6 +161,7 @@ ObjectMaker canvasObjectMaker(const drawCanvasClass& canvas) {
 void installDocument(drawCanvasClass& canvas, DocumentContent&& content) {
     canvas.replaceLists(std::move(content.objects), std::move(content.groups),
                         std::move(content.markerLists));
+    canvas.ensureMarkerList(); // a document without lists (another tool's, an older layout)
     fitPlayersToTheme(canvas); // a document keeps the boxes of the theme it was saved under
     if (content.fieldtype >= 0) canvas.fieldtype = content.fieldtype;
     canvas.endFormationEdit(); // a document on the canvas is no formation in edit

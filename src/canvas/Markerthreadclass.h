@@ -19,4 +19,7 @@ struct Markerthreadclass {
 
 using MarkerListPtr = std::shared_ptr<Markerthreadclass>;
 
+// A list as the panel makes it: grey dots, white numbers, nothing numbered yet.
+MarkerListPtr newMarkerList(const QString& name);
+
 } // namespace dy

@@ -106,6 +106,9 @@ public:
     // Swaps in complete new lists (a document read, an undo step) in one step.
     void replaceLists(SlotList<ShapePtr> objects, SlotList<GroupPtr> groups,
                       SlotList<MarkerListPtr> markers);
+    // A canvas without marker lists gets "Markers 1" and uses it, so the panel's first
+    // badge always numbers a marker. True when the list was made.
+    bool ensureMarkerList();
 
     // Object factory (ObjectFactory.h). addObject appends the object of a kind code with its
     // box, the click points as end points and the kind's defaults; it never reads the keys.

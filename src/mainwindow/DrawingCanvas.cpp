@@ -211,14 +211,15 @@ int DrawingCanvas::borderOpacityValue() const {
 int DrawingCanvas::fillOpacityValue() const {
     return window().Slider3()->value;
 }
+// A tool that sets a slider shows the value it set, so the thumb drags from where it shows.
 void DrawingCanvas::setBorderOpacityValue(int value) {
-    window().Slider2()->value = value;
+    window().showBorderOpacity(value);
 }
 void DrawingCanvas::setFillOpacityValue(int value) {
-    window().Slider3()->value = value;
+    window().showFillOpacity(value);
 }
 
-// The pressed object's opacities into the sliders (their handlers run at once), its
+// The pressed object's opacities (those its kind paints with) into the sliders, its
 // colours into the wells and the window's current colours.
 void DrawingCanvas::pickUpStyle(const shapeClass& o) {
     Window1& w = window();

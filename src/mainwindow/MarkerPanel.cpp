@@ -21,17 +21,6 @@
 namespace dy {
 namespace {
 
-const Color kDefaultDot(120, 120, 120);
-const Color kDefaultNumber(255, 255, 255);
-
-MarkerListPtr newMarkerList(const QString& name) {
-    auto list = std::make_shared<Markerthreadclass>();
-    list->dotcolor = kDefaultDot;
-    list->textcolor = kDefaultNumber;
-    list->givenname = name;
-    return list;
-}
-
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -84,11 +73,7 @@ void Window1::installMarkerPanelHandlers() {
 
 void Window1::Canvas34_Open() {
     Canvas34()->paintfrom = 1;
-    drawCanvasClass& canvas = Canvas1()->model();
-    if (canvas.markerlist.ubound() == 0) {
-        canvas.markerlist.append(newMarkerList(QStringLiteral("Markers 1")));
-        canvas.currentmarkerlist = 1;
-    }
+    Canvas1()->model().ensureMarkerList();
 }
 
 bool Window1::Canvas34_MouseDown(int x, int y) {

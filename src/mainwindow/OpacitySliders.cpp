@@ -3,6 +3,7 @@
 #include "mainwindow/StylePasses.h"
 #include "mainwindow/Window1.h"
 #include "platform/Numbers.h"
+#include "shapes/ObjectKind.h"
 
 namespace dy {
 
@@ -60,11 +61,21 @@ void Window1::Slider3_valuechanged(SliderCanvasClass*) {
 }
 
 void Window1::showOpacities(const shapeClass& o) {
-    Slider2()->value = toInt32(o.borderop);
-    Slider3()->value = toInt32(o.fillop);
-    for (SliderCanvasClass* s : {Slider2(), Slider3()})
-        s->candraw();
-    showOpacityLabels();
+    // Only what the kind paints with: a figure's stored 0 would make the next box invisible.
+    if (paintsBorderOpacity(o.kindCode())) showBorderOpacity(toInt32(o.borderop));
+    if (paintsFillOpacity(o.kindCode())) showFillOpacity(toInt32(o.fillop));
+}
+
+void Window1::showBorderOpacity(int value) {
+    Slider2()->value = value;
+    Slider2()->candraw();
+    StaticText18()->setText(QStringLiteral("Border Opacity %1%").arg(value));
+}
+
+void Window1::showFillOpacity(int value) {
+    Slider3()->value = value;
+    Slider3()->candraw();
+    StaticText19()->setText(QStringLiteral("Fill Opacity %1%").arg(value));
 }
 
 void Window1::showOpacityLabels() {

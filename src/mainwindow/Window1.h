@@ -296,8 +296,12 @@ public:
     void Slider3_valuechanged(SliderCanvasClass* slider);
     // Both opacity labels show their sliders' values.
     void showOpacityLabels();
-    // The sliders and their labels show o's opacities; nothing is applied.
+    // The sliders and their labels show those of o's opacities that its kind paints with;
+    // the other slider keeps its value and label. Nothing is applied.
     void showOpacities(const shapeClass& o);
+    // One slider takes a value, repaints its thumb and shows it in its label; no event.
+    void showBorderOpacity(int value);
+    void showFillOpacity(int value);
     void PopupMenu1_Open(PopupMenu* popup);
     void PopupMenu1_Change(PopupMenu* popup);
     // Puts the size popup back from "Custom..." on the size chosen before (the custom size

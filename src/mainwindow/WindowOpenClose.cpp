@@ -62,15 +62,7 @@ void Window1::startup() {
     propagateroster();
     propagateteams();
 
-    if (canvas.markerlist.ubound() == 0) {
-        auto first = std::make_shared<Markerthreadclass>();
-        first->givenname = QStringLiteral("Markers 1");
-        first->dotcolor = Color(0x787878u);
-        first->textcolor = Color(0xFFFFFFu);
-        first->count = 0;
-        canvas.markerlist.append(first);
-        canvas.currentmarkerlist = 1;
-    }
+    canvas.ensureMarkerList();
 
     colorcanvas1()->wellcolor = fillcolor;
     Colorcanvas2()->wellcolor = bordercolor;

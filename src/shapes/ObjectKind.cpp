@@ -5,32 +5,36 @@ namespace {
 
 constexpr unsigned P = kDefaultsPath, B = kDefaultsBox, F = kDefaultsFigure,
                    W = kDefaultsWindowFill;
+constexpr unsigned NO = 0, BO = kPaintsBorderOpacity, FO = kPaintsFillOpacity;
 
-// Indexed by code.
+// Indexed by code. The opacity column follows the kinds' paint code: boxes and polygons
+// stroke and fill with theirs, the circle-dotted arrow's ring takes the border opacity, and
+// the other paths take the fill opacity for their strokes, dots, bars, heads and footprint
+// shades. Lines, straight arrows, text boxes and figures paint at full strength.
 constexpr KindInfo kKinds[] = {
-    {ObjectKind::circle, "circleClass", B, false},
-    {ObjectKind::rect, "rectClass", B, false},
-    {ObjectKind::straightArrow, "straightarrowClass", W, false},
-    {ObjectKind::polygon, "polygonClass", kDefaultsNone, false},
-    {ObjectKind::defender, "defendClass", F, true},
-    {ObjectKind::text, "textClass", B | F, true},
-    {ObjectKind::dotArrow, "DOTarrowclass", P, false},
-    {ObjectKind::attacker, "Attackclass", F, true},
-    {ObjectKind::ball, "ballclass", F, true},
-    {ObjectKind::line, "lineclass", B, false},
-    {ObjectKind::circleArrow, "CIRCLEarrowclass", P, false},
-    {ObjectKind::footprint, "footprintclass", P, false},
-    {ObjectKind::goalie, "Goalieclass", F, true},
-    {ObjectKind::cone, "Coneclass", F, true},
-    {ObjectKind::flag, "Flagclass", F, true},
-    {ObjectKind::rectArrow, "rectarrowclass", P, false},
-    {ObjectKind::curvedArrow, "curvedarrowclass", P, false},
-    {ObjectKind::marker, "Markerclass", F, true},
-    {ObjectKind::curvedLine, "CurvedLineClass", P, false},
-    {ObjectKind::neutral, "neutralClass", F | W, true},
-    {ObjectKind::shot, "shotClass", P, false},
-    {ObjectKind::dribble, "dribbleClass", P, false},
-    {ObjectKind::pressureLine, "PressureLineClass", P, false},
+    {ObjectKind::circle, "circleClass", B, false, BO | FO},
+    {ObjectKind::rect, "rectClass", B, false, BO | FO},
+    {ObjectKind::straightArrow, "straightarrowClass", W, false, NO},
+    {ObjectKind::polygon, "polygonClass", kDefaultsNone, false, BO | FO},
+    {ObjectKind::defender, "defendClass", F, true, NO},
+    {ObjectKind::text, "textClass", B | F, true, NO},
+    {ObjectKind::dotArrow, "DOTarrowclass", P, false, FO},
+    {ObjectKind::attacker, "Attackclass", F, true, NO},
+    {ObjectKind::ball, "ballclass", F, true, NO},
+    {ObjectKind::line, "lineclass", B, false, NO},
+    {ObjectKind::circleArrow, "CIRCLEarrowclass", P, false, BO | FO},
+    {ObjectKind::footprint, "footprintclass", P, false, FO},
+    {ObjectKind::goalie, "Goalieclass", F, true, NO},
+    {ObjectKind::cone, "Coneclass", F, true, NO},
+    {ObjectKind::flag, "Flagclass", F, true, NO},
+    {ObjectKind::rectArrow, "rectarrowclass", P, false, FO},
+    {ObjectKind::curvedArrow, "curvedarrowclass", P, false, FO},
+    {ObjectKind::marker, "Markerclass", F, true, NO},
+    {ObjectKind::curvedLine, "CurvedLineClass", P, false, FO},
+    {ObjectKind::neutral, "neutralClass", F | W, true, NO},
+    {ObjectKind::shot, "shotClass", P, false, FO},
+    {ObjectKind::dribble, "dribbleClass", P, false, FO},
+    {ObjectKind::pressureLine, "PressureLineClass", P, false, FO},
 };
 static_assert(sizeof(kKinds) / sizeof(kKinds[0]) == ObjectKind::last + 1);
 
@@ -48,6 +52,16 @@ bool isKnownKind(std::int32_t code) noexcept {
 bool isPathKind(std::int32_t code) noexcept {
     const KindInfo* k = kindInfo(code);
     return k && (k->defaults & kDefaultsPath);
+}
+
+bool paintsBorderOpacity(std::int32_t code) noexcept {
+    const KindInfo* k = kindInfo(code);
+    return k && (k->opacities & kPaintsBorderOpacity);
+}
+
+bool paintsFillOpacity(std::int32_t code) noexcept {
+    const KindInfo* k = kindInfo(code);
+    return k && (k->opacities & kPaintsFillOpacity);
 }
 
 bool isWholeBoxKind(std::int32_t code) noexcept {

@@ -45,11 +45,18 @@ enum KindDefaults : unsigned {
     kDefaultsWindowFill = 1u << 3, // fill colour from the main window
 };
 
+// Which of an object's opacities its painting uses, as bit flags.
+enum KindOpacities : unsigned {
+    kPaintsBorderOpacity = 1u << 0, // borderop
+    kPaintsFillOpacity = 1u << 1,   // fillop
+};
+
 struct KindInfo {
     std::int32_t code;
     const char* className;
     unsigned defaults;   // KindDefaults
     bool wholeBoxTarget; // hit anywhere in its box (figures and text boxes)
+    unsigned opacities;  // KindOpacities
 };
 
 // The row for a code 0..22, or null for any other code.
@@ -58,5 +65,8 @@ const KindInfo* kindInfo(std::int32_t code) noexcept;
 bool isKnownKind(std::int32_t code) noexcept;
 bool isPathKind(std::int32_t code) noexcept;
 bool isWholeBoxKind(std::int32_t code) noexcept;
+// Whether objects of the kind paint with their border / fill opacity (false for other codes).
+bool paintsBorderOpacity(std::int32_t code) noexcept;
+bool paintsFillOpacity(std::int32_t code) noexcept;
 
 } // namespace dy

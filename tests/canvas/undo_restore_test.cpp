@@ -53,7 +53,9 @@ TEST_F(RestoreTest, AnEmptySnapshotEmptiesTheDrawingAndKeepsWhatItDoesNotName) {
     ASSERT_TRUE(canvas->loadUndo(empty));
     EXPECT_EQ(canvas->objectCount(), 0);
     EXPECT_EQ(canvas->grouplist.ubound(), 0);
-    EXPECT_EQ(canvas->markerlist.ubound(), 0);
+    ASSERT_EQ(canvas->markerlist.ubound(), 1); // never without a list: "Markers 1" in use
+    EXPECT_EQ(canvas->markerlist[1]->givenname, QStringLiteral("Markers 1"));
+    EXPECT_EQ(canvas->currentmarkerlist, 1);
     EXPECT_EQ(canvas->fieldtype, 4);
     EXPECT_EQ(canvas->fieldscheme, 1);
     EXPECT_FALSE(canvas->inedit);

@@ -1,4 +1,5 @@
 // The marker panel of the main window: its lists, painting, drops and double-click edits.
+#include "app/DocumentHooks.h"
 #include "app/Module1.h"
 #include "canvas/DocumentCodec.h"
 #include "canvas/MarkerCount.h"
@@ -14,6 +15,8 @@
 
 #include "support/WindowFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace dy;
@@ -220,5 +223,57 @@ TEST_F(MarkerPanelTest, RecolouringABigListBackAndForthRepaintsEveryBadge) {
             const int x = 20 + (i % 20) * 25, y = 20 + (i / 20) * 25;
             ASSERT_EQ(QColor(shown.pixel(x + 8, y + 2)), c.toQColor()) << i;
         }
+    }
+}
+
+// A document may hold no marker list (another tool's, an older layout). Read in, the canvas
+// gets "Markers 1" as at start-up, the panel shows that list alone, and its badge numbers.
+TEST_F(MarkerPanelTest, ADrawingWithoutMarkerListsGetsMarkersOne) {
+    addLists(2);
+    w->dropMarker(1);
+    w->dropMarker(2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NoLists.dyx"));
+    {
+        drawCanvasClass source; // no marker list
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(doc::documentBytes(source));
+    }
+    ASSERT_TRUE(documentHooks().readDocument(path));
+    ASSERT_EQ(canvas().markerlist.ubound(), 1);
+    EXPECT_EQ(list(1).givenname, QString("Markers 1"));
+    EXPECT_EQ(list(1).count, 0);
+    EXPECT_EQ(list(1).dotcolor, Color(0x787878));
+    EXPECT_EQ(canvas().currentmarkerlist, 1);
+    EXPECT_FALSE(saveOfferDue()); // read and left alone: nothing to save
+
+    w->Timer3_Action(); // the panel's refresh
+    const QImage shown = w->Canvas34()->image();
+    EXPECT_EQ(QColor(shown.pixel(122, 10)), QColor(255, 255, 255)); // list 1's number swatch
+    EXPECT_EQ(QColor(shown.pixel(90, 22)), QColor(255, 255, 255));  // no second row
+    EXPECT_EQ(QColor(shown.pixel(97, 30)), QColor(255, 255, 255));
+    EXPECT_EQ(shown, (w->Canvas34()->candraw(), w->Canvas34()->image()));
+
+    EXPECT_TRUE(w->Canvas34_MouseDown(10, 10)); // the first badge
+    ASSERT_EQ(canvas().objectCount(), 1);
+    EXPECT_EQ(last().kindCode(), 17);
+    EXPECT_EQ(last().text, QString("1"));
+    EXPECT_EQ(last().markerlistname, QString("Markers 1"));
+    EXPECT_EQ(list(1).count, 1);
+
+    // New and Close (of an untitled, empty drawing) never leave the canvas without a list.
+    canvas().emptyLists(kObjectListBit);
+    canvas().theDocument.clear();
+    for (const char* command : {"New", "Close"}) {
+        SCOPED_TRACE(command);
+        canvas().markerlist.clear();
+        if (QByteArray(command) == "New")
+            documentHooks().startNewDrawing();
+        else
+            w->_FileClose_Action();
+        ASSERT_EQ(canvas().markerlist.ubound(), 1);
+        EXPECT_EQ(list(1).givenname, QString("Markers 1"));
+        EXPECT_EQ(canvas().currentmarkerlist, 1);
     }
 }

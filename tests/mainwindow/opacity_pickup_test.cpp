@@ -1,0 +1,188 @@
+// What a press, Undo and Redo take into the opacity sliders: only the opacities that the
+// pressed kind paints with, so a square or polygon made next shows, and a slider set by a
+// tool shows the value it holds.
+#include "DocumentFixture.h"
+#include "app/MenuTable.h"
+#include "controls/ControlCanvas.h"
+#include "platform/MenuModel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+using namespace dy;
+using dy::test::DocumentFixture;
+
+namespace {
+
+class OpacityPickUp : public DocumentFixture {
+protected:
+    void tick() { w->UndoTimer1()->fire(); }
+    void choose(const char* item) { Menu::instance().choose(QString::fromLatin1(item)); }
+    shapeClass& last() { return *canvas().objectList[canvas().objectCount()]; }
+    shapeClass& add(int kind, int left, int top, double borderop, double fillop) {
+        canvas().addObject(kind, left, top, 40, 30);
+        shapeClass& o = last();
+        o.borderop = borderop;
+        o.fillop = fillop;
+        return o;
+    }
+    void mouse(QEvent::Type type, QPoint p) {
+        const bool press = type == QEvent::MouseButtonPress;
+        QMouseEvent e(type, QPointF(p), QPointF(w->Canvas1()->mapToGlobal(p)), Qt::LeftButton,
+                      press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->Canvas1(), &e);
+    }
+    void clickAt(QPoint p) {
+        mouse(QEvent::MouseButtonPress, p);
+        mouse(QEvent::MouseButtonRelease, p);
+        input->now += 100; // never a double click
+    }
+    void clickOn(const shapeClass& o) {
+        clickAt(QPoint(o.left + o.width / 2, o.top + o.height / 2));
+    }
+    CustomControlClass& button(int i) {
+        return *w->DrawingElementCanvas()->customcontrols.at(size_t(i));
+    }
+    // A plain click on palette button i.
+    void paletteClick(int i) {
+        const CustomControlClass& b = button(i);
+        ControlCanvas* palette = w->DrawingElementCanvas();
+        if (palette->pressAt(b.left + 16, b.top + 16)) palette->releaseAt(b.left + 16, b.top + 16);
+    }
+    // A tool armed in the palette (button, state), then canvas clicks at the points.
+    void drawWithTool(int buttonIndex, int state, std::initializer_list<QPoint> clicks) {
+        button(buttonIndex).state = state;
+        w->tryingtodraw = true;
+        for (QPoint p : clicks)
+            clickAt(p);
+    }
+    void drawPolygon() { drawWithTool(7, 8, {{400, 400}, {480, 400}, {440, 470}, {402, 402}}); }
+    // The sliders and their labels as the coach left them.
+    void setSliders(int border, int fill) {
+        w->showBorderOpacity(border);
+        w->showFillOpacity(fill);
+    }
+    void expectSliders(int border, int fill) {
+        EXPECT_EQ(w->Slider2()->value, border);
+        EXPECT_EQ(w->Slider3()->value, fill);
+        EXPECT_EQ(w->StaticText18()->text(), QStringLiteral("Border Opacity %1%").arg(border));
+        EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill Opacity %1%").arg(fill));
+    }
+    static std::pair<double, double> opacities(const shapeClass& o) {
+        return {o.borderop, o.fillop};
+    }
+};
+
+// Figures and text boxes are stored with opacity 0 (files of every age hold them so) and
+// paint at full strength: a press on one leaves the sliders for what is made next.
+TEST_F(OpacityPickUp, APressOnAKindThatPaintsWithoutOpacitiesKeepsTheSliders) {
+    const int kinds[] = {ObjectKind::attacker, ObjectKind::defender,     ObjectKind::neutral,
+                         ObjectKind::goalie,   ObjectKind::ball,         ObjectKind::cone,
+                         ObjectKind::flag,     ObjectKind::marker,       ObjectKind::text,
+                         ObjectKind::line,     ObjectKind::straightArrow};
+    for (int kind : kinds) {
+        SCOPED_TRACE(kind);
+        canvas().emptyLists(kObjectListBit | kGroupListBit);
+        button(7).state = 0; // the square, not the polygon drawn last time
+        setSliders(60, 45);
+        const shapeClass& figure = add(kind, 100, 100, 0, 0);
+
+        clickOn(figure);
+        ASSERT_TRUE(figure.selected);
+        expectSliders(60, 45);
+        paletteClick(7); // the square
+        ASSERT_EQ(last().kindCode(), ObjectKind::rect);
+        EXPECT_EQ(opacities(last()), std::pair(60.0, 45.0));
+
+        clickOn(figure);
+        drawPolygon();
+        ASSERT_EQ(last().kindCode(), ObjectKind::polygon);
+        EXPECT_EQ(opacities(last()), std::pair(60.0, 45.0));
+        expectSliders(60, 45);
+        EXPECT_EQ(opacities(figure), std::pair(0.0, 0.0)); // the file keeps what it held
+    }
+}
+
+// A kind picks up the opacities its painting uses and leaves the other slider alone.
+TEST_F(OpacityPickUp, APressTakesTheOpacitiesTheKindPaintsWith) {
+    struct Row {
+        int kind;
+        int border, fill; // the sliders after the press, from 60 / 45
+    } rows[] = {
+        {ObjectKind::rect, 30, 20},        {ObjectKind::circle, 30, 20},
+        {ObjectKind::polygon, 30, 20},     {ObjectKind::circleArrow, 30, 20},
+        {ObjectKind::curvedArrow, 60, 20}, {ObjectKind::dotArrow, 60, 20},
+        {ObjectKind::footprint, 60, 20},   {ObjectKind::pressureLine, 60, 20},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        canvas().emptyLists(kObjectListBit | kGroupListBit);
+        setSliders(60, 45);
+        shapeClass& o = add(r.kind, 100, 100, 30.7, 20.2);
+        if (o.parametric) {
+            // A path from (100, 100) to (300, 200); painting places its target.
+            o.x1 = 100, o.y1 = 100, o.x2 = 300, o.y2 = 200;
+            o.c0x = 167, o.c0y = 133, o.c1x = 233, o.c1y = 167;
+            canvas().redraw();
+            clickAt(QPoint(o.cotx, o.coty));
+        } else {
+            clickOn(o);
+        }
+        ASSERT_TRUE(o.selected);
+        expectSliders(r.border, r.fill);
+    }
+}
+
+// A swatch dropped on the fill well gives the selection the fill slider's opacity: after a
+// press on a player it is still the coach's, not the player's stored 0.
+TEST_F(OpacityPickUp, ASwatchDropAfterAPressOnAPlayerKeepsTheRectangleVisible) {
+    setSliders(60, 45);
+    shapeClass& box = add(ObjectKind::rect, 300, 300, 80, 50);
+    const shapeClass& player = add(ObjectKind::attacker, 100, 100, 0, 0);
+    clickOn(player);
+    box.selected = true;
+    Module1().dragswatch = Color(200, 30, 30);
+    w->colorcanvas1()->readyfordrop = true;
+    w->dropswatch();
+    w->cleardrops();
+    EXPECT_EQ(box.fillclr, Color(200, 30, 30));
+    EXPECT_EQ(box.fillop, 45.0);
+}
+
+TEST_F(OpacityPickUp, UndoAndRedoToASelectedFigureKeepTheSliders) {
+    canvas().addObject(ObjectKind::attacker, 100, 100, 10, 24); // stored 0 / 0
+    canvas().objectList[1]->selected = true;
+    tick();
+    canvas().addObject(ObjectKind::cone, 300, 300, 12, 12);
+    tick();
+    canvas().objectList[1]->selected = false;
+    canvas().objectList[2]->left = 320;
+    w->havedragged = true;
+    tick();
+    setSliders(60, 45);
+
+    for (const char* step : {"EditUndo", "EditUndo", "EditRedo"}) {
+        SCOPED_TRACE(step);
+        choose(step);
+        ASSERT_TRUE(canvas().objectList[1]->selected); // the restored selection: the player
+        expectSliders(60, 45);
+    }
+    paletteClick(7);
+    EXPECT_EQ(opacities(last()), std::pair(60.0, 45.0));
+}
+
+// A tool that sets a slider (a curved arrow sets the fill slider to its own 100) shows it:
+// the thumb on screen is the one that drags, and the label says the same.
+TEST_F(OpacityPickUp, ASliderSetByAToolShowsItsValue) {
+    setSliders(60, 0);
+    SliderCanvasClass& fill = *w->Slider3();
+    drawWithTool(2, 2, {{100, 100}, {300, 200}});
+    ASSERT_EQ(last().kindCode(), ObjectKind::curvedArrow);
+    EXPECT_EQ(fill.value, 100);
+    const QImage shown = fill.mpic->image();
+    fill.candraw();
+    EXPECT_EQ(shown, fill.mpic->image());
+    expectSliders(60, 100);
+}
+
+} // namespace
