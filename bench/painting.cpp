@@ -8,6 +8,7 @@
 #include "canvas/drawCanvasClass.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/ShapeStamps.h"
 
 #include "shapes/ObjectKind.h"
 #include "shapes/shapeClass.h"
@@ -15,6 +16,7 @@
 #include "support/DocumentDrawing.h"
 #include "support/RepaintDrawing.h"
 #include <QGuiApplication>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -236,6 +238,102 @@ void BM_PitchAtPrintScale(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PitchAtPrintScale)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Long curves kept as images: duplicates, and more curves than the images' budget holds.
+
+// n curved arrows, curved lines and pressure lines in turn, from ends near +-9,000 about
+// the canvas's middle, each crossing the canvas slantwise a little apart from the others.
+void addLongCurves(drawCanvasClass& canvas, int n) {
+    const int kinds[] = {ObjectKind::curvedArrow, ObjectKind::curvedLine, ObjectKind::pressureLine};
+    const int cx = kCanvasWidth / 2, cy = kCanvasHeight / 2;
+    for (int i = 0; i < n; ++i) {
+        bench::addSpreadObject(canvas, 0, kinds[i % 3], 10, 10);
+        shapeClass& o = *canvas.objectList[canvas.objectList.ubound()];
+        const int a = (i * 131) % 601 - 300, b = (i * 173) % 601 - 300;
+        o.x1 = cx - 9000 + a, o.y1 = cy - 9000, o.x2 = cx + 9000, o.y2 = cy + 9000 - b;
+        o.c0x = cx - 3000, o.c0y = cy - 3000 + a, o.c1x = cx + 3000 - b, o.c1y = cy + 3000;
+    }
+}
+
+// What the long-curve cases paint.
+enum LongCurves {
+    kDuplicatedCurves, // 300 long curves, then Select All, Duplicate and a click aside
+    kReopenedCurves,   // the same 600 curves saved and opened
+    kManyCurves,       // 3,000 long curves
+};
+
+// The drawing opened: built, written to document bytes and read back; the duplicates of
+// kDuplicatedCurves are made after opening, as the user makes them.
+bool openLongCurves(drawCanvasClass& canvas, Picture& surface, LongCurves which) {
+    PlainCanvasHost& host = canvas.plainHost();
+    host.opened = true;
+    host.visible = true;
+    host.surface = &surface.graphics();
+    canvas.fieldtype = kFullField;
+    canvas.fieldscheme = kSchemeStriped;
+    const auto duplicateAll = [&] {
+        canvas.editSelectAll();
+        canvas.duplicateselection();
+        canvas.DeselectAll();
+    };
+    addLongCurves(canvas, which == kManyCurves ? 3000 : 300);
+    if (which == kReopenedCurves) duplicateAll();
+    auto content = doc::parseDocument(doc::documentBytes(canvas), doc::canvasObjectMaker(canvas));
+    if (!content) return false;
+    doc::installDocument(canvas, std::move(*content));
+    if (which == kDuplicatedCurves) {
+        canvas.redraw();
+        duplicateAll();
+    }
+    return true;
+}
+
+// Repainted as holding and letting go of Shift does, after the first paint and the one
+// that makes the kept images.
+void BM_LongCurvesRepaint(benchmark::State& state) {
+    ScopedCanvas canvas;
+    Picture surface(kCanvasWidth, kCanvasHeight);
+    if (!openLongCurves(*canvas, surface, LongCurves(state.range(0))))
+        state.SkipWithError("document refused");
+    canvas->redraw();
+    canvas->redraw();
+    int& keys = canvas->plainHost().keysStatus;
+    for (auto _ : state) {
+        keys = keys ? 0 : 1;
+        canvas->redraw();
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(BM_LongCurvesRepaint)
+    ->Arg(kDuplicatedCurves)
+    ->Arg(kReopenedCurves)
+    ->Unit(benchmark::kMicrosecond);
+
+// The first paint of the 3,000 long curves (opening them), with the kept images (second
+// argument 1) and with none kept (0).
+void BM_LongCurvesFirstPaint(benchmark::State& state) {
+    const std::size_t budget = setImprintBudget(0);
+    setImprintBudget(state.range(1) ? budget : 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto canvas = std::make_unique<ScopedCanvas>();
+        Picture surface(kCanvasWidth, kCanvasHeight);
+        if (!openLongCurves(**canvas, surface, LongCurves(state.range(0))))
+            state.SkipWithError("document refused");
+        state.ResumeTiming();
+        (*canvas)->redraw();
+        benchmark::DoNotOptimize(surface.image().constBits());
+        state.PauseTiming();
+        canvas.reset();
+        state.ResumeTiming();
+    }
+    setImprintBudget(budget);
+}
+BENCHMARK(BM_LongCurvesFirstPaint)
+    ->Args({kManyCurves, 1})
+    ->Args({kManyCurves, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -23,10 +23,13 @@ namespace {
 constexpr double kMaxRadius = 24;                   // device pixels; bigger shapes fill in place
 constexpr std::size_t kMaxBytes = 16 * 1024 * 1024; // stamps kept before the cache starts over
 constexpr std::size_t kMaxLooks = 20000;            // looks remembered before it starts over
-constexpr std::size_t kMaxImprintBytes = 64 * 1024 * 1024; // all imprints kept together
-constexpr int kBandRows = 32;                              // rows of one band of an imprint
+constexpr int kBandRows = 32;                       // rows of one band of an imprint
 
-std::atomic<std::size_t> imprintBytes{0};
+std::atomic<std::size_t> imprintBytes{0};                 // held by all imprints
+std::atomic<std::size_t> imprintBudget{64 * 1024 * 1024}; // what they may hold
+// What they held when one did not fit: none is made again until some are let go.
+constexpr std::size_t kNoRefusal = std::size_t(-1);
+std::atomic<std::size_t> imprintRefusedAt{kNoRefusal};
 
 struct StampKey {
     const std::type_info* type = nullptr;
@@ -212,6 +215,11 @@ bool drawStamped(QPainter& p, const Object2D& shape, double x, double y) {
     return true;
 }
 
+std::size_t setImprintBudget(std::size_t bytes) {
+    imprintRefusedAt = kNoRefusal;
+    return imprintBudget.exchange(bytes);
+}
+
 ShapeImprint::~ShapeImprint() {
     release();
 }
@@ -223,7 +231,8 @@ void ShapeImprint::release() {
 }
 
 bool ShapeImprint::draw(QPainter& p, const Object2D& shape, double x, double y) {
-    if (shape.stampLayers() <= 0 || !copiesAllowed(p) || !p.device()) return false;
+    if (imprintBudget == 0 || shape.stampLayers() <= 0 || !copiesAllowed(p) || !p.device())
+        return false;
     const QTransform& world = p.transform();
     const int w = p.device()->width(), h = p.device()->height();
     // The transform paintObject sets, on a device image of the same size.
@@ -232,44 +241,63 @@ bool ShapeImprint::draw(QPainter& p, const Object2D& shape, double x, double y) 
         double(typeid(shape).hash_code()), tx, ty, world.dx(), world.dy(), double(w), double(h)};
     if (!lookValues(p, shape, 0, 0, key) || w <= 0 || h <= 0) return false;
     if (key != key_) {
+        // A look first seen is painted in place (a first paint costs what painting in place
+        // does, and a place a drag only passes costs no image); seen again, it is made.
         release();
         key_ = std::move(key);
-        refused_ = true; // until the bands are made and fit the budget
-        QImage local;
-        QImage& img = w * std::int64_t(h) <= kKeptScratchPixels ? deviceScratch(w, h) : local;
-        if (img.width() != w || img.height() != h)
-            img = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-        if (img.isNull()) return false;
-        std::vector<Band> bands;
-        std::size_t size = 0;
-        for (int layer = 0; layer < shape.stampLayers(); ++layer) {
-            img.fill(0);
-            {
-                QPainter q(&img);
-                q.setRenderHints(p.renderHints(), true);
-                q.translate(tx, ty);
-                q.rotate(shape.rotation * 180.0 / std::numbers::pi);
-                q.scale(shape.scale, shape.scale);
-                shape.paintLayer(q, layer);
-            }
-            for (int top = 0; top < h; top += kBandRows) {
-                const QRect rows(0, top, w, std::min(kBandRows, h - top));
-                const QRect box = paintedBox(img, rows);
-                if (box.isEmpty()) continue;
-                bands.push_back({img.copy(box), box.topLeft()});
-                size += std::size_t(bands.back().pixels.sizeInBytes());
-            }
-        }
-        if (imprintBytes + size > kMaxImprintBytes) return false;
-        imprintBytes += size;
-        bytes_ = size;
-        bands_ = std::move(bands);
+        made_ = false;
         refused_ = false;
+        return false;
     }
     if (refused_) return false;
+    if (!made_) {
+        // Past the budget nothing is made: an image painted only to be thrown away costs
+        // more than painting in place.
+        if (imprintBytes >= imprintBudget || imprintBytes >= imprintRefusedAt) return false;
+        if (!make(p, shape, tx, ty, w, h)) {
+            refused_ = true;
+            imprintRefusedAt = imprintBytes.load();
+            return false;
+        }
+        made_ = true;
+    }
     const QPoint shift(int(world.dx()), int(world.dy()));
     for (const Band& b : bands_)
         p.drawImage(b.offset - shift, b.pixels);
+    return true;
+}
+
+bool ShapeImprint::make(QPainter& p, const Object2D& shape, double tx, double ty, int w, int h) {
+    QImage local;
+    QImage& img = w * std::int64_t(h) <= kKeptScratchPixels ? deviceScratch(w, h) : local;
+    if (img.width() != w || img.height() != h)
+        img = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull()) return false;
+    const std::size_t room = imprintBudget - std::min<std::size_t>(imprintBudget, imprintBytes);
+    std::vector<Band> bands;
+    std::size_t size = 0;
+    for (int layer = 0; layer < shape.stampLayers(); ++layer) {
+        img.fill(0);
+        {
+            QPainter q(&img);
+            q.setRenderHints(p.renderHints(), true);
+            q.translate(tx, ty);
+            q.rotate(shape.rotation * 180.0 / std::numbers::pi);
+            q.scale(shape.scale, shape.scale);
+            shape.paintLayer(q, layer);
+        }
+        for (int top = 0; top < h; top += kBandRows) {
+            const QRect rows(0, top, w, std::min(kBandRows, h - top));
+            const QRect box = paintedBox(img, rows);
+            if (box.isEmpty()) continue;
+            size += std::size_t(box.width()) * std::size_t(box.height()) * 4;
+            if (size > room) return false;
+            bands.push_back({img.copy(box), box.topLeft()});
+        }
+    }
+    imprintBytes += size;
+    bytes_ = size;
+    bands_ = std::move(bands);
     return true;
 }
 

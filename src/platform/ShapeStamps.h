@@ -22,6 +22,10 @@ class Object2D;
 // big or not stampable); the caller then paints it in place.
 bool drawStamped(QPainter& p, const Object2D& shape, double x, double y);
 
+// The bytes all imprints of the program may hold together (64 MB unless set); with 0 none
+// is kept. Returns the budget it replaces.
+std::size_t setImprintBudget(std::size_t bytes);
+
 // A big shape of which only a part can show, such as a long curve crossing the surface:
 // its layers as they fall on the painter's device, painted once in bands of rows, each
 // cropped to what it paints, and kept by the caller until the look, the place or the
@@ -45,11 +49,14 @@ private:
         QPoint offset; // from the shape's whole-pixel origin
     };
     void release();
+    // Paints the layers into bands; false when they would not fit the budget.
+    bool make(QPainter& p, const Object2D& shape, double tx, double ty, int w, int h);
 
     std::vector<double> key_;
     std::vector<Band> bands_;
     std::size_t bytes_ = 0;
-    bool refused_ = false; // the look in key_ is painted in place
+    bool made_ = false;    // bands_ show the look in key_
+    bool refused_ = false; // the look in key_ did not fit: painted in place
 };
 
 } // namespace dy

@@ -17,7 +17,8 @@ class Graphics;
 
 // What a painter works out from an object's geometry (dots, steps, text lines), kept on
 // the object until that geometry changes: each painter keeps its own kind of cache and
-// checks the key it stored against the object's fields before using it. Not stored.
+// checks the key it stored against the object's fields before using it. Not stored, and
+// never shared: a copy of an object starts without one.
 struct PaintCache {
     virtual ~PaintCache() = default;
 };
@@ -29,8 +30,12 @@ public:
     shapeClass(const shapeClass&) = delete;
 
     // Copies every field of the base record from `source`: the one copy of an object's
-    // fields (Duplicate). Fields a kind adds keep their values.
-    void copyFieldsFrom(const shapeClass& source) { *this = source; }
+    // fields (Duplicate). Fields a kind adds keep their values. The copy starts with no
+    // paint cache: each object keeps its own.
+    void copyFieldsFrom(const shapeClass& source) {
+        *this = source;
+        paintCache.reset();
+    }
 
     // The ObjectKind code of the object's class; 255 (ObjectKind::unknownStored) for a plain
     // object, which is what a document stores for it.

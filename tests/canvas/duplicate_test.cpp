@@ -2,6 +2,10 @@
 #include "support/CanvasFixture.h"
 #include "support/GroupInvariant.h"
 
+#include "canvas/CanvasPipeline.h"
+#include "canvas/DocumentCodec.h"
+#include "canvas/SelectionKeys.h"
+
 #include <functional>
 #include <vector>
 
@@ -225,6 +229,69 @@ TEST_F(Duplicate, OnlySelectedUnlockedGroupsWithACopiedMemberAreCopied) {
         for (int i = 3; i <= canvas().objectCount(); ++i)
             EXPECT_EQ(canvas().objectList[i]->grouplist.ubound(), c.copied ? 1 : 0);
         EXPECT_TRUE(groupsConsistent(canvas()));
+    }
+}
+
+TEST_F(Duplicate, EachCopyKeepsWhatItPaintsApartFromItsSource) {
+    // Kinds that keep what they work out while painting: the image of a long curve, the
+    // marks of a far-reaching path, a text box's lines, a marker's badge.
+    const struct {
+        const char* name;
+        std::int32_t kind;
+        bool crossing; // from +-9,000 across the canvas
+    } cases[] = {
+        {"curved line", ObjectKind::curvedLine, true},
+        {"curved arrow", ObjectKind::curvedArrow, true},
+        {"pressure line", ObjectKind::pressureLine, true},
+        {"dotted arrow", ObjectKind::dotArrow, true},
+        {"circle-dotted arrow", ObjectKind::circleArrow, true},
+        {"text box", ObjectKind::text, false},
+        {"marker", ObjectKind::marker, false},
+    };
+    Picture surface(kCanvasWidth, kCanvasHeight);
+    showOn(surface);
+    const auto paintTwice = [&] { // what is kept is made by the time a look is seen again
+        canvas().redraw();
+        canvas().redraw();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas().emptyLists();
+        ShapePtr source = add(c.kind, 100, 120, 80, 60);
+        if (c.crossing) {
+            source->x1 = -8700, source->y1 = -8600, source->x2 = 9300, source->y2 = 9400;
+            source->c0x = -8700, source->c0y = 9400, source->c1x = 9300, source->c1y = -8600;
+            source->countx.clear();
+            source->county.clear();
+        }
+        source->text = QStringLiteral("Rondo four against two");
+        paintTwice();
+        ASSERT_TRUE(source->paintCache);
+
+        source->selected = true;
+        canvas().duplicateselection();
+        ShapePtr copy = canvas().objectList[2];
+        paintTwice();
+        EXPECT_NE(copy->paintCache, source->paintCache);
+
+        // The copy moved: both paint as the drawing read again does, and the source still
+        // has what it kept.
+        const PaintCache* kept = source->paintCache.get();
+        nudgeSelection(canvas(), NudgeCode::Right);
+        nudgeSelection(canvas(), NudgeCode::Down);
+        canvas().DeselectAll();
+        paintTwice();
+        EXPECT_EQ(source->paintCache.get(), kept);
+        EXPECT_NE(copy->paintCache, source->paintCache);
+        Picture painted(kCanvasWidth, kCanvasHeight);
+        canvas().candraw(painted.graphics());
+        auto content =
+            doc::parseDocument(doc::documentBytes(canvas()), doc::canvasObjectMaker(canvas()));
+        ASSERT_TRUE(content);
+        doc::installDocument(canvas(), std::move(*content));
+        Picture read(kCanvasWidth, kCanvasHeight);
+        canvas().candraw(read.graphics());
+        EXPECT_TRUE(painted.image() == read.image());
     }
 }
 

@@ -1,6 +1,7 @@
 // Small shapes drawn from stamps give the pixels of the shape painted in place.
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/ShapeStamps.h"
 #include "platform/VectorShapes.h"
 
 #include <QPainter>
@@ -15,8 +16,8 @@ using namespace dy;
 namespace {
 
 // A surface of noise, so that a blend rounded otherwise shows.
-QImage noise() {
-    QImage img(64, 48, QImage::Format_RGB32);
+QImage noise(int w = 64, int h = 48) {
+    QImage img(w, h, QImage::Format_RGB32);
     QRandomGenerator rng(5);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -150,4 +151,42 @@ TEST(ShapeStamps, OneLookAtManyPlacesInOnePass) {
     for (const auto& o : placed)
         paintInPlace(expected, dot, o.x, o.y, 1.0);
     EXPECT_EQ(drawn.image(), expected);
+}
+
+TEST(ShapeStamps, LongCurvesKeptOrPastTheBudgetGiveTheInPlacePixels) {
+    // Curves from about +-9,000 crossing a surface of the canvas's size, each painted three
+    // times through its own imprint: in place when first seen, then from the imprint made,
+    // or in place again once the imprints hold all their budget.
+    struct Crossing {
+        double x, y, bend, width, opacity;
+    } const curves[] = {
+        {-9000, -9000, 300, 1, 100}, {-8800.5, -9100, -200, 2, 70}, {-9300, -8700.25, 0, 3, 100}};
+    const std::size_t budget = setImprintBudget(0);
+    setImprintBudget(budget);
+    std::vector<std::unique_ptr<ShapeImprint>> kept; // all stay made
+    for (const bool pastTheBudget : {false, true}) {
+        // A budget of one byte is held in full by the imprints of the first round.
+        setImprintBudget(pastTheBudget ? 1 : budget);
+        for (const Crossing& at : curves) {
+            CurveShape c;
+            c.order = 2;
+            c.x2 = 18000;
+            c.y2 = 18000 - at.bend;
+            c.controlX = {0, 18000 - at.bend};
+            c.controlY = {18000 + at.bend, 0};
+            c.borderColor = Color(200, 30, 60);
+            c.borderWidth = at.width;
+            c.border = at.opacity;
+            Picture drawn(noise(612, 791));
+            QImage expected = noise(612, 791);
+            kept.push_back(std::make_unique<ShapeImprint>());
+            for (int paint = 0; paint < 3; ++paint) {
+                drawn.graphics().drawObject(c, at.x, at.y, *kept.back());
+                paintInPlace(expected, c, at.x, at.y, 1.0);
+            }
+            EXPECT_EQ(drawn.image(), expected)
+                << "at " << at.x << "," << at.y << (pastTheBudget ? ", past the budget" : "");
+        }
+    }
+    setImprintBudget(budget);
 }

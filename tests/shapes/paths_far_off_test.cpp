@@ -120,7 +120,6 @@ TEST(PathsFarOff, PaintThePixelsOfEveryMarkAndFollowTheirPath) {
             const QImage moved = paintOnPattern(*o, k, PathPaintContext{});
             ShapePtr there = makeOn(k, at, by, Color(0xC02010));
             there->copyFieldsFrom(*o); // the moved samples, nothing kept
-            there->paintCache.reset();
             const QImage movedReference = paintOnPattern(*there, k, everything);
             EXPECT_EQ(moved, movedReference)
                 << firstDifference(moved, movedReference).toStdString();
