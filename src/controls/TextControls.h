@@ -3,6 +3,7 @@
 // Each carries its text size (pixels) and font name as the program gives them.
 #include "controls/ControlEvents.h"
 #include "platform/Color.h"
+#include "platform/ui/PlainTextPaste.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,10 +40,11 @@ public:
     explicit TextField(QWidget* parent = nullptr) : QLineEdit(parent) {}
 };
 
-class TextArea : public QTextEdit, public EventSource {
+// Pastes and drops plain text only (PlainTextPaste).
+class TextArea : public PlainTextPaste<QTextEdit>, public EventSource {
     Q_OBJECT
 public:
-    explicit TextArea(QWidget* parent = nullptr) : QTextEdit(parent) {}
+    explicit TextArea(QWidget* parent = nullptr) : PlainTextPaste<QTextEdit>(parent) {}
 };
 
 class GroupBox : public QGroupBox, public EventSource {

@@ -1,10 +1,10 @@
 #include "windows/ListValuesWindow.h"
 
 #include "controls/EventGuard.h"
+#include "platform/ui/PlainTextPaste.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace dy {
@@ -18,7 +18,7 @@ ListValuesWindow::ListValuesWindow(const char* name, const char* title)
     name_->setObjectName(QStringLiteral("EditField1"));
     name_->setGeometry(9, 22, 168, 22);
     (new QLabel(QStringLiteral("List Values:"), this))->setGeometry(9, 47, 100, 20);
-    values_ = new QPlainTextEdit(this);
+    values_ = new MultiLineField(this);
     values_->setObjectName(QStringLiteral("EditField2"));
     values_->setGeometry(9, 66, 169, 227);
     values_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "controls/EventGuard.h"
 #include "mainwindow/Window1.h"
+#include "platform/ui/PlainTextPaste.h"
 #include "windows/RosterStore.h"
 #include "windows/RosterWidgets.h"
 #include "windows/TeamDialogs.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -77,7 +77,7 @@ Playerlist::Playerlist() : QDialog(Window1::existing()) {
     nameField_->setObjectName(QStringLiteral("EditField2"));
     auto* playersLabel = new QLabel(QStringLiteral("  Edit player list below:"), this);
     playersLabel->setGeometry(12, 72, 150, 20);
-    playersField_ = new QPlainTextEdit(this);
+    playersField_ = new MultiLineField(this);
     playersField_->setObjectName(QStringLiteral("EditField1"));
     playersField_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     playersField_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,9 +1,9 @@
 #include "windows/askTextDialog.h"
 
+#include "platform/ui/PlainTextPaste.h"
 #include "shapes/ShapeEditors.h"
 #include "windows/MarkerEdit.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace dy {
@@ -14,7 +14,7 @@ askTextDialog::askTextDialog(const QString& text, ModalAnswer& answer, QWidget* 
     setModal(true);
     setFixedSize(300, 167);
 
-    editField_ = new QPlainTextEdit(this);
+    editField_ = new MultiLineField(this);
     editField_->setObjectName(QStringLiteral("EditField1"));
     editField_->setGeometry(12, 14, 276, 107);
     editField_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

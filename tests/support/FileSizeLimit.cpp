@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <QThreadPool>
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
@@ -11,8 +12,25 @@
 
 namespace dy::testing {
 
+namespace {
+
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+} // namespace
+
 QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray()>& body,
                                     OverLimit overLimit) {
+    // The child has only the thread that forked it. Qt's global thread pool keeps idle
+    // threads for a while, and in the child it would hand work to them that no thread runs
+    // (painting and image conversion then wait for ever): its threads are ended first, and a
+    // child is made only from a process with no other thread.
+    QThreadPool::globalInstance()->waitForDone();
+    if (const int threads = threadCount(); threads != 1)
+        return "threads at fork: " + QByteArray::number(threads);
     int channel[2];
     if (::pipe(channel) != 0) return "no pipe";
     const pid_t child = ::fork();

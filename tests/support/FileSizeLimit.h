@@ -19,7 +19,8 @@ enum class OverLimit {
 // Runs body in a forked child whose files may hold at most `limit` bytes and hands back
 // what body returned (its report: messages, results). A child that crashed, was killed,
 // threw or ran longer than a minute reports "child failed". The child ends without running
-// destructors.
+// destructors. The child is forked only from a process with one thread (Qt's global thread
+// pool is emptied first); else the report is "threads at fork: n".
 QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray()>& body,
                                     OverLimit overLimit = OverLimit::Fails);
 
