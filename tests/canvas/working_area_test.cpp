@@ -21,6 +21,7 @@ protected:
     // grouped, and a ball to press on; everything selected.
     void buildFarDrawing() {
         canvas().emptyLists();
+        canvas().ensureMarkerList(); // as every drawing the program reads holds
         const int kinds[] = {ObjectKind::curvedArrow, ObjectKind::curvedLine, ObjectKind::footprint,
                              ObjectKind::pressureLine};
         for (int i = 0; i < 4; ++i) {

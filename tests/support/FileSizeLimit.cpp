@@ -28,7 +28,10 @@ QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray
     // threads for a while, and in the child it would hand work to them that no thread runs
     // (painting and image conversion then wait for ever): its threads are ended first, and a
     // child is made only from a process with no other thread.
+    // A pool thread that was told to end may still be leaving the kernel for a moment.
     QThreadPool::globalInstance()->waitForDone();
+    for (int waited = 0; threadCount() != 1 && waited < 5000; ++waited)
+        ::usleep(1000);
     if (const int threads = threadCount(); threads != 1)
         return "threads at fork: " + QByteArray::number(threads);
     int channel[2];
