@@ -16,6 +16,7 @@
 #include "support/DocumentDrawing.h"
 #include "support/RepaintDrawing.h"
 #include <QGuiApplication>
+#include <functional>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -157,20 +158,34 @@ void addHostile(drawCanvasClass& canvas, Hostile which, int kind) {
     }
 }
 
-// An open canvas on the striped full field, painting into `surface`, holding one hostile
-// drawing as opening it gives it: written to document bytes and read back.
-bool setUpHostile(drawCanvasClass& canvas, Picture& surface, Hostile which, int kind) {
+// An open canvas on the striped full field, painting into `surface`, holding the drawing
+// `build` makes as opening it gives it: written to document bytes and read back.
+bool openOnSurface(drawCanvasClass& canvas, Picture& surface, const std::function<void()>& build) {
     PlainCanvasHost& host = canvas.plainHost();
     host.opened = true;
     host.visible = true;
     host.surface = &surface.graphics();
     canvas.fieldtype = kFullField;
     canvas.fieldscheme = kSchemeStriped;
-    addHostile(canvas, which, kind);
+    build();
     auto content = doc::parseDocument(doc::documentBytes(canvas), doc::canvasObjectMaker(canvas));
     if (!content) return false;
     doc::installDocument(canvas, std::move(*content));
     return true;
+}
+
+// Repainted as holding and letting go of Shift does: the key hint on, then off.
+void repaintAsShiftDoes(benchmark::State& state, drawCanvasClass& canvas, const Picture& surface) {
+    int& keys = canvas.plainHost().keysStatus;
+    for (auto _ : state) {
+        keys = keys ? 0 : 1;
+        canvas.redraw();
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+
+bool setUpHostile(drawCanvasClass& canvas, Picture& surface, Hostile which, int kind) {
+    return openOnSurface(canvas, surface, [&] { addHostile(canvas, which, kind); });
 }
 
 // Repainted as holding and letting go of Shift does: the key hint on, then off.
@@ -180,12 +195,7 @@ void BM_HostileRepaint(benchmark::State& state) {
     if (!setUpHostile(*canvas, surface, Hostile(state.range(0)), int(state.range(1))))
         state.SkipWithError("document refused");
     canvas->redraw(); // the first paint: opening the drawing
-    int& keys = canvas->plainHost().keysStatus;
-    for (auto _ : state) {
-        keys = keys ? 0 : 1;
-        canvas->redraw();
-        benchmark::DoNotOptimize(surface.image().constBits());
-    }
+    repaintAsShiftDoes(state, *canvas, surface);
 }
 // Every hostile drawing: the second argument is the path kind of kFarPaths.
 void hostileCases(benchmark::internal::Benchmark* b) {
@@ -265,22 +275,16 @@ enum LongCurves {
 // The drawing opened: built, written to document bytes and read back; the duplicates of
 // kDuplicatedCurves are made after opening, as the user makes them.
 bool openLongCurves(drawCanvasClass& canvas, Picture& surface, LongCurves which) {
-    PlainCanvasHost& host = canvas.plainHost();
-    host.opened = true;
-    host.visible = true;
-    host.surface = &surface.graphics();
-    canvas.fieldtype = kFullField;
-    canvas.fieldscheme = kSchemeStriped;
     const auto duplicateAll = [&] {
         canvas.editSelectAll();
         canvas.duplicateselection();
         canvas.DeselectAll();
     };
-    addLongCurves(canvas, which == kManyCurves ? 3000 : 300);
-    if (which == kReopenedCurves) duplicateAll();
-    auto content = doc::parseDocument(doc::documentBytes(canvas), doc::canvasObjectMaker(canvas));
-    if (!content) return false;
-    doc::installDocument(canvas, std::move(*content));
+    const bool opened = openOnSurface(canvas, surface, [&] {
+        addLongCurves(canvas, which == kManyCurves ? 3000 : 300);
+        if (which == kReopenedCurves) duplicateAll();
+    });
+    if (!opened) return false;
     if (which == kDuplicatedCurves) {
         canvas.redraw();
         duplicateAll();
@@ -297,12 +301,7 @@ void BM_LongCurvesRepaint(benchmark::State& state) {
         state.SkipWithError("document refused");
     canvas->redraw();
     canvas->redraw();
-    int& keys = canvas->plainHost().keysStatus;
-    for (auto _ : state) {
-        keys = keys ? 0 : 1;
-        canvas->redraw();
-        benchmark::DoNotOptimize(surface.image().constBits());
-    }
+    repaintAsShiftDoes(state, *canvas, surface);
 }
 BENCHMARK(BM_LongCurvesRepaint)
     ->Arg(kDuplicatedCurves)
@@ -383,17 +382,7 @@ void addFarDrawing(drawCanvasClass& canvas, FarDrawing which) {
 }
 
 bool setUpFarDrawing(drawCanvasClass& canvas, Picture& surface, FarDrawing which) {
-    PlainCanvasHost& host = canvas.plainHost();
-    host.opened = true;
-    host.visible = true;
-    host.surface = &surface.graphics();
-    canvas.fieldtype = kFullField;
-    canvas.fieldscheme = kSchemeStriped;
-    addFarDrawing(canvas, which);
-    auto content = doc::parseDocument(doc::documentBytes(canvas), doc::canvasObjectMaker(canvas));
-    if (!content) return false;
-    doc::installDocument(canvas, std::move(*content));
-    return true;
+    return openOnSurface(canvas, surface, [&] { addFarDrawing(canvas, which); });
 }
 
 void BM_FarRepaint(benchmark::State& state) {
@@ -402,12 +391,7 @@ void BM_FarRepaint(benchmark::State& state) {
     if (!setUpFarDrawing(*canvas, surface, FarDrawing(state.range(0))))
         state.SkipWithError("document refused");
     canvas->redraw();
-    int& keys = canvas->plainHost().keysStatus;
-    for (auto _ : state) {
-        keys = keys ? 0 : 1;
-        canvas->redraw();
-        benchmark::DoNotOptimize(surface.image().constBits());
-    }
+    repaintAsShiftDoes(state, *canvas, surface);
 }
 BENCHMARK(BM_FarRepaint)
     ->DenseRange(kSelectedFarFootprints, kFarPolygons)

@@ -5,19 +5,23 @@
 #include "app/App.h"
 #include "app/DocumentHooks.h"
 #include "app/FileTypes.h"
+#include "app/MenuTable.h"
 #include "app/Module1.h"
 #include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "platform/Input.h"
+#include "platform/MenuModel.h"
 #include "platform/ScriptedUiServices.h"
 #include "shapes/ObjectKind.h"
 #include "shapes/PreferencesModule.h"
 #include "shapes/boxes/PrintYield.h"
 #include "windows/LibraryHooks.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -79,6 +83,24 @@ protected:
     QString drawings() const { return home.filePath(QStringLiteral("Drillyard/My Drawings")); }
     QString templates() const { return home.filePath(QStringLiteral("Drillyard/My Templates")); }
     QString inDrawings(const QString& name) const { return drawings() + '/' + name; }
+
+    void tick() { w->UndoTimer1()->fire(); }
+    static void choose(const char* item) { Menu::instance().choose(QString::fromLatin1(item)); }
+    // An object of 40 x 30 with the opacities given.
+    shapeClass& addWithOpacities(int kind, int left, int top, double borderop, double fillop) {
+        canvas().addObject(kind, left, top, 40, 30);
+        shapeClass& o = *canvas().objectList[canvas().objectCount()];
+        o.borderop = borderop;
+        o.fillop = fillop;
+        return o;
+    }
+    // A left-button press or release on the canvas at p.
+    void mouse(QEvent::Type type, QPoint p) {
+        const bool press = type == QEvent::MouseButtonPress;
+        QMouseEvent e(type, QPointF(p), QPointF(w->Canvas1()->mapToGlobal(p)), Qt::LeftButton,
+                      press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->Canvas1(), &e);
+    }
 
     // Two objects on the canvas.
     void drawTwo() {

@@ -16,7 +16,6 @@ namespace {
 
 struct DocumentBindingTest : DocumentFixture {
     // Chooses an item as its shortcut does: enabling first, nothing when it is disabled.
-    static void choose(const char* item) { Menu::instance().choose(QString::fromLatin1(item)); }
     static bool enabled(const char* item) {
         Menu::instance().runEnabling();
         return Menu::instance().find(QString::fromLatin1(item))->enabled();

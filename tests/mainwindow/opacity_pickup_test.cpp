@@ -2,12 +2,8 @@
 // pressed kind paints with, so a square or polygon made next shows, and a slider set by a
 // tool shows the value it holds.
 #include "DocumentFixture.h"
-#include "app/MenuTable.h"
 #include "controls/ControlCanvas.h"
-#include "platform/MenuModel.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 
 using namespace dy;
 using dy::test::DocumentFixture;
@@ -16,22 +12,7 @@ namespace {
 
 class OpacityPickUp : public DocumentFixture {
 protected:
-    void tick() { w->UndoTimer1()->fire(); }
-    void choose(const char* item) { Menu::instance().choose(QString::fromLatin1(item)); }
     shapeClass& last() { return *canvas().objectList[canvas().objectCount()]; }
-    shapeClass& add(int kind, int left, int top, double borderop, double fillop) {
-        canvas().addObject(kind, left, top, 40, 30);
-        shapeClass& o = last();
-        o.borderop = borderop;
-        o.fillop = fillop;
-        return o;
-    }
-    void mouse(QEvent::Type type, QPoint p) {
-        const bool press = type == QEvent::MouseButtonPress;
-        QMouseEvent e(type, QPointF(p), QPointF(w->Canvas1()->mapToGlobal(p)), Qt::LeftButton,
-                      press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w->Canvas1(), &e);
-    }
     void clickAt(QPoint p) {
         mouse(QEvent::MouseButtonPress, p);
         mouse(QEvent::MouseButtonRelease, p);
@@ -85,7 +66,7 @@ TEST_F(OpacityPickUp, APressOnAKindThatPaintsWithoutOpacitiesKeepsTheSliders) {
         canvas().emptyLists(kObjectListBit | kGroupListBit);
         button(7).state = 0; // the square, not the polygon drawn last time
         setSliders(60, 45);
-        const shapeClass& figure = add(kind, 100, 100, 0, 0);
+        const shapeClass& figure = addWithOpacities(kind, 100, 100, 0, 0);
 
         clickOn(figure);
         ASSERT_TRUE(figure.selected);
@@ -118,7 +99,7 @@ TEST_F(OpacityPickUp, APressTakesTheOpacitiesTheKindPaintsWith) {
         SCOPED_TRACE(r.kind);
         canvas().emptyLists(kObjectListBit | kGroupListBit);
         setSliders(60, 45);
-        shapeClass& o = add(r.kind, 100, 100, 30.7, 20.2);
+        shapeClass& o = addWithOpacities(r.kind, 100, 100, 30.7, 20.2);
         if (o.parametric) {
             // A path from (100, 100) to (300, 200); painting places its target.
             o.x1 = 100, o.y1 = 100, o.x2 = 300, o.y2 = 200;
@@ -137,8 +118,8 @@ TEST_F(OpacityPickUp, APressTakesTheOpacitiesTheKindPaintsWith) {
 // press on a player it is still the coach's, not the player's stored 0.
 TEST_F(OpacityPickUp, ASwatchDropAfterAPressOnAPlayerKeepsTheRectangleVisible) {
     setSliders(60, 45);
-    shapeClass& box = add(ObjectKind::rect, 300, 300, 80, 50);
-    const shapeClass& player = add(ObjectKind::attacker, 100, 100, 0, 0);
+    shapeClass& box = addWithOpacities(ObjectKind::rect, 300, 300, 80, 50);
+    const shapeClass& player = addWithOpacities(ObjectKind::attacker, 100, 100, 0, 0);
     clickOn(player);
     box.selected = true;
     Module1().dragswatch = Color(200, 30, 30);

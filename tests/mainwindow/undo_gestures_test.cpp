@@ -1,11 +1,7 @@
 // Undo steps in the running main window: a click that only selects records none, and one
 // slider drag or one run of arrow nudges records one.
 #include "DocumentFixture.h"
-#include "app/MenuTable.h"
-#include "platform/MenuModel.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <functional>
 
 using namespace dy;
@@ -15,22 +11,7 @@ namespace {
 
 class UndoGestures : public DocumentFixture {
 protected:
-    void tick() { w->UndoTimer1()->fire(); }
     int steps() const { return w->undos.ubound(); }
-    void choose(const char* item) { Menu::instance().choose(QString::fromLatin1(item)); }
-    shapeClass& add(int kind, int left, int top, double borderop, double fillop) {
-        canvas().addObject(kind, left, top, 40, 30);
-        shapeClass& o = *canvas().objectList[canvas().objectCount()];
-        o.borderop = borderop;
-        o.fillop = fillop;
-        return o;
-    }
-    void mouse(QEvent::Type type, QPoint p) {
-        const bool press = type == QEvent::MouseButtonPress;
-        QMouseEvent e(type, QPointF(p), QPointF(w->Canvas1()->mapToGlobal(p)), Qt::LeftButton,
-                      press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w->Canvas1(), &e);
-    }
     // A press and release in the middle of o, without moving, then a tick.
     void clickOn(const shapeClass& o) {
         const QPoint p(o.left + o.width / 2, o.top + o.height / 2);
@@ -52,7 +33,7 @@ protected:
     }
     // A selected square at full opacity, the sliders at 100, recorded.
     shapeClass& selectedAtFullOpacity() {
-        shapeClass& o = add(ObjectKind::rect, 40, 60, 100, 100);
+        shapeClass& o = addWithOpacities(ObjectKind::rect, 40, 60, 100, 100);
         o.selected = true;
         for (SliderCanvasClass* s : {w->Slider2(), w->Slider3()}) {
             s->value = 100;
@@ -73,9 +54,9 @@ protected:
 };
 
 TEST_F(UndoGestures, ClicksThatOnlySelectRecordNothingAndUndoTakesTheLastChange) {
-    shapeClass& a = add(ObjectKind::rect, 40, 60, 20, 30);
-    shapeClass& b = add(ObjectKind::circle, 140, 60, 50, 60);
-    shapeClass& c = add(ObjectKind::rect, 240, 60, 70, 80);
+    shapeClass& a = addWithOpacities(ObjectKind::rect, 40, 60, 20, 30);
+    shapeClass& b = addWithOpacities(ObjectKind::circle, 140, 60, 50, 60);
+    shapeClass& c = addWithOpacities(ObjectKind::rect, 240, 60, 70, 80);
     tick();
     a.left = 44; // a real change
     w->havedragged = true;
@@ -96,8 +77,8 @@ TEST_F(UndoGestures, ClicksThatOnlySelectRecordNothingAndUndoTakesTheLastChange)
 }
 
 TEST_F(UndoGestures, AClickOnAGroupMemberShowsItsOpacitiesAndAppliesNothing) {
-    shapeClass& first = add(ObjectKind::rect, 40, 60, 20, 30);
-    shapeClass& second = add(ObjectKind::rect, 140, 60, 60, 70);
+    shapeClass& first = addWithOpacities(ObjectKind::rect, 40, 60, 20, 30);
+    shapeClass& second = addWithOpacities(ObjectKind::rect, 140, 60, 60, 70);
     for (shapeClass* o : {&first, &second})
         o->grouplist.append(9.0);
     auto g = std::make_shared<Groupclass>();
@@ -142,8 +123,8 @@ TEST_F(UndoGestures, OneSliderDragIsOneStep) {
 }
 
 TEST_F(UndoGestures, ARunOfNudgesIsOneStepUntilAnotherChangeOrSelection) {
-    shapeClass& a = add(ObjectKind::rect, 40, 60, 100, 100);
-    shapeClass& b = add(ObjectKind::rect, 140, 60, 100, 100);
+    shapeClass& a = addWithOpacities(ObjectKind::rect, 40, 60, 100, 100);
+    shapeClass& b = addWithOpacities(ObjectKind::rect, 140, 60, 100, 100);
     a.selected = true;
     tick();
     const int before = steps();
@@ -182,8 +163,8 @@ TEST_F(UndoGestures, ARunOfNudgesIsOneStepUntilAnotherChangeOrSelection) {
 }
 
 TEST_F(UndoGestures, ARunOfNudgesEndsWhenTheSelectionComesBackToTheSameObjects) {
-    shapeClass& a = add(ObjectKind::rect, 40, 60, 100, 100);
-    shapeClass& b = add(ObjectKind::rect, 140, 60, 100, 100);
+    shapeClass& a = addWithOpacities(ObjectKind::rect, 40, 60, 100, 100);
+    shapeClass& b = addWithOpacities(ObjectKind::rect, 140, 60, 100, 100);
     tick();
     clickOn(a);
     nudgeRight(3);
@@ -201,8 +182,8 @@ TEST_F(UndoGestures, ARunOfNudgesEndsWhenTheSelectionComesBackToTheSameObjects) 
 
 // Nudges the timer has not looked at yet still make their own step when the selection moves on.
 TEST_F(UndoGestures, NudgesNotYetRecordedAreRecordedWhenTheSelectionChanges) {
-    shapeClass& a = add(ObjectKind::rect, 40, 60, 100, 100);
-    shapeClass& b = add(ObjectKind::rect, 140, 60, 100, 100);
+    shapeClass& a = addWithOpacities(ObjectKind::rect, 40, 60, 100, 100);
+    shapeClass& b = addWithOpacities(ObjectKind::rect, 140, 60, 100, 100);
     tick();
     clickOn(a);
     const int before = steps();
@@ -255,8 +236,8 @@ TEST_F(UndoGestures, CommandsThatChangeNothingRecordNoStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         canvas().emptyLists();
-        add(ObjectKind::rect, 40, 60, 20, 30);
-        shapeClass& box = add(ObjectKind::text, 140, 60, 100, 100);
+        addWithOpacities(ObjectKind::rect, 40, 60, 20, 30);
+        shapeClass& box = addWithOpacities(ObjectKind::text, 140, 60, 100, 100);
         box.fontsize = 12;
         w->havedragged = true; // the same count as the case before
         tick();
@@ -292,7 +273,7 @@ TEST_F(UndoGestures, AfterUndoAndRedoTheSlidersShowTheRestoredSelection) {
 
 TEST_F(UndoGestures, AfterClearTheFirstObjectPlacedCanBeUndone) {
     choose("EditClearDrillyard"); // an empty drawing: no offer
-    add(ObjectKind::ball, 10, 10, 100, 100);
+    addWithOpacities(ObjectKind::ball, 10, 10, 100, 100);
     tick();
     choose("EditUndo");
     EXPECT_EQ(canvas().objectCount(), 0);

@@ -14,7 +14,6 @@ namespace {
 
 class UndoTest : public DocumentFixture {
 protected:
-    void tick() { w->UndoTimer1()->fire(); }
     // Field players have the box of the men theme, which a restore gives them.
     void add(int kind, int left = 40) {
         const bool player = kind == ObjectKind::attacker || kind == ObjectKind::defender ||
@@ -28,7 +27,6 @@ protected:
     }
     // Undo or Redo as the menu and its keys run them: enabling first, then the command when
     // the item is enabled.
-    void choose(const char* item) { Menu::instance().choose(QString::fromLatin1(item)); }
     void addMarkerList(const char* name) {
         auto m = std::make_shared<Markerthreadclass>();
         m->givenname = QString::fromUtf8(name);
