@@ -24,7 +24,19 @@ namespace {
 constexpr double kMaxRadius = 24;                   // device pixels; bigger shapes fill in place
 constexpr std::size_t kMaxBytes = 16 * 1024 * 1024; // stamps kept before the cache starts over
 constexpr std::size_t kMaxLooks = 20000;            // looks remembered before it starts over
-constexpr int kRunGap = 8; // clear pixels within a row that end one run of an imprint
+constexpr std::size_t kRunsAhead = 8; // runs whose destination is fetched ahead of blending
+
+inline void prefetch(const uchar* at) {
+#if defined(__SSE2__)
+    _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+#else
+    (void)at;
+#endif
+}
+
+// Clear pixels within a row that end one run of an imprint; more than the 2 x 3 a run may
+// be widened by on either side.
+constexpr int kRunGap = 8;
 
 std::atomic<std::size_t> imprintBytes{0};                 // held by all imprints
 std::atomic<std::size_t> imprintBudget{64 * 1024 * 1024}; // what they may hold
@@ -301,7 +313,14 @@ bool ShapeImprint::blendInto(QPainter& p) const {
     const qsizetype stride = img->bytesPerLine();
     // The runs were made on a device of this size (the key holds it), so all fall on it.
     const quint32* from = pixels_.data();
-    for (const Run& r : runs_) {
+    const std::size_t n = runs_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Run& r = runs_[i];
+        // Each run is on another row: its destination is fetched a few runs ahead.
+        if (i + kRunsAhead < n) {
+            const Run& next = runs_[i + kRunsAhead];
+            prefetch(bits + next.y * stride + next.x * 4);
+        }
         blendSourceOver(reinterpret_cast<quint32*>(bits + r.y * stride) + r.x, from, r.length);
         from += r.length;
     }
@@ -342,8 +361,13 @@ bool ShapeImprint::make(QPainter& p, const Object2D& shape, double tx, double ty
                 int end = x + 1, last = x;
                 for (; end <= box.right() && end - last <= kRunGap; ++end)
                     if (line[end] != 0) last = end;
-                runs.push_back({quint16(x), quint16(y), quint16(last - x + 1)});
-                pixels.insert(pixels.end(), line + x, line + last + 1);
+                // Kept in whole steps of four pixels, which blend fastest: the clear pixels
+                // added leave the device as it is, and lie within the gap (rightwards, or
+                // leftwards at the device's edge), so no painted pixel is blended twice.
+                const int length = std::min(w, (last - x + 1 + 3) & ~3);
+                const int from = std::min(x, w - length);
+                runs.push_back({quint16(from), quint16(y), quint16(length)});
+                pixels.insert(pixels.end(), line + from, line + from + length);
                 x = end;
             }
             if (size() > room) return false;
