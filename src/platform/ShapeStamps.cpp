@@ -1,6 +1,7 @@
 #include "platform/ShapeStamps.h"
 
 #include "platform/Object2D.h"
+#include "platform/SourceOver.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -23,7 +24,19 @@ namespace {
 constexpr double kMaxRadius = 24;                   // device pixels; bigger shapes fill in place
 constexpr std::size_t kMaxBytes = 16 * 1024 * 1024; // stamps kept before the cache starts over
 constexpr std::size_t kMaxLooks = 20000;            // looks remembered before it starts over
-constexpr int kBandRows = 32;                       // rows of one band of an imprint
+constexpr std::size_t kRunsAhead = 8; // runs whose destination is fetched ahead of blending
+
+inline void prefetch(const uchar* at) {
+#if defined(__SSE2__)
+    _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+#else
+    (void)at;
+#endif
+}
+
+// Clear pixels within a row that end one run of an imprint; more than the 2 x 3 a run may
+// be widened by on either side.
+constexpr int kRunGap = 8;
 
 std::atomic<std::size_t> imprintBytes{0};                 // held by all imprints
 std::atomic<std::size_t> imprintBudget{64 * 1024 * 1024}; // what they may hold
@@ -227,11 +240,26 @@ ShapeImprint::~ShapeImprint() {
 void ShapeImprint::release() {
     imprintBytes -= bytes_;
     bytes_ = 0;
-    bands_.clear();
+    runs_.clear();
+    pixels_.clear();
 }
 
+namespace {
+
+// Whether the device holds premultiplied pixels (or opaque ones), on which the imprint's
+// premultiplied pixels blend as painting in place does; an image of any other format is
+// painted in place.
+bool premultipliedDevice(const QPaintDevice& device) {
+    if (device.devType() != QInternal::Image) return true;
+    const QImage::Format f = static_cast<const QImage&>(device).format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
 bool ShapeImprint::draw(QPainter& p, const Object2D& shape, double x, double y) {
-    if (imprintBudget == 0 || shape.stampLayers() <= 0 || !copiesAllowed(p) || !p.device())
+    if (imprintBudget == 0 || shape.stampLayers() <= 0 || !copiesAllowed(p) || !p.device() ||
+        !premultipliedDevice(*p.device()))
         return false;
     const QTransform& world = p.transform();
     const int w = p.device()->width(), h = p.device()->height();
@@ -261,21 +289,56 @@ bool ShapeImprint::draw(QPainter& p, const Object2D& shape, double x, double y) 
         }
         made_ = true;
     }
+    if (blendInto(p)) return true;
     const QPoint shift(int(world.dx()), int(world.dy()));
-    for (const Band& b : bands_)
-        p.drawImage(b.offset - shift, b.pixels);
+    const quint32* from = pixels_.data();
+    for (const Run& r : runs_) {
+        const QImage row(reinterpret_cast<const uchar*>(from), r.length, 1, r.length * 4,
+                         QImage::Format_ARGB32_Premultiplied);
+        p.drawImage(QPoint(r.x, r.y) - shift, row);
+        from += r.length;
+    }
+    return true;
+}
+
+bool ShapeImprint::blendInto(QPainter& p) const {
+    // As Graphics::drawLine: an image shared with a copy would be detached by the write from
+    // under the open painter, so it is left to the painter; a system clip is the painter's.
+    QPaintDevice* device = p.device();
+    if (device->devType() != QInternal::Image || !p.paintEngine()->systemClip().isEmpty())
+        return false;
+    auto* img = static_cast<QImage*>(device); // of 32-bit pixels (premultipliedDevice)
+    if (!img->isDetached()) return false;
+    uchar* bits = img->bits();
+    const qsizetype stride = img->bytesPerLine();
+    // The runs were made on a device of this size (the key holds it), so all fall on it.
+    const quint32* from = pixels_.data();
+    const std::size_t n = runs_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Run& r = runs_[i];
+        // Each run is on another row: its destination is fetched a few runs ahead.
+        if (i + kRunsAhead < n) {
+            const Run& next = runs_[i + kRunsAhead];
+            prefetch(bits + next.y * stride + next.x * 4);
+        }
+        blendSourceOver(reinterpret_cast<quint32*>(bits + r.y * stride) + r.x, from, r.length);
+        from += r.length;
+    }
     return true;
 }
 
 bool ShapeImprint::make(QPainter& p, const Object2D& shape, double tx, double ty, int w, int h) {
+    // Places on the device are kept in 16 bits; a bigger device is painted in place.
+    if (w > 0xffff || h > 0xffff) return false;
     QImage local;
     QImage& img = w * std::int64_t(h) <= kKeptScratchPixels ? deviceScratch(w, h) : local;
     if (img.width() != w || img.height() != h)
         img = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
     if (img.isNull()) return false;
     const std::size_t room = imprintBudget - std::min<std::size_t>(imprintBudget, imprintBytes);
-    std::vector<Band> bands;
-    std::size_t size = 0;
+    std::vector<Run> runs;
+    std::vector<quint32> pixels;
+    const auto size = [&] { return pixels.size() * sizeof(quint32) + runs.size() * sizeof(Run); };
     for (int layer = 0; layer < shape.stampLayers(); ++layer) {
         img.fill(0);
         {
@@ -286,18 +349,36 @@ bool ShapeImprint::make(QPainter& p, const Object2D& shape, double tx, double ty
             q.scale(shape.scale, shape.scale);
             shape.paintLayer(q, layer);
         }
-        for (int top = 0; top < h; top += kBandRows) {
-            const QRect rows(0, top, w, std::min(kBandRows, h - top));
-            const QRect box = paintedBox(img, rows);
-            if (box.isEmpty()) continue;
-            size += std::size_t(box.width()) * std::size_t(box.height()) * 4;
-            if (size > room) return false;
-            bands.push_back({img.copy(box), box.topLeft()});
+        const QRect box = paintedBox(img, img.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(img.constScanLine(y));
+            for (int x = box.left(); x <= box.right();) {
+                if (line[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                // A run ends at kRunGap clear pixels or the box's edge.
+                int end = x + 1, last = x;
+                for (; end <= box.right() && end - last <= kRunGap; ++end)
+                    if (line[end] != 0) last = end;
+                // Kept in whole steps of four pixels, which blend fastest: the clear pixels
+                // added leave the device as it is, and lie within the gap (rightwards, or
+                // leftwards at the device's edge), so no painted pixel is blended twice.
+                const int length = std::min(w, (last - x + 1 + 3) & ~3);
+                const int from = std::min(x, w - length);
+                runs.push_back({quint16(from), quint16(y), quint16(length)});
+                pixels.insert(pixels.end(), line + from, line + from + length);
+                x = end;
+            }
+            if (size() > room) return false;
         }
     }
-    imprintBytes += size;
-    bytes_ = size;
-    bands_ = std::move(bands);
+    pixels.shrink_to_fit();
+    runs.shrink_to_fit();
+    imprintBytes += size();
+    bytes_ = size();
+    runs_ = std::move(runs);
+    pixels_ = std::move(pixels);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <QImage>
-#include <QPoint>
-#include <QRect>
+#include <QtGlobal>
 #include <cstddef>
 #include <vector>
 
@@ -27,9 +25,12 @@ bool drawStamped(QPainter& p, const Object2D& shape, double x, double y);
 std::size_t setImprintBudget(std::size_t bytes);
 
 // A big shape of which only a part can show, such as a long curve crossing the surface:
-// its layers as they fall on the painter's device, painted once in bands of rows, each
-// cropped to what it paints, and kept by the caller until the look, the place or the
-// device change. Copying them gives the pixels of painting the shape in place, like stamps.
+// its layers as they fall on the painter's device, painted once and kept as runs of painted
+// pixels per row, until the look, the place or the device change. On an image of 32-bit
+// pixels the runs are blended straight into its rows with the raster engine's source-over
+// arithmetic; on other raster devices each run is drawn as a one-row image. Either gives the
+// pixels of painting the shape in place, like stamps. Images of straight alpha or fewer bits
+// are painted in place.
 class ShapeImprint {
 public:
     ShapeImprint() = default;
@@ -44,16 +45,19 @@ public:
     bool draw(QPainter& p, const Object2D& shape, double x, double y);
 
 private:
-    struct Band {
-        QImage pixels;
-        QPoint offset; // from the shape's whole-pixel origin
+    struct Run {
+        quint16 x, y, length; // on the device; its pixels follow those of the runs before
     };
     void release();
-    // Paints the layers into bands; false when they would not fit the budget.
+    // Paints the layers into runs; false when they would not fit the budget.
     bool make(QPainter& p, const Object2D& shape, double tx, double ty, int w, int h);
+    // Blends the runs into the painter's device image; false when the device is no image of
+    // 32-bit pixels that can be written while the painter is open.
+    bool blendInto(QPainter& p) const;
 
     std::vector<double> key_;
-    std::vector<Band> bands_;
+    std::vector<Run> runs_;       // in the order they are painted
+    std::vector<quint32> pixels_; // premultiplied
     std::size_t bytes_ = 0;
     bool made_ = false;    // bands_ show the look in key_
     bool refused_ = false; // the look in key_ did not fit: painted in place

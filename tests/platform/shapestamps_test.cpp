@@ -5,6 +5,7 @@
 #include "platform/VectorShapes.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QRandomGenerator>
 #include <functional>
 #include <gtest/gtest.h>
@@ -189,4 +190,90 @@ TEST(ShapeStamps, LongCurvesKeptOrPastTheBudgetGiveTheInPlacePixels) {
         }
     }
     setImprintBudget(budget);
+}
+
+TEST(ShapeStamps, KeptCurvesBlendedIntoTheImageGiveTheInPlacePixels) {
+    // A kept imprint is blended straight into images of 32-bit premultiplied or opaque
+    // pixels, drawn through the painter on other raster devices (a pixmap) and declined on an
+    // image of straight alpha; each on a painter shifted by whole pixels, with curves running
+    // off the device's edges.
+    enum Device { kImage, kPixmap };
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        Device device;
+        QPoint shift;
+        double bend, width, opacity;
+        int kept; // paints of the three from the imprint
+    } const cases[] = {
+        {"opaque on rgb", QImage::Format_RGB32, kImage, {0, 0}, 300, 3, 100, 2},
+        {"translucent on rgb, shifted", QImage::Format_RGB32, kImage, {-40, 25}, -200, 2, 55, 2},
+        {"hairline on rgb, shifted", QImage::Format_RGB32, kImage, {300, -350}, 0, 1, 100, 2},
+        {"translucent on premultiplied",
+         QImage::Format_ARGB32_Premultiplied,
+         kImage,
+         {7, 3},
+         150,
+         4,
+         40,
+         2},
+        {"opaque on premultiplied, shifted",
+         QImage::Format_ARGB32_Premultiplied,
+         kImage,
+         {-500, 400},
+         -350,
+         6,
+         100,
+         2},
+        {"on a pixmap", QImage::Format_RGB32, kPixmap, {9, -4}, -120, 3, 65, 2},
+        {"on straight alpha", QImage::Format_ARGB32, kImage, {12, -9}, 250, 3, 70, 0},
+    };
+    // Noise with translucent pixels where the format holds them.
+    const auto surface = [](QImage::Format format) {
+        QImage img(240, 180, QImage::Format_ARGB32);
+        QRandomGenerator rng(9);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, rng.generate());
+        return img.convertToFormat(format);
+    };
+    for (const Case& c : cases) {
+        CurveShape curve;
+        curve.order = 2;
+        curve.x2 = 18000;
+        curve.y2 = 18000 - c.bend;
+        curve.controlX = {0, 18000 - c.bend};
+        curve.controlY = {18000 + c.bend, 0};
+        curve.borderColor = Color(30, 200, 90);
+        curve.borderWidth = c.width;
+        curve.border = c.opacity;
+        // The curve's middle near the middle of the device.
+        const double x = -8880 + 3 * c.bend / 8 - c.shift.x(),
+                     y = -8910.5 - c.bend / 4 - c.shift.y();
+        QImage expected = surface(c.format), image = expected.copy();
+        QPixmap pixmap = c.device == kPixmap ? QPixmap::fromImage(image) : QPixmap();
+        if (c.device == kPixmap) expected = pixmap.toImage();
+        ShapeImprint kept;
+        int fromKept = 0;
+        for (int paint = 0; paint < 3; ++paint) {
+            {
+                QPainter p;
+                if (c.device == kPixmap)
+                    p.begin(&pixmap);
+                else
+                    p.begin(&image);
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.translate(c.shift);
+                if (kept.draw(p, curve, x, y)) {
+                    ++fromKept;
+                } else {
+                    p.translate(x + curve.x, y + curve.y);
+                    curve.paint(p);
+                }
+            }
+            paintInPlace(expected, curve, x + c.shift.x(), y + c.shift.y(), 1.0);
+        }
+        EXPECT_EQ(fromKept, c.kept) << c.name;
+        EXPECT_EQ(c.device == kPixmap ? pixmap.toImage() : image, expected) << c.name;
+    }
 }
