@@ -7,6 +7,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/Timer.h"
 #include "platform/ui/MenuBinder.h"
+#include "support/NeverHang.h"
 #include "support/QtPrinters.h"
 
 #include <QMenuBar>
@@ -61,7 +62,7 @@ TEST_F(ShellTest, AHeadlessStartReachesTheOpenMainWindowAndQuitsCleanly) {
             Menu::instance().choose(QStringLiteral("FileQuit2"));
         });
         poll.start(10);
-        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); }); // never hang
+        const test::NeverHang neverHang(20000);
         status = app.run();
     }
     qApp->removeEventFilter(&order);
@@ -254,7 +255,7 @@ TEST_F(ShellTest, TheQuitItemEndsTheRunWhenNoHandlerTakesIt) {
     bool quit = false;
     auto c = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
     QTimer::singleShot(0, [] { Menu::instance().choose(QStringLiteral("FileQuit2")); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    const test::NeverHang neverHang(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     QObject::disconnect(c);
     EXPECT_TRUE(quit);

@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "platform/MenuModel.h"
 #include "shapes/PreferencesModule.h"
+#include "support/NeverHang.h"
 
 #include <QTimer>
 #include <functional>
@@ -34,7 +35,7 @@ struct PreferencesRestartTest : ShellTest {
                 Menu::instance().choose(QStringLiteral("FileQuit2"));
             });
             poll.start(10);
-            QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); }); // never hang
+            const test::NeverHang neverHang(20000);
             status = app.run();
         }
         flushDeletes();

@@ -108,7 +108,8 @@ TEST_F(RunningCopyTest, ADocumentHandedOverDuringTheSplashWaitsForTheMainWindow)
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
     EXPECT_EQ(startAgain(AppOptions{-1, {path}}), 0);
-    QCoreApplication::processEvents();
+    // The copy takes the path once the start's confirmation arrives.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.heldDocuments().isEmpty(); }, 5000));
     EXPECT_EQ(app.heldDocuments(), QStringList{path});
     EXPECT_TRUE(canvas->theDocument.isEmpty());
 
