@@ -63,17 +63,8 @@ TEST(DrawLine, EveryPenAndDirectionCoversThePensPathExactly) {
     for (int n = 0; n < 400; ++n) {
         const int x1 = coord(random), y1 = coord(random), x2 = coord(random), y2 = coord(random);
         const int pw = n % 4 == 0 ? 1 : pen(random), ph = n % 4 == 0 ? 1 : pen(random);
-        Picture pic(60, 60);
-        Graphics& g = pic.graphics();
-        g.setForeColor(Color(0x000000));
-        g.setPenWidth(pw);
-        g.setPenHeight(ph);
-        g.drawLine(x1, y1, x2, y2);
-        std::set<std::pair<int, int>> drawn;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 60; ++x)
-                if (pic.pixel(x, y) == Color(0x000000)) drawn.insert({x, y});
-        ASSERT_EQ(drawn, expectedPixels(x1, y1, x2, y2, pw, ph, 60, 60))
+        ASSERT_EQ(drawnPixels(x1, y1, x2, y2, pw, ph, 60, 60),
+                  expectedPixels(x1, y1, x2, y2, pw, ph, 60, 60))
             << x1 << "," << y1 << " -> " << x2 << "," << y2 << " pen " << pw << "x" << ph;
     }
 }

@@ -113,6 +113,20 @@ const StampCase kShapes[] = {
     {"scaled picture", [] { return stripes(0, 1.6); }},
 };
 
+// A bent curve 18,000 pixels long from its origin, its outline `width` wide.
+CurveShape crossingCurve(double bend, double width, double opacity, Color colour) {
+    CurveShape c;
+    c.order = 2;
+    c.x2 = 18000;
+    c.y2 = 18000 - bend;
+    c.controlX = {0, 18000 - bend};
+    c.controlY = {18000 + bend, 0};
+    c.borderColor = colour;
+    c.borderWidth = width;
+    c.border = opacity;
+    return c;
+}
+
 } // namespace
 
 TEST(ShapeStamps, StampedShapesGiveTheInPlacePixels) {
@@ -169,15 +183,7 @@ TEST(ShapeStamps, LongCurvesKeptOrPastTheBudgetGiveTheInPlacePixels) {
         // A budget of one byte is held in full by the imprints of the first round.
         setImprintBudget(pastTheBudget ? 1 : budget);
         for (const Crossing& at : curves) {
-            CurveShape c;
-            c.order = 2;
-            c.x2 = 18000;
-            c.y2 = 18000 - at.bend;
-            c.controlX = {0, 18000 - at.bend};
-            c.controlY = {18000 + at.bend, 0};
-            c.borderColor = Color(200, 30, 60);
-            c.borderWidth = at.width;
-            c.border = at.opacity;
+            const CurveShape c = crossingCurve(at.bend, at.width, at.opacity, Color(200, 30, 60));
             Picture drawn(noise(612, 791));
             QImage expected = noise(612, 791);
             kept.push_back(std::make_unique<ShapeImprint>());
@@ -238,15 +244,7 @@ TEST(ShapeStamps, KeptCurvesBlendedIntoTheImageGiveTheInPlacePixels) {
         return img.convertToFormat(format);
     };
     for (const Case& c : cases) {
-        CurveShape curve;
-        curve.order = 2;
-        curve.x2 = 18000;
-        curve.y2 = 18000 - c.bend;
-        curve.controlX = {0, 18000 - c.bend};
-        curve.controlY = {18000 + c.bend, 0};
-        curve.borderColor = Color(30, 200, 90);
-        curve.borderWidth = c.width;
-        curve.border = c.opacity;
+        const CurveShape curve = crossingCurve(c.bend, c.width, c.opacity, Color(30, 200, 90));
         // The curve's middle near the middle of the device.
         const double x = -8880 + 3 * c.bend / 8 - c.shift.x(),
                      y = -8910.5 - c.bend / 4 - c.shift.y();
