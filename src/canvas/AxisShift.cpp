@@ -1,6 +1,8 @@
 #include "canvas/AxisShift.h"
 
 #include "canvas/DocumentLayout.h"
+#include "canvas/drawCanvasClass.h"
+#include "platform/Failures.h"
 #include "platform/Numbers.h"
 #include "shapes/PathShift.h"
 
@@ -32,6 +34,14 @@ std::int32_t keptMove(const shapeClass& o, Axis axis, std::int32_t d) {
 
 std::int32_t keptMove(const Groupclass& g, Axis axis, std::int32_t d) {
     return keptMove({axis == Axis::X ? g.groupleft : g.grouptop}, d);
+}
+
+std::int32_t keptSelectionMove(const drawCanvasClass& canvas, Axis axis, std::int32_t d) {
+    for (const ShapePtr& p : canvas.objectList)
+        if (d != 0 && checkNotNil(p)->selected && !p->locked) d = keptMove(*p, axis, d);
+    for (const GroupPtr& g : canvas.grouplist)
+        if (d != 0 && checkNotNil(g)->selected && !g->locked) d = keptMove(*g, axis, d);
+    return d;
 }
 
 std::int32_t keptPosition(std::int64_t v) {

@@ -17,6 +17,11 @@ enum class Axis { X, Y };
 std::int32_t keptMove(const shapeClass& o, Axis axis, std::int32_t d);
 std::int32_t keptMove(const Groupclass& g, Axis axis, std::int32_t d);
 
+class drawCanvasClass;
+// The part of a move by d that the whole unlocked selection (objects and groups) can make
+// together: what a drag or a nudge moves it by.
+std::int32_t keptSelectionMove(const drawCanvasClass& canvas, Axis axis, std::int32_t d);
+
 // A position made by the program (such as a new marker's place), brought within that limit.
 std::int32_t keptPosition(std::int64_t v);
 

@@ -80,16 +80,8 @@ void drawCanvasClass::moveSelection(std::int32_t x, std::int32_t y) {
     }
     if (SelectionEx()) {
         // The selection moves together, as far as every part of it may go (AxisShift.h).
-        for (const ShapePtr& p : objectList)
-            if (checkNotNil(p)->selected && !p->locked) {
-                dx = keptMove(*p, Axis::X, dx);
-                dy = keptMove(*p, Axis::Y, dy);
-            }
-        for (const GroupPtr& g : grouplist)
-            if (checkNotNil(g)->selected && !g->locked) {
-                dx = keptMove(*g, Axis::X, dx);
-                dy = keptMove(*g, Axis::Y, dy);
-            }
+        dx = keptSelectionMove(*this, Axis::X, dx);
+        dy = keptSelectionMove(*this, Axis::Y, dy);
         for (std::int32_t n = objectCount(); n >= 1; --n) {
             obji = n;
             shapeClass& o = *checkNotNil(objectList[n]);

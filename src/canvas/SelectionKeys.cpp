@@ -81,13 +81,7 @@ bool nudgeSelection(drawCanvasClass& canvas, std::int32_t code) {
     // The selection moves together, as far as every part of it may go (AxisShift.h).
     const Axis axis = dx != 0 ? Axis::X : Axis::Y;
     const std::int32_t c = canvas.objectCount();
-    std::int32_t step = dx != 0 ? dx : dy;
-    for (std::int32_t i = 1; i <= c; ++i) {
-        const shapeClass& o = *checkNotNil(canvas.objectList[i]);
-        if (o.selected && !o.locked) step = keptMove(o, axis, step);
-    }
-    for (const GroupPtr& g : canvas.grouplist)
-        if (checkNotNil(g)->selected && !g->locked) step = keptMove(*g, axis, step);
+    const std::int32_t step = keptSelectionMove(canvas, axis, dx != 0 ? dx : dy);
     if (step == 0) return false;
     bool moved = false;
     for (std::int32_t i = 1; i <= c; ++i) {

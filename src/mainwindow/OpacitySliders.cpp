@@ -69,13 +69,13 @@ void Window1::showOpacities(const shapeClass& o) {
 void Window1::showBorderOpacity(int value) {
     Slider2()->value = value;
     Slider2()->candraw();
-    StaticText18()->setText(QStringLiteral("Border Opacity %1%").arg(value));
+    showOpacityLabels();
 }
 
 void Window1::showFillOpacity(int value) {
     Slider3()->value = value;
     Slider3()->candraw();
-    StaticText19()->setText(QStringLiteral("Fill Opacity %1%").arg(value));
+    showOpacityLabels();
 }
 
 void Window1::showOpacityLabels() {

@@ -114,23 +114,19 @@ void Window1::PopupMenu1_Open(PopupMenu* popup) {
     for (const char* e :
          {"9", "10", "11", "12", "14", "18", "24", "36", "48", "60", "72", "Custom"})
         fontsizes.append(QString::fromLatin1(e));
-    int pos = 0;
-    for (int i = 1; i <= 11; ++i) {
+    for (int i = 1; i <= 11; ++i)
         if (fontsizes[i] == text) {
             chosenFontSizeRow_ = i - 1;
             popup->setListIndex(i - 1);
             return;
         }
-        if (Val(fontsizes[i]) < s) pos = i;
-    }
-    fontsizes.insert(pos + 1, text);
-    popup->insertItem(pos, text);
+    const int row = insertFontSizeRow(popup, text);
     preferredSizeRow_ = text;
-    chosenFontSizeRow_ = pos;
-    popup->setListIndex(pos);
+    chosenFontSizeRow_ = row;
+    popup->setListIndex(row);
 }
 
-int Window1::insertFontSizeRow(const QString& text) {
+int Window1::insertFontSizeRow(PopupMenu* popup, const QString& text) {
     const double value = Val(text);
     const int n = fontsizes.ubound();
     int pos = 0;
@@ -141,7 +137,6 @@ int Window1::insertFontSizeRow(const QString& text) {
             break;
     }
     fontsizes.insert(pos + 1, text);
-    PopupMenu* popup = PopupMenu1();
     // The insertion alone is no choice.
     const QSignalBlocker quiet(popup);
     popup->insertItem(pos, text);
@@ -176,7 +171,7 @@ void Window1::showPreferredTextSize() {
     for (int i = 0; i + 1 < popup->count() && row < 0; ++i)
         if (popup->itemText(i) == text) row = i;
     if (row < 0) {
-        row = insertFontSizeRow(text);
+        row = insertFontSizeRow(popup, text);
         preferredSizeRow_ = text;
     }
     popup->setCurrentIndex(row);

@@ -307,9 +307,9 @@ public:
     // Puts the size popup back from "Custom..." on the size chosen before (the custom size
     // dialog closed without a size); no text box changes.
     void restoreChosenFontSize();
-    // A size row put into the size popup in its place among the sizes (before "Custom...")
-    // without choosing it; answers its row.
-    int insertFontSizeRow(const QString& text);
+    // A size row put into the size popup (`popup`) in its place among the sizes (before
+    // "Custom...") without choosing it; answers its row.
+    int insertFontSizeRow(PopupMenu* popup, const QString& text);
     // The text panel shows the preferred font and size, as Preferences set them; new text
     // takes them from there. The selected text boxes keep their own.
     void showPreferredFont();

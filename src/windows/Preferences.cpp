@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <cmath>
+#include <optional>
 
 namespace dy {
 namespace {
@@ -109,20 +110,14 @@ int rowNamed(const QComboBox& fonts, const QString& name) {
     return -1;
 }
 
-// Whether a text begins with a number, as Val reads one (blanks, a sign, then a digit or
-// a point and a digit).
-bool beginsWithNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^[ \\t]*[+-]?\\.?[0-9]"));
-    return number.match(text).hasMatch();
-}
-
-// The leading number as Val reads it, except that a number too large for a double gives an
-// infinity of its sign (Val gives 0), so that it is brought into range like any other.
-double leadingNumber(const QString& text) {
+// The number a text begins with, as Val reads it (blanks, a sign, digits with a point, an
+// exponent), except that a number too large for a double gives an infinity of its sign (Val
+// gives 0), so that it is brought into range like any other; none when it begins with none.
+std::optional<double> leadingNumber(const QString& text) {
     static const QRegularExpression number(
         QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
     const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch()) return 0;
+    if (!m.hasMatch()) return std::nullopt;
     const double v = m.captured(1).toDouble(); // an infinity when too large, 0 when too small
     return std::isnan(v) ? 0 : v;
 }
@@ -389,9 +384,9 @@ void Preferences::CheckBox3_Action() {
 // large for a double gives 1000); a text without one (empty, letters) keeps the size. New
 // text takes the size from now on; the Text panel shows it.
 void Preferences::EditField8_TextChange() {
-    const QString text = size_->text();
-    if (!beginsWithNumber(text)) return;
-    PreferencesModule().prefTextSize = clampedTextSize(toInt32(leadingNumber(text)));
+    const std::optional<double> size = leadingNumber(size_->text());
+    if (!size) return;
+    PreferencesModule().prefTextSize = clampedTextSize(toInt32(*size));
     mainWindow().showPreferredTextSize();
 }
 

@@ -88,7 +88,7 @@ void Window3::PushButton1_Action() {
         return;
     }
     // The insertion alone is no choice: only the selection below is.
-    w->PopupMenu1()->setListIndex(w->insertFontSizeRow(text));
+    w->PopupMenu1()->setListIndex(w->insertFontSizeRow(w->PopupMenu1(), text));
     w->Modalup = false;
     close();
 }
