@@ -1,5 +1,6 @@
 #include "platform/ShapeStamps.h"
 
+#include "platform/CleanVectorState.h"
 #include "platform/Object2D.h"
 #include "platform/SourceOver.h"
 
@@ -314,6 +315,7 @@ bool ShapeImprint::blendInto(QPainter& p) const {
     // The runs were made on a device of this size (the key holds it), so all fall on it.
     const quint32* from = pixels_.data();
     const std::size_t n = runs_.size();
+    cleanVectorState();
     for (std::size_t i = 0; i < n; ++i) {
         const Run& r = runs_[i];
         // Each run is on another row: its destination is fetched a few runs ahead.

@@ -6,6 +6,10 @@
 
 #include <QPainter>
 #include <QPixmap>
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
 #include <QRandomGenerator>
 #include <functional>
 #include <gtest/gtest.h>
@@ -126,6 +130,20 @@ CurveShape crossingCurve(double bend, double width, double opacity, Color colour
     c.border = opacity;
     return c;
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// Whether the processor tells which parts of the vector registers are in use (XGETBV 1).
+bool vectorUseReported() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX)) return false;
+    return __get_cpuid_count(0xd, 1, &a, &b, &c, &d) && (a & (1u << 2));
+}
+
+// Whether the upper halves of the vector registers are in use.
+__attribute__((target("xsave"))) bool upperHalvesInUse() {
+    return (_xgetbv(1) & 4) != 0;
+}
+#endif
 
 } // namespace
 
@@ -274,4 +292,32 @@ TEST(ShapeStamps, KeptCurvesBlendedIntoTheImageGiveTheInPlacePixels) {
         EXPECT_EQ(fromKept, c.kept) << c.name;
         EXPECT_EQ(c.device == kPixmap ? pixmap.toImage() : image, expected) << c.name;
     }
+}
+
+TEST(ShapeStamps, KeptCurvesBlendWithTheUpperVectorHalvesFree) {
+    // Qt's AVX2 fills can leave the upper halves of the vector registers in use, which makes
+    // the SSE blend that follows run several times slower; the blend frees them first.
+#if defined(__x86_64__) || defined(__i386__)
+    if (!vectorUseReported()) GTEST_SKIP() << "the processor does not report vector use";
+    const CurveShape curve = crossingCurve(200, 2, 80, Color(30, 200, 90));
+    QImage image = noise(612, 791);
+    ShapeImprint kept;
+    int fromKept = 0;
+    bool filledWide = false, freedAfter = false;
+    for (int paint = 0; paint < 3; ++paint) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.fillRect(image.rect(), QColor(20, 120, 40));
+        filledWide = upperHalvesInUse();
+        if (kept.draw(p, curve, -9000, -9000)) {
+            freedAfter = !upperHalvesInUse();
+            ++fromKept;
+        }
+    }
+    ASSERT_EQ(fromKept, 2);
+    if (!filledWide) GTEST_SKIP() << "Qt's fill left the vector registers free here";
+    EXPECT_TRUE(freedAfter);
+#else
+    GTEST_SKIP() << "no wide vector registers";
+#endif
 }
