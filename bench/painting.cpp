@@ -251,20 +251,6 @@ BENCHMARK(BM_PitchAtPrintScale)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)
 
 // Long curves kept as images: duplicates, and more curves than the images' budget holds.
 
-// n curved arrows, curved lines and pressure lines in turn, from ends near +-9,000 about
-// the canvas's middle, each crossing the canvas slantwise a little apart from the others.
-void addLongCurves(drawCanvasClass& canvas, int n) {
-    const int kinds[] = {ObjectKind::curvedArrow, ObjectKind::curvedLine, ObjectKind::pressureLine};
-    const int cx = kCanvasWidth / 2, cy = kCanvasHeight / 2;
-    for (int i = 0; i < n; ++i) {
-        bench::addSpreadObject(canvas, 0, kinds[i % 3], 10, 10);
-        shapeClass& o = *canvas.objectList[canvas.objectList.ubound()];
-        const int a = (i * 131) % 601 - 300, b = (i * 173) % 601 - 300;
-        o.x1 = cx - 9000 + a, o.y1 = cy - 9000, o.x2 = cx + 9000, o.y2 = cy + 9000 - b;
-        o.c0x = cx - 3000, o.c0y = cy - 3000 + a, o.c1x = cx + 3000 - b, o.c1y = cy + 3000;
-    }
-}
-
 // What the long-curve cases paint.
 enum LongCurves {
     kDuplicatedCurves, // 300 long curves, then Select All, Duplicate and a click aside
@@ -281,7 +267,7 @@ bool openLongCurves(drawCanvasClass& canvas, Picture& surface, LongCurves which)
         canvas.DeselectAll();
     };
     const bool opened = openOnSurface(canvas, surface, [&] {
-        addLongCurves(canvas, which == kManyCurves ? 3000 : 300);
+        bench::addLongCurves(canvas, which == kManyCurves ? 3000 : 300);
         if (which == kReopenedCurves) duplicateAll();
     });
     if (!opened) return false;

@@ -2,7 +2,8 @@
 // opening big drawings in the program by hand: bench_write_drawing <file> [objects]. In
 // place of the count, "crossing" writes 300 circle-dotted arrows crossing the canvas from
 // +-10000 about its top left corner, "crossing-centred" about its middle; a third argument
-// names another path kind by its code (0: the nine path kinds in turn).
+// names another path kind by its code (0: the nine path kinds in turn). "long-curves" writes
+// 300 curved arrows, curved lines and pressure lines from ends near +-9,000.
 #include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
 
@@ -21,9 +22,12 @@ int main(int argc, char** argv) {
     }
     const bool crossing = argc > 2 && QByteArray(argv[2]).startsWith("crossing");
     const bool centred = argc > 2 && QByteArray(argv[2]) == "crossing-centred";
-    const int n = crossing ? 300 : argc > 2 ? QByteArray(argv[2]).toInt() : 95000;
+    const bool longCurves = argc > 2 && QByteArray(argv[2]) == "long-curves";
+    const int n = crossing || longCurves ? 300 : argc > 2 ? QByteArray(argv[2]).toInt() : 95000;
     dy::ScopedCanvas canvas;
-    if (crossing)
+    if (longCurves)
+        dy::bench::addLongCurves(*canvas, n);
+    else if (crossing)
         dy::bench::fillCrossingPaths(
             *canvas, argc > 3 ? QByteArray(argv[3]).toInt() : dy::ObjectKind::circleArrow,
             centred ? dy::kCanvasWidth / 2 : 0, centred ? dy::kCanvasHeight / 2 : 0);
