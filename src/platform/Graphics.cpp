@@ -244,9 +244,11 @@ void Graphics::drawLine(int x1, int y1, int x2, int y2) {
         (t->format() == QImage::Format_RGB32 || t->format() == QImage::Format_ARGB32 ||
          t->format() == QImage::Format_ARGB32_Premultiplied)) {
         const QRgb v = 0xFF000000u | fore_.rgb;
+        uchar* bits = t->bits();
+        const qsizetype stride = t->bytesPerLine();
         for (const QRect& r : spans)
             for (int y = r.top(); y <= r.bottom(); ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(t->scanLine(y)) + r.left();
+                QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride) + r.left();
                 std::fill(row, row + r.width(), v);
             }
         changed();

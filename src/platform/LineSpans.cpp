@@ -110,6 +110,7 @@ std::vector<QRect> lineSpans(int x1, int y1, int x2, int y2, int pw, int ph, int
     const i64 rFirst = std::max<i64>(0, -top),
               rEnd = std::min<i64>(pathRows + ph - 1, height - top);
     i64 startRow = rFirst;
+    rects.reserve(std::size_t(std::max<i64>(0, rEnd - rFirst))); // at most a span per row
     const auto flush = [&](i64 endRow) {
         if (spanTo >= spanFrom)
             rects.emplace_back(int(spanFrom), int(top + startRow), int(spanTo - spanFrom + 1),
