@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <ranges>
 
 namespace dy {
 
@@ -33,15 +34,8 @@ struct Walk {
 // The first step in [0, n] whose offset (never decreasing with the step) is at least t;
 // n + 1 when there is none.
 template <typename Offset> i64 firstReaching(i64 n, i64 t, Offset offset) {
-    i64 lo = 0, hi = n + 1;
-    while (lo < hi) {
-        const i64 mid = lo + (hi - lo) / 2;
-        if (offset(mid) >= t)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    return lo;
+    return *std::ranges::partition_point(std::views::iota(i64(0), n + 1),
+                                         [&](i64 k) { return offset(k) < t; });
 }
 
 // The steps whose offset from `start` along an axis walked in direction s lies within

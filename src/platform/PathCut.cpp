@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <ranges>
 #include <vector>
 
 namespace dy {
@@ -65,20 +66,10 @@ Pt cutPoint(const Pt& a, const Pt& b, const Side& side, bool aKept) {
     const auto at = [&](i64 k) { return Pt{a.x + k * sx, a.y + k * sy}; };
     const Pt& kept = aKept ? a : b;
     const auto outside = [&](i64 k) { return cutsOutside(at(k), dx, dy, kept, side); };
-    if (aKept) {
-        i64 lo = 0, hi = g; // the first outside point lies in (lo, hi]
-        while (hi - lo > 1) {
-            const i64 mid = lo + (hi - lo) / 2;
-            (outside(mid) ? hi : lo) = mid;
-        }
-        return at(hi);
-    }
-    i64 lo = 0, hi = g; // the last outside point lies in [lo, hi)
-    while (hi - lo > 1) {
-        const i64 mid = lo + (hi - lo) / 2;
-        (outside(mid) ? lo : hi) = mid;
-    }
-    return at(lo);
+    // Points 1 .. g - 1 are searched; b (when a is kept) or a (else) is outside.
+    const auto inner = std::views::iota(i64(1), g);
+    if (aKept) return at(*std::ranges::partition_point(inner, [&](i64 k) { return !outside(k); }));
+    return at(*std::ranges::partition_point(inner, outside) - 1);
 }
 
 // One pass of Sutherland-Hodgman against a side, with the cut points above: what is cut

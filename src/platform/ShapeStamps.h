@@ -59,7 +59,7 @@ private:
     std::vector<Run> runs_;       // in the order they are painted
     std::vector<quint32> pixels_; // premultiplied
     std::size_t bytes_ = 0;
-    bool made_ = false;    // bands_ show the look in key_
+    bool made_ = false;    // runs_ and pixels_ show the look in key_
     bool refused_ = false; // the look in key_ did not fit: painted in place
 };
 

@@ -1,13 +1,12 @@
 // The curved arrow and the curved line: one cubic Bezier stroke, the arrow with a head.
 #include "platform/Graphics.h"
-#include "platform/ShapeStamps.h"
 #include "shapes/Arrows.h"
+#include "shapes/KeptImprint.h"
 #include "shapes/arrows/ArrowHeads.h"
 #include "shapes/arrows/CurveStroke.h"
 #include "shapes/arrows/PathPainters.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace dy {
 
@@ -23,10 +22,6 @@ double curveStrokeWidth(const shapeClass& o, const PathPaintContext& ctx, double
 
 namespace {
 
-struct KeptStroke : PaintCache {
-    ShapeImprint imprint;
-};
-
 // Whether the curve's hull spans more than four times the seen part of the surface (on the
 // canvas, not while printing: a page is painted once).
 bool farReaching(const shapeClass& o, const Graphics& g, const PathPaintContext& ctx) {
@@ -34,8 +29,7 @@ bool farReaching(const shapeClass& o, const Graphics& g, const PathPaintContext&
     const QRect seen = markReach(g, ctx, 0);
     const auto [left, right] = std::minmax({o.x1, o.c0x, o.c1x, o.x2});
     const auto [top, bottom] = std::minmax({o.y1, o.c0y, o.c1y, o.y2});
-    const std::int64_t span = std::int64_t(right) - left + std::int64_t(bottom) - top;
-    return span > 4 * (std::int64_t(seen.width()) + seen.height());
+    return reachesFarBeyond(std::int64_t(right) - left, std::int64_t(bottom) - top, seen.size());
 }
 
 } // namespace
@@ -56,13 +50,7 @@ void drawCurveStroke(shapeClass& o, Graphics& g, const PathPaintContext& ctx, do
         g.drawObject(curve, o.x1, o.y1);
         return;
     }
-    auto* kept = dynamic_cast<KeptStroke*>(o.paintCache.get());
-    if (!kept) {
-        auto fresh = std::make_shared<KeptStroke>();
-        kept = fresh.get();
-        o.paintCache = std::move(fresh);
-    }
-    g.drawObject(curve, o.x1, o.y1, kept->imprint);
+    g.drawObject(curve, o.x1, o.y1, keptImprint(o));
 }
 
 namespace {

@@ -1,9 +1,9 @@
 // Polygons from their vertex lists and straight lines.
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
-#include "platform/ShapeStamps.h"
 #include "platform/VectorShapes.h"
 #include "shapes/Boxes.h"
+#include "shapes/KeptImprint.h"
 #include "shapes/boxes/PolygonVertices.h"
 #include "shapes/figures/FigurePaint.h"
 
@@ -36,10 +36,6 @@ struct PolygonPicture : PaintCache {
 
 // A polygon whose vertices span more than four times the surface keeps the imprint of what
 // of it shows, copied while the polygon, its style and the surface stay as they are.
-struct KeptPolygon : PaintCache {
-    ShapeImprint imprint;
-};
-
 bool farReaching(const QList<QPoint>& points, const QSize& surface) {
     const QPoint& first = points.first();
     std::int64_t left = 0, right = 0, top = 0, bottom = 0;
@@ -48,7 +44,7 @@ bool farReaching(const QList<QPoint>& points, const QSize& surface) {
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
     }
-    return right - left + bottom - top > 4 * (std::int64_t(surface.width()) + surface.height());
+    return reachesFarBeyond(right - left, bottom - top, surface);
 }
 
 } // namespace
@@ -86,13 +82,7 @@ void polygonClass::Event_paint(Graphics& g) {
     }
     if (!road.print && !surface.isEmpty() && points.size() < kPolygonPictureVertices &&
         farReaching(points, surface)) {
-        auto* kept = dynamic_cast<KeptPolygon*>(paintCache.get());
-        if (!kept) {
-            auto fresh = std::make_shared<KeptPolygon>();
-            kept = fresh.get();
-            paintCache = std::move(fresh);
-        }
-        g.drawObject(shape, x1, y1, kept->imprint);
+        g.drawObject(shape, x1, y1, keptImprint(*this));
         return;
     }
     if (road.print || points.size() < kPolygonPictureVertices || surface.isEmpty()) {
