@@ -21,7 +21,6 @@
 #include "windows/PreferencesStorage.h"
 
 #include <QApplication>
-#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace dy {
@@ -166,7 +165,7 @@ void App::openDocuments(const QStringList& paths) {
 }
 
 bool App::canWaitingDocumentOpen() const {
-    if (asking_ || guardedDepth() > 0) return false;
+    if (guardedDepth() > 0) return false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
         QGuiApplication::modalWindow())
         return false;
@@ -208,7 +207,6 @@ void App::openHeldDocuments() {
             return;
         }
         const QString path = held_.takeFirst();
-        const QScopedValueRollback asking(asking_, true);
         guarded("App.OpenDocument", [&] { openDocumentNow(*w, path); });
     }
 }

@@ -64,8 +64,8 @@ public:
     // after its own save offer.
     void openDocuments(const QStringList& paths);
     // Nothing holds the program: no modal window, menu or popup is open, no press on the
-    // canvas is held, no handler is running (a dialog it shows, events it lets through while
-    // it works) and no held document's question is being asked.
+    // canvas is held and no handler is running (a dialog it shows, events it lets through
+    // while it works, a held document's own question).
     bool canWaitingDocumentOpen() const;
     void Event_EnableMenuItems();
 
@@ -97,7 +97,6 @@ private:
 
     AppOptions options_;
     QStringList held_;
-    bool asking_ = false; // a held document's question is being asked
     std::unique_ptr<QTimer> retry_;
     bool finalized_ = false;
     int enablerId_ = 0;

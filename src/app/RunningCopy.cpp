@@ -19,15 +19,11 @@ std::unique_ptr<SingleInstance>& listening() {
     return instance;
 }
 
-// The data folder with its links resolved as far as it exists, so that two spellings of one
-// folder name one server.
-QString dataFolderKey() {
-    const QString path = QDir::cleanPath(QFileInfo(dataFolder()).absoluteFilePath());
-    for (QString at = path;; at = QFileInfo(at).path()) {
-        const QString canonical = QFileInfo(at).canonicalFilePath();
-        if (!canonical.isEmpty()) return QDir::cleanPath(canonical + path.mid(at.size()));
-        if (QFileInfo(at).path() == at) return path;
-    }
+// The data folder (made by now) with its links resolved, so that two spellings of one folder
+// name one server.
+QString dataFolderKey(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
 }
 
 // The window the coach must answer first comes forward: the open dialog, else the main
@@ -61,7 +57,7 @@ DataFolderClaim claimDataFolder(const QStringList& documents) {
     if (!folder.isEmpty()) createFolder(folder, true);
     auto instance = std::make_unique<SingleInstance>(
         folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("drillyard.lock")),
-        SingleInstance::socketName(QStringLiteral("drillyard"), dataFolderKey()));
+        SingleInstance::socketName(QStringLiteral("drillyard"), dataFolderKey(folder)));
     switch (instance->start(documents)) {
     case SingleInstance::Start::HandedOver:
         return DataFolderClaim::HandedOver;

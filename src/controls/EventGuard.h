@@ -9,6 +9,7 @@
 namespace dy {
 
 template <typename F> bool guardEvent(const char* where, F&& body, bool fallback = false) {
+    const GuardedScope scope;
     try {
         if constexpr (std::is_same_v<decltype(body()), void>) {
             body();

@@ -18,9 +18,20 @@ UncaughtHandler& handlerSlot() {
 
 } // namespace
 
-int& guardedDepth() noexcept {
-    thread_local int depth = 0;
+namespace {
+thread_local int depth = 0;
+} // namespace
+
+int guardedDepth() noexcept {
     return depth;
+}
+
+GuardedScope::GuardedScope() noexcept {
+    ++depth;
+}
+
+GuardedScope::~GuardedScope() {
+    --depth;
 }
 
 UncaughtHandler setUncaughtHandler(UncaughtHandler handler) {

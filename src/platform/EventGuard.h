@@ -20,14 +20,20 @@ void reportUncaught(const char* where, std::exception_ptr error) noexcept;
 
 // How many guarded bodies are running on this thread: 0 between the event loop's handlers,
 // more while a handler runs (a dialog it shows, events it processes while it works).
-int& guardedDepth() noexcept;
+int guardedDepth() noexcept;
+
+// Counts one guarded body in guardedDepth while it lives.
+class GuardedScope {
+public:
+    GuardedScope() noexcept;
+    ~GuardedScope();
+    GuardedScope(const GuardedScope&) = delete;
+    GuardedScope& operator=(const GuardedScope&) = delete;
+};
 
 // Runs f; any exception it throws is reported and swallowed. Returns true when f finished.
 template <typename F> bool guarded(const char* where, F&& f) noexcept {
-    struct Depth {
-        Depth() noexcept { ++guardedDepth(); }
-        ~Depth() { --guardedDepth(); }
-    } depth;
+    const GuardedScope scope;
     try {
         std::forward<F>(f)();
         return true;

@@ -20,10 +20,8 @@ namespace dy {
 namespace {
 
 constexpr char kMagic[] = "dy-open2";
-constexpr char kMagicAnsweredOnly[] = "dy-open1"; // an older start's: taken when answered
 constexpr qsizetype kMagicSize = sizeof kMagic - 1;
 static_assert(kMagicSize + 4 == SingleInstance::kHeaderSize);
-static_assert(sizeof kMagicAnsweredOnly == sizeof kMagic);
 
 // The names of a whole payload; false when any of them may not be handed over.
 bool decodeNames(const QByteArray& payload, QStringList* files) {
@@ -36,9 +34,9 @@ bool decodeNames(const QByteArray& payload, QStringList* files) {
     return true;
 }
 
-// True when head (the bytes read so far) can begin the message that magic starts.
-bool mayBegin(const char* magic, const QByteArray& head) {
-    return QByteArray::fromRawData(magic, kMagicSize).startsWith(head.left(kMagicSize));
+// True when head (the bytes read so far) can begin a message.
+bool mayBegin(const QByteArray& head) {
+    return QByteArray::fromRawData(kMagic, kMagicSize).startsWith(head.left(kMagicSize));
 }
 
 // The process at the other end of a connected local socket runs as this user.
@@ -243,8 +241,7 @@ void SingleInstance::readFrom(Peer* peer) {
     case Peer::Step::Message: {
         const qint64 have = socket->bytesAvailable();
         const QByteArray head = socket->peek(kHeaderSize);
-        const bool confirming = mayBegin(kMagic, head);
-        if (!confirming && !mayBegin(kMagicAnsweredOnly, head)) return peer->drop();
+        if (!mayBegin(head)) return peer->drop();
         if (have < kHeaderSize) return;
         const quint32 length = qFromBigEndian<quint32>(head.constData() + kMagicSize);
         if (length > kMaxPayload || have > kHeaderSize + qint64(length)) return peer->drop();
@@ -253,12 +250,9 @@ void SingleInstance::readFrom(Peer* peer) {
         // Answered at once, whatever the program is doing: the files wait in the receiver.
         socket->putChar(kTaken);
         socket->flush();
-        if (confirming) {
-            peer->step = Peer::Step::Confirmation;
-            peer->deadline.start(readTimeoutMs_);
-            return;
-        }
-        break;
+        peer->step = Peer::Step::Confirmation;
+        peer->deadline.start(readTimeoutMs_);
+        return;
     }
     }
     peer->step = Peer::Step::Finished;

@@ -278,7 +278,6 @@ TEST_F(SingleInstanceTest, APeerThatSendsAnythingButAWholeConfirmedListOfNamesIs
     ASSERT_EQ(running.start({}), SingleInstance::Start::Listening);
 
     const QByteArray good = SingleInstance::message({QStringLiteral("/d/a.dyx")});
-    const QByteArray older = QByteArray("dy-open1") + good.mid(8); // an older start's
     const auto header = [](quint32 length) {
         char bytes[4];
         qToBigEndian(length, bytes);
@@ -311,7 +310,7 @@ TEST_F(SingleInstanceTest, APeerThatSendsAnythingButAWholeConfirmedListOfNamesIs
         {"answered, confirmed with another byte", good, true, Another, false},
         {"answered, confirmed and more", good, true, TwoBytes, false},
         {"answered and confirmed", good, true, Confirm, true},
-        {"an older start's message: taken when answered", older, true, Nothing, true},
+        {"an older start's message", QByteArray("dy-open1") + good.mid(8), false, Nothing, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
