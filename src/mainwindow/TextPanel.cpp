@@ -103,27 +103,32 @@ void Window1::updatetextstyles() {
     canvas.redraw();
 }
 
-// A preferred size of 0 (the default until the preferences load) reads as 12, as loading
-// reads a stored 0.
 void Window1::PopupMenu1_Open(PopupMenu* popup) {
     if (CursorPtr hand = handpointer()) popup->setCursor(hand->cursor());
-    int s = PreferencesModule().prefTextSize;
-    if (s == 0) s = 12;
-    const QString text = QString::number(s);
     popup->addItems(QString::fromLatin1(kStandardSizes).split(','));
     for (const char* e :
          {"9", "10", "11", "12", "14", "18", "24", "36", "48", "60", "72", "Custom"})
         fontsizes.append(QString::fromLatin1(e));
-    for (int i = 1; i <= 11; ++i)
-        if (fontsizes[i] == text) {
-            chosenFontSizeRow_ = i - 1;
-            popup->setListIndex(i - 1);
-            return;
-        }
-    const int row = insertFontSizeRow(popup, text);
+    chosenFontSizeRow_ = preferredSizeRow(popup);
+    popup->setListIndex(chosenFontSizeRow_);
+}
+
+namespace {
+// A preferred size of 0 (the default until the preferences load) reads as 12, as loading
+// reads a stored 0.
+QString preferredSizeText() {
+    const int s = PreferencesModule().prefTextSize;
+    return QString::number(s == 0 ? 12 : s);
+}
+} // namespace
+
+// Its row is put in when no size row holds it.
+int Window1::preferredSizeRow(PopupMenu* popup) {
+    const QString text = preferredSizeText();
+    for (int i = 0; i + 1 < popup->count(); ++i)
+        if (popup->itemText(i) == text) return i;
     preferredSizeRow_ = text;
-    chosenFontSizeRow_ = row;
-    popup->setListIndex(row);
+    return insertFontSizeRow(popup, text);
 }
 
 int Window1::insertFontSizeRow(PopupMenu* popup, const QString& text) {
@@ -155,9 +160,7 @@ void Window1::showPreferredFont() {
 void Window1::showPreferredTextSize() {
     PopupMenu* popup = PopupMenu1();
     if (popup->count() == 0 || popup->count() != fontsizes.ubound()) return; // not opened yet
-    int s = PreferencesModule().prefTextSize;
-    if (s == 0) s = 12;
-    const QString text = QString::number(s);
+    const QString text = preferredSizeText();
     const QSignalBlocker quiet(popup);
     if (!preferredSizeRow_.isEmpty() && preferredSizeRow_ != text) {
         const int old = popup->findText(preferredSizeRow_, Qt::MatchExactly);
@@ -167,15 +170,8 @@ void Window1::showPreferredTextSize() {
         }
         preferredSizeRow_.clear();
     }
-    int row = -1;
-    for (int i = 0; i + 1 < popup->count() && row < 0; ++i)
-        if (popup->itemText(i) == text) row = i;
-    if (row < 0) {
-        row = insertFontSizeRow(popup, text);
-        preferredSizeRow_ = text;
-    }
-    popup->setCurrentIndex(row);
-    chosenFontSizeRow_ = row;
+    chosenFontSizeRow_ = preferredSizeRow(popup);
+    popup->setCurrentIndex(chosenFontSizeRow_);
 }
 
 NewTextStyle Window1::newTextStyleFromPanel() const {
@@ -221,15 +217,14 @@ void Window1::Timer4_Action(WindowTimer* timer) {
     timer->setEnabled(false);
 }
 
-// One redraw after the pass when a box changed.
+// One redraw after the pass: the selected boxes and the checker labels take the font.
 void Window1::updatefonts() {
     const QString font = PreferencesModule().prefFont;
     drawCanvasClass& canvas = Canvas1()->model();
     if (restyleSelection(canvas, {ObjectKind::text},
-                         [&](shapeClass& o) { return assign(o.textfont, font); })) {
+                         [&](shapeClass& o) { return assign(o.textfont, font); }))
         havedragged = true;
-        canvas.redraw();
-    }
+    canvas.redraw();
 }
 
 void Window1::updatetextalignment() {

@@ -310,6 +310,8 @@ public:
     // A size row put into the size popup (`popup`) in its place among the sizes (before
     // "Custom...") without choosing it; answers its row.
     int insertFontSizeRow(PopupMenu* popup, const QString& text);
+    // The size popup's row of the preferred size, put in when missing (Open, Preferences).
+    int preferredSizeRow(PopupMenu* popup);
     // The text panel shows the preferred font and size, as Preferences set them; new text
     // takes them from there. The selected text boxes keep their own.
     void showPreferredFont();

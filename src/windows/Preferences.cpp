@@ -358,10 +358,12 @@ void Preferences::PopupMenu3_Change() {
     mainCanvas().redraw(); // painted at once
 }
 
-// New text takes the font from now on; the Text panel shows it.
+// New text takes the font from now on; the Text panel shows it and checker labels are
+// painted in it at once.
 void Preferences::PopupMenu2_Change() {
     PreferencesModule().prefFont = popup2_->currentText();
     mainWindow().showPreferredFont();
+    mainCanvas().redraw();
 }
 
 void Preferences::CheckBox1_Action() {

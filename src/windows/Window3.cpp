@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 
 namespace dy {
 
@@ -87,7 +86,6 @@ void Window3::PushButton1_Action() {
         ui().beep();
         return;
     }
-    // The insertion alone is no choice: only the selection below is.
     w->PopupMenu1()->setListIndex(w->insertFontSizeRow(w->PopupMenu1(), text));
     w->Modalup = false;
     close();

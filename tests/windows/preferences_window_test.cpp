@@ -285,8 +285,10 @@ TEST_F(PreferencesWindowTest, ControlsApplyAtOnceAndOnlyTheToolTipsBoxSaves) {
     EXPECT_EQ(canvas().fieldscheme, 0);
     EXPECT_GT(w->Canvas1()->surfaceChanges(), paints);
     const int font = p.PopupMenu2()->currentIndex() == 0 ? 1 : 0;
+    paints = w->Canvas1()->surfaceChanges();
     p.PopupMenu2()->setCurrentIndex(font);
     EXPECT_EQ(PreferencesModule().prefFont, p.PopupMenu2()->itemText(font));
+    EXPECT_GT(w->Canvas1()->surfaceChanges(), paints); // checker labels are drawn in it
 
     p.TabPanel1()->setCurrentIndex(1);
     paints = w->Canvas1()->surfaceChanges();
