@@ -2,13 +2,13 @@
 
 #include "app/Module1.h"
 #include "controls/EventGuard.h"
+#include "controls/PopupControls.h"
 #include "mainwindow/Window1.h"
 #include "platform/ui/PlainTextPaste.h"
 #include "windows/RosterStore.h"
 #include "windows/RosterWidgets.h"
 #include "windows/TeamDialogs.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -69,7 +69,7 @@ Playerlist::Playerlist() : QDialog(Window1::existing()) {
     setMinimumSize(64, 64);
     resize(kDesignWidth, kDesignHeight);
 
-    popup_ = new QComboBox(this);
+    popup_ = new PopupMenu(this); // takes no wheel: a turn over it switches no team
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
     auto* nameLabel = new QLabel(QStringLiteral("  Edit team name below:"), this);
     nameLabel->setGeometry(13, 33, 150, 20);

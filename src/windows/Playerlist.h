@@ -9,12 +9,13 @@
 #include <QDialog>
 #include <optional>
 
-class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace dy {
+
+class PopupMenu;
 
 // "There is already a team named '<name>'.  Please choose another name."
 QString teamNameInUseMessage(const QString& name);
@@ -30,7 +31,7 @@ public:
     bool edited = false;     // the player text changed since the window was made
     bool nameedited = false; // the name field changed
 
-    QComboBox* PopupMenu1() const { return popup_; }
+    PopupMenu* PopupMenu1() const { return popup_; }
     QLineEdit* EditField2() const { return nameField_; }
     QPlainTextEdit* EditField1() const { return playersField_; }
     QPushButton* BevelButton1() const { return addButton_; }    // "Add Team"
@@ -63,7 +64,7 @@ private:
     // Says so and answers true when a team other than `except` has the name.
     bool refuseTakenName(const QString& name, std::optional<qint64> except);
 
-    QComboBox* popup_;
+    PopupMenu* popup_;
     QLineEdit* nameField_;
     QPlainTextEdit* playersField_;
     QPushButton* addButton_;

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 
 using namespace dy;
 using dy::testing::RosterWindowTest;
@@ -170,6 +171,21 @@ TEST_F(RosterWindowsTest, OfTwoTeamsOfOneNameDeleteTeamDeletesTheChosenOne) {
     p->BevelButton2()->click();
     EXPECT_EQ(column("SELECT count(*) FROM teams"), QStringList{"0"});
     EXPECT_EQ(column("SELECT count(*) FROM players"), QStringList{"0"});
+}
+
+TEST_F(RosterWindowsTest, TheWheelOverTheTeamPopupSwitchesNoTeam) {
+    ASSERT_TRUE(db().insertRecord("teams", {{"name", "Blues"}}));
+    Playerlist::showWindow();
+    Playerlist* p = Playerlist::existing();
+    ASSERT_EQ(rows(p->PopupMenu1()).size(), 2);
+    p->EditField1()->setPlainText("Kept edit\n");
+    const QString team = p->PopupMenu1()->currentText();
+    const QPoint at = p->PopupMenu1()->rect().center();
+    QWheelEvent e(QPointF(at), QPointF(p->PopupMenu1()->mapToGlobal(at)), QPoint(), QPoint(0, -120),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(p->PopupMenu1(), &e);
+    EXPECT_EQ(p->PopupMenu1()->currentText(), team);
+    EXPECT_EQ(p->EditField1()->toPlainText(), "Kept edit\n");
 }
 
 TEST_F(RosterWindowsTest, AFailedApplyChangesNothingAndSaysSo) {
