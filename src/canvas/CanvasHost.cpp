@@ -27,9 +27,13 @@ void PlainCanvasHost::clearPaletteButtons() {
     trying = false;
 }
 
+void showPaintedOpacities(CanvasHost& host, const shapeClass& o) {
+    if (paintsBorderOpacity(o.kindCode())) host.setBorderOpacityValue(toInt32(o.borderop));
+    if (paintsFillOpacity(o.kindCode())) host.setFillOpacityValue(toInt32(o.fillop));
+}
+
 void PlainCanvasHost::pickUpStyle(const shapeClass& o) {
-    if (paintsBorderOpacity(o.kindCode())) borderSlider = toInt32(o.borderop);
-    if (paintsFillOpacity(o.kindCode())) fillSlider = toInt32(o.fillop);
+    showPaintedOpacities(*this, o);
     fill = o.fillclr;
     border = o.borderclr;
     styleOrigin = o.kindCode();

@@ -112,6 +112,10 @@ public:
     virtual std::int32_t armedToolKind() const { return -1; }
 };
 
+// Those of o's opacities that its kind paints with, into the host's sliders; the other
+// slider keeps its value (a figure's stored 0 would make the next box invisible).
+void showPaintedOpacities(CanvasHost& host, const shapeClass& o);
+
 // Plain values and a record of the requests; the default host.
 class PlainCanvasHost : public CanvasHost {
 public:

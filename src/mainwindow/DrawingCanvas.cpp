@@ -224,7 +224,7 @@ void DrawingCanvas::setFillOpacityValue(int value) {
 void DrawingCanvas::pickUpStyle(const shapeClass& o) {
     Window1& w = window();
     // The clicked object's values are shown, not applied to the selection.
-    w.showOpacities(o);
+    showPaintedOpacities(*this, o);
     Colorwellclass* fillWell = w.colorcanvas1();
     fillWell->fillrectcolor(fillWell->graphics());
     Colorwellclass* borderWell = w.Colorcanvas2();

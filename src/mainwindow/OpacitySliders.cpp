@@ -2,7 +2,6 @@
 // selected, unlocked objects and shows it in the label above.
 #include "mainwindow/StylePasses.h"
 #include "mainwindow/Window1.h"
-#include "platform/Numbers.h"
 #include "shapes/ObjectKind.h"
 
 namespace dy {
@@ -58,12 +57,6 @@ void Window1::Slider3_valuechanged(SliderCanvasClass*) {
     if (step.visited > 0) canvas.redraw();
     if (step.changed) markGestureChange({UndoGesture::FillSlider, std::uint64_t(slider->drags)});
     showOpacityLabels();
-}
-
-void Window1::showOpacities(const shapeClass& o) {
-    // Only what the kind paints with: a figure's stored 0 would make the next box invisible.
-    if (paintsBorderOpacity(o.kindCode())) showBorderOpacity(toInt32(o.borderop));
-    if (paintsFillOpacity(o.kindCode())) showFillOpacity(toInt32(o.fillop));
 }
 
 void Window1::showBorderOpacity(int value) {

@@ -59,7 +59,7 @@ void Window1::stepHistory(int direction) {
         // The sliders show the restored selection (its top object), not the undone values.
         for (std::int32_t i = canvas.objectCount(); i >= 1; --i) {
             if (!canvas.objectList[i]->selected) continue;
-            showOpacities(*canvas.objectList[i]);
+            showPaintedOpacities(*Canvas1(), *canvas.objectList[i]);
             break;
         }
     } else {

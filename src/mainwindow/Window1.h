@@ -296,9 +296,6 @@ public:
     void Slider3_valuechanged(SliderCanvasClass* slider);
     // Both opacity labels show their sliders' values.
     void showOpacityLabels();
-    // The sliders and their labels show those of o's opacities that its kind paints with;
-    // the other slider keeps its value and label. Nothing is applied.
-    void showOpacities(const shapeClass& o);
     // One slider takes a value, repaints its thumb and shows it in its label; no event.
     void showBorderOpacity(int value);
     void showFillOpacity(int value);
