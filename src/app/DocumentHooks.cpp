@@ -51,7 +51,6 @@ DocumentHooks programHooks() {
     h.emptyDrawing = [] {
         drawCanvasClass& canvas = theCanvas();
         canvas.emptyLists(kObjectListBit | kGroupListBit);
-        canvas.ensureMarkerList();
         canvas.theDocument.clear();
         canvas.endFormationEdit(); // an emptied canvas holds no formation in edit
         if (Window1* w = Window1::existing()) w->setWindowTitle(QStringLiteral("Untitled"));
@@ -65,7 +64,6 @@ DocumentHooks programHooks() {
         if (!offerToSaveAndEmpty()) return;
         // New ends a formation edit also when the canvas was already empty.
         drawCanvasClass& canvas = theCanvas();
-        canvas.ensureMarkerList();
         if (!canvas.inedit) return;
         canvas.endFormationEdit();
         canvas.redraw();

@@ -11,11 +11,10 @@ MarkerListPtr newMarkerList(const QString& name) {
     return list;
 }
 
-bool drawCanvasClass::ensureMarkerList() {
-    if (markerlist.ubound() != 0) return false;
+void drawCanvasClass::ensureMarkerList() {
+    if (markerlist.ubound() != 0) return;
     markerlist.append(newMarkerList(QStringLiteral("Markers 1")));
     currentmarkerlist = 1;
-    return true;
 }
 
 } // namespace dy

@@ -107,8 +107,9 @@ public:
     void replaceLists(SlotList<ShapePtr> objects, SlotList<GroupPtr> groups,
                       SlotList<MarkerListPtr> markers);
     // A canvas without marker lists gets "Markers 1" and uses it, so the panel's first
-    // badge always numbers a marker. True when the list was made.
-    bool ensureMarkerList();
+    // badge always numbers a marker. Lists go only when replaced (a document read, an undo
+    // step), which calls it, and a canvas has none before the window's Open, which calls it.
+    void ensureMarkerList();
 
     // Object factory (ObjectFactory.h). addObject appends the object of a kind code with its
     // box, the click points as end points and the kind's defaults; it never reads the keys.

@@ -62,8 +62,6 @@ void Window1::startup() {
     propagateroster();
     propagateteams();
 
-    canvas.ensureMarkerList();
-
     colorcanvas1()->wellcolor = fillcolor;
     Colorcanvas2()->wellcolor = bordercolor;
     Colorcanvas3()->wellcolor = textcolor;

@@ -261,19 +261,4 @@ TEST_F(MarkerPanelTest, ADrawingWithoutMarkerListsGetsMarkersOne) {
     EXPECT_EQ(last().text, QString("1"));
     EXPECT_EQ(last().markerlistname, QString("Markers 1"));
     EXPECT_EQ(list(1).count, 1);
-
-    // New and Close (of an untitled, empty drawing) never leave the canvas without a list.
-    canvas().emptyLists(kObjectListBit);
-    canvas().theDocument.clear();
-    for (const char* command : {"New", "Close"}) {
-        SCOPED_TRACE(command);
-        canvas().markerlist.clear();
-        if (QByteArray(command) == "New")
-            documentHooks().startNewDrawing();
-        else
-            w->_FileClose_Action();
-        ASSERT_EQ(canvas().markerlist.ubound(), 1);
-        EXPECT_EQ(list(1).givenname, QString("Markers 1"));
-        EXPECT_EQ(canvas().currentmarkerlist, 1);
-    }
 }
