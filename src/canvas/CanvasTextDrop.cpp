@@ -1,5 +1,5 @@
 // Text dropped on the canvas (a roster name, or text from another program): one selected
-// text box per text, in the text panel's font, size, style and colour.
+// text box per text, in the text panel's font, size and style and the fill well's colour.
 #include "canvas/MouseGuard.h"
 #include "canvas/NewText.h"
 #include "canvas/drawCanvasClass.h"

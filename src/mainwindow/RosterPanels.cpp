@@ -8,7 +8,6 @@
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "shapes/ObjectKind.h"
-#include "shapes/PreferencesModule.h"
 #include "windows/LabelsListEditor.h"
 #include "windows/Playerlist.h"
 #include "windows/RosterStore.h"

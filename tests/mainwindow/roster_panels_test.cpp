@@ -181,6 +181,7 @@ TEST_F(RosterPanelsTest, ADoubleClickPlacesTheCurrentNameCentred) {
     if (w->PopupMenu1()->findText("14") < 0) w->PopupMenu1()->addItem("14");
     w->PopupMenu1()->setCurrentIndex(w->PopupMenu1()->findText("14"));
     w->ListBox1()->setCurrentCell(1, 0);
+    PreferencesModule().prefFont = QStringLiteral("DejaVu Serif");
     const auto [sw, th] = measure("Otto Brandvik", 14);
     w->ListBox1()->raiseEvent("DoubleClick");
 
@@ -193,8 +194,8 @@ TEST_F(RosterPanelsTest, ADoubleClickPlacesTheCurrentNameCentred) {
     EXPECT_EQ(label.left, toInt32(306 - (sw + 2) / 2.0));
     EXPECT_EQ(label.top, toInt32(395.5 - th / 2.0));
     EXPECT_EQ(label.fontsize, 14);
-    // Drawn in the preferred font it was measured in ("system" while none is set).
-    EXPECT_EQ(label.textfont, newTextStyle(14, {}).font);
+    // Drawn in the preferred font it was measured in.
+    EXPECT_EQ(label.textfont, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(label.font, label.textfont);
     EXPECT_TRUE(label.pictureobject);
     EXPECT_TRUE(label.selected);
