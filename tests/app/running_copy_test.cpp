@@ -9,6 +9,7 @@
 #include "mainwindow/Window1.h"
 #include "shapes/ObjectKind.h"
 #include "shapes/ShapeEditors.h"
+#include "support/EnvGuard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,20 +30,12 @@ class RunningCopyTest : public ShellTest {
 protected:
     ScopedCanvas canvas;
 
-    QByteArray runtime_ = qgetenv("XDG_RUNTIME_DIR"), temp_ = qgetenv("TMPDIR");
+    dy::testing::EnvGuard runtime_{"XDG_RUNTIME_DIR"}, temp_{"TMPDIR"};
     QTemporaryDir folders; // runtime and temporary folders of the test's own
 
     void TearDown() override {
         releaseDataFolder();
-        restore("XDG_RUNTIME_DIR", runtime_);
-        restore("TMPDIR", temp_);
         ShellTest::TearDown();
-    }
-    static void restore(const char* name, const QByteArray& value) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
     }
     // A folder in the test's own, with the given permissions.
     QString folder(const QString& name, QFile::Permissions permissions) {
@@ -122,8 +115,8 @@ TEST_F(RunningCopyTest, ADocumentHandedOverDuringTheSplashWaitsForTheMainWindow)
 // Two starts on one data folder whose runtime folders differ (or one has none): the second
 // hands its document to the first.
 TEST_F(RunningCopyTest, StartsWithDifferentRuntimeFoldersMeetAtTheDataFolder) {
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder(QStringLiteral("run-a"), kOwnerOnly)));
-    qputenv("TMPDIR", QFile::encodeName(folder(QStringLiteral("tmp"), kOwnerOnly)));
+    runtime_.set(QFile::encodeName(folder(QStringLiteral("run-a"), kOwnerOnly)));
+    temp_.set(QFile::encodeName(folder(QStringLiteral("tmp"), kOwnerOnly)));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
     app.timer1 = std::make_unique<ReleaseSplashTimer>();
@@ -139,7 +132,10 @@ TEST_F(RunningCopyTest, StartsWithDifferentRuntimeFoldersMeetAtTheDataFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = writeDocument(QString::fromLatin1(c.name) + QStringLiteral(".dyx"));
-        restore("XDG_RUNTIME_DIR", c.runtime);
+        if (c.runtime.isNull())
+            runtime_.unset();
+        else
+            runtime_.set(c.runtime);
         canvas->emptyLists(); // an untitled empty drawing: no offer to answer
         canvas->theDocument.clear();
         EXPECT_EQ(startAgain(AppOptions{-1, {path}}), 0);
@@ -155,8 +151,8 @@ TEST_F(RunningCopyTest, AStartThatCannotHandOverEndsWithoutTheDatabase) {
     const QFile::Permissions open = kOwnerOnly | QFile::ReadOther | QFile::ExeOther;
     const QString temp = folder(QStringLiteral("tmp"), kOwnerOnly);
     const QString own = folder(QStringLiteral("tmp/drillyard-%1").arg(::geteuid()), open);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder(QStringLiteral("run"), open)));
-    qputenv("TMPDIR", QFile::encodeName(temp));
+    runtime_.set(QFile::encodeName(folder(QStringLiteral("run"), open)));
+    temp_.set(QFile::encodeName(temp));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
     app.timer1 = std::make_unique<ReleaseSplashTimer>();

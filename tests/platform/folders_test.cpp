@@ -2,6 +2,7 @@
 // places, and finding children whatever the case of their names.
 #include "platform/Folders.h"
 
+#include "support/EnvGuard.h"
 #include "support/QtPrinters.h"
 #include <QDir>
 #include <QFile>
@@ -11,22 +12,7 @@
 
 using namespace dy;
 
-namespace {
-struct EnvGuard {
-    QByteArray name, old;
-    bool had;
-    EnvGuard(const char* n, const QByteArray& value)
-        : name(n), old(qgetenv(n)), had(qEnvironmentVariableIsSet(n)) {
-        qputenv(n, value);
-    }
-    ~EnvGuard() {
-        if (had)
-            qputenv(name.constData(), old);
-        else
-            qunsetenv(name.constData());
-    }
-};
-} // namespace
+using dy::testing::EnvGuard;
 
 TEST(Folders, DataFolderIsDrillyardUnderXdgDataHome) {
     QTemporaryDir home;

@@ -6,6 +6,7 @@
 // listener run by this user.
 #include "platform/NativeFileNames.h"
 #include "platform/SingleInstance.h"
+#include "support/EnvGuard.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -379,24 +380,20 @@ TEST_F(SingleInstanceTest, TheSocketGoesOnlyIntoAFolderOfThisUsersOwn) {
 
     // The runtime folder when it is private; else a folder of our own in the temporary
     // folder, made 0700; nothing when that one is not ours alone.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), temp = qgetenv("TMPDIR");
+    dy::testing::EnvGuard runtime("XDG_RUNTIME_DIR"), temp("TMPDIR");
     const QString tempFolder = folder("tmp", 0777);
     const QString ownInTemp = tempFolder + QStringLiteral("/dytest-%1").arg(::geteuid());
-    qputenv("TMPDIR", QFile::encodeName(tempFolder));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own));
+    temp.set(QFile::encodeName(tempFolder));
+    runtime.set(QFile::encodeName(own));
     EXPECT_EQ(SingleInstance::socketFolder(QStringLiteral("dytest")), own);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("open"))));
+    runtime.set(QFile::encodeName(dir.filePath(QStringLiteral("open"))));
     EXPECT_EQ(SingleInstance::socketFolder(QStringLiteral("dytest")), ownInTemp);
     EXPECT_TRUE(SingleInstance::isPrivateFolder(ownInTemp));
-    qunsetenv("XDG_RUNTIME_DIR");
+    runtime.unset();
     EXPECT_EQ(SingleInstance::socketFolder(QStringLiteral("dytest")), ownInTemp);
     ASSERT_EQ(::chmod(QFile::encodeName(ownInTemp).constData(), 0755), 0);
     EXPECT_EQ(SingleInstance::socketFolder(QStringLiteral("dytest")), QString());
     EXPECT_EQ(SingleInstance::socketName(QStringLiteral("dytest"), QStringLiteral("k")), QString());
-    qputenv("XDG_RUNTIME_DIR", runtime);
-    qputenv("TMPDIR", temp);
-    if (temp.isNull()) qunsetenv("TMPDIR");
-    if (runtime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
 
     // A copy that holds the guard without a socket: a later start ends at once.
     SingleInstance running(guard(), QString());
