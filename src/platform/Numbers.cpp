@@ -26,7 +26,7 @@ std::int32_t Ceil(double v) noexcept {
     return toInt32(std::ceil(v));
 }
 
-double Val(const QString& text) noexcept {
+std::optional<double> leadingValue(const QString& text) noexcept {
     int i = 0;
     const int n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t'))
@@ -44,7 +44,7 @@ double Val(const QString& text) noexcept {
             ++i;
         digits += i - f;
     }
-    if (digits == 0) return 0;
+    if (digits == 0) return std::nullopt;
     int end = i;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         int j = i + 1;
@@ -56,7 +56,13 @@ double Val(const QString& text) noexcept {
     }
     bool ok = false;
     const double v = text.mid(start, end - start).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    if (ok) return v;
+    return std::isinf(v) ? v : 0.0; // too large: an infinity; too small: 0
+}
+
+double Val(const QString& text) noexcept {
+    const std::optional<double> v = leadingValue(text);
+    return v && std::isfinite(*v) ? *v : 0;
 }
 
 } // namespace dy

@@ -2,6 +2,7 @@
 // Whole numbers from doubles. Every double that becomes an int goes through one of these.
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace dy {
 
@@ -26,5 +27,9 @@ constexpr std::int32_t wrappingAdd(std::int32_t a, std::int32_t b) noexcept {
 // skipped, an optional sign, digits with an optional fraction and exponent; "14abc" is 14,
 // "x" and "" are 0.
 double Val(const QString& text) noexcept;
+
+// The number a text begins with, as Val reads it, except that a number too large for a
+// double gives an infinity of its sign (Val gives 0); none when the text begins with none.
+std::optional<double> leadingValue(const QString& text) noexcept;
 
 } // namespace dy

@@ -26,10 +26,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
-#include <cmath>
 #include <optional>
 
 namespace dy {
@@ -108,18 +106,6 @@ int rowNamed(const QComboBox& fonts, const QString& name) {
     for (int i = 0; i < fonts.count(); ++i)
         if (fonts.itemText(i).compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
-}
-
-// The number a text begins with, as Val reads it (blanks, a sign, digits with a point, an
-// exponent), except that a number too large for a double gives an infinity of its sign (Val
-// gives 0), so that it is brought into range like any other; none when it begins with none.
-std::optional<double> leadingNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch()) return std::nullopt;
-    const double v = m.captured(1).toDouble(); // an infinity when too large, 0 when too small
-    return std::isnan(v) ? 0 : v;
 }
 
 // The row of the font list that names a font: its own row, else the row of the face the
@@ -386,7 +372,7 @@ void Preferences::CheckBox3_Action() {
 // large for a double gives 1000); a text without one (empty, letters) keeps the size. New
 // text takes the size from now on; the Text panel shows it.
 void Preferences::EditField8_TextChange() {
-    const std::optional<double> size = leadingNumber(size_->text());
+    const std::optional<double> size = leadingValue(size_->text());
     if (!size) return;
     PreferencesModule().prefTextSize = clampedTextSize(toInt32(*size));
     mainWindow().showPreferredTextSize();

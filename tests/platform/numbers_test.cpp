@@ -42,3 +42,17 @@ TEST(Numbers, LeadingNumberTable) {
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
+
+TEST(Numbers, LeadingValueSaysWhetherThereIsOneAndKeepsAnOverflow) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"14abc", 14},      {" -2.5e1", -25},    {"x", std::nullopt},
+        {"", std::nullopt}, {"-", std::nullopt}, {"٣", std::nullopt},
+        {"1e999", inf},     {"-1e999", -inf},    {"1e-999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingValue(QString::fromUtf8(c.text)), c.value) << c.text;
+}
