@@ -97,9 +97,10 @@ public:
     virtual int fillOpacityValue() const = 0;
     virtual void setBorderOpacityValue(int value) = 0;
     virtual void setFillOpacityValue(int value) = 0;
-    // A pressed object's style into the panels: the two wells, the window's fill and border
-    // colours, and each opacity that the object's kind paints with into its slider and
-    // label (shown, not applied to the selection); the other slider stays as it was.
+    // A pressed object's style into the panels: its border colour into the border well
+    // (what new boxes and polygons take), the window's fill and border colours, and each
+    // opacity that the object's kind paints with into its slider and label (shown, not
+    // applied to the selection); the other slider stays as it was.
     virtual void pickUpStyle(const shapeClass& object) = 0;
     // A pressed text box's bold, italic and underline toggles and the text colour, then
     // the colour wells repainted (paintcolors).

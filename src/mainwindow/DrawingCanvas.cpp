@@ -219,8 +219,9 @@ void DrawingCanvas::setFillOpacityValue(int value) {
     window().showFillOpacity(value);
 }
 
-// The pressed object's opacities (those its kind paints with) into the sliders, its
-// colours into the wells and the window's current colours.
+// The pressed object's opacities (those its kind paints with) into the sliders, its border
+// colour into the border well (the ring shows it and new boxes and polygons take it) and
+// its colours into the window's current colours. The fill well keeps its own colour.
 void DrawingCanvas::pickUpStyle(const shapeClass& o) {
     Window1& w = window();
     // The clicked object's values are shown, not applied to the selection.
@@ -228,6 +229,7 @@ void DrawingCanvas::pickUpStyle(const shapeClass& o) {
     Colorwellclass* fillWell = w.colorcanvas1();
     fillWell->fillrectcolor(fillWell->graphics());
     Colorwellclass* borderWell = w.Colorcanvas2();
+    borderWell->wellcolor = o.borderclr;
     borderWell->graphics().setForeColor(o.borderclr);
     borderWell->fillbdrctclr(borderWell->graphics());
     w.fillcolor = o.fillclr;

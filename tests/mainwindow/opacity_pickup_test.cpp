@@ -1,9 +1,11 @@
 // What a press, Undo and Redo take into the opacity sliders: only the opacities that the
 // pressed kind paints with, so a square or polygon made next shows, and a slider set by a
-// tool shows the value it holds.
+// tool shows the value it holds. The border colour a press shows in the border well's ring
+// is the one the next square, circle or polygon takes.
 #include "DocumentFixture.h"
 #include "controls/ControlCanvas.h"
 
+#include <functional>
 
 using namespace dy;
 using dy::test::DocumentFixture;
@@ -111,6 +113,40 @@ TEST_F(OpacityPickUp, APressTakesTheOpacitiesTheKindPaintsWith) {
         }
         ASSERT_TRUE(o.selected);
         expectSliders(r.border, r.fill);
+    }
+}
+
+// A press shows the pressed border in the border well's ring; the square, circle or polygon
+// made next takes that colour, and the ring keeps it when the well paints itself again.
+TEST_F(OpacityPickUp, NewShapesTakeTheBorderTheRingShows) {
+    const Color red(220, 20, 20), black(0, 0, 0);
+    const auto ring = [this] { return Color::fromQRgb(w->Colorcanvas2()->image().pixel(2, 16)); };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        int kind;
+    } shapes[] = {
+        {"square", [this] { button(7).state = 0, paletteClick(7); }, ObjectKind::rect},
+        {"circle", [this] { button(7).state = 3, paletteClick(7); }, ObjectKind::circle},
+        {"polygon", [this] { drawPolygon(); }, ObjectKind::polygon},
+    };
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(s.name);
+        canvas().emptyLists(kObjectListBit | kGroupListBit);
+        w->bordercolor = w->Colorcanvas2()->wellcolor = black;
+        w->paintcolors();
+        shapeClass& box = addWithOpacities(ObjectKind::rect, 100, 100, 80, 20);
+        box.borderclr = red;
+
+        clickOn(box);
+        ASSERT_TRUE(box.selected);
+        EXPECT_EQ(ring(), red);
+        s.make();
+        ASSERT_EQ(last().kindCode(), s.kind);
+        EXPECT_EQ(last().borderclr, red);
+        EXPECT_EQ(w->bordercolor, red);
+        w->Colorcanvas2()->refreshSurface();
+        EXPECT_EQ(ring(), red);
     }
 }
 

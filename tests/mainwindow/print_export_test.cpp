@@ -3,6 +3,7 @@
 #include "DocumentFixture.h"
 #include "app/BarberPole.h"
 #include "canvas/PrintState.h"
+#include "platform/Numbers.h"
 #include "platform/Picture.h"
 
 #include <QFile>
@@ -79,6 +80,46 @@ TEST_F(PrintExportTest, JpegsOfBothResolutions) {
     EXPECT_EQ(r.prompt, QStringLiteral("Name and locate the selected file..."));
     EXPECT_EQ(r.suggestedName, QStringLiteral("my.jpg"));
     EXPECT_EQ(w->printobjectlist.ubound(), 2);
+}
+
+// A polygon's outline is as thick, against the page, in the 300 dpi picture as in the 72 dpi
+// one: four page pixels for the one on screen, in the composed page and in the JPEG.
+TEST_F(PrintExportTest, PolygonOutlinesScaleWithThePage) {
+    canvas().addObject(ObjectKind::polygon, 0, 0, 0, 0);
+    shapeClass& p = *canvas().objectList[canvas().objectCount()];
+    p.text = QStringLiteral("200,300 320,300 320,380 200,380");
+    p.x1 = 200;
+    p.y1 = 300;
+    p.borderclr = Color(0, 0, 0);
+    p.borderop = 100;
+    p.fillop = 0;
+    // Dark pixels down the column through the middle of the top and bottom edges, inside the
+    // page's frame: both edges, so twice the outline.
+    const auto darkDown = [](const QImage& image, double scale, int darkest) {
+        const int x = toInt32(260 * scale);
+        int n = 0;
+        for (int y = 2; y < image.height() - 2; ++y)
+            if (qGray(image.pixel(x, y)) <= darkest) ++n;
+        return n;
+    };
+    const struct {
+        bool print;
+        double scale;
+        int outline;
+    } cases[] = {{false, 1.0, 1}, {true, 4.0, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const QString path = home.filePath(QStringLiteral("outline%1").arg(c.scale));
+        user->queueSaveFile(path);
+        if (c.print)
+            w->_ExportasJPEGPrintResolution300dpi_Action();
+        else
+            w->_ExportasJPEGScreenResolution72dpi_Action();
+        EXPECT_EQ(darkDown(w->ppic->image(), c.scale, 0), 2 * c.outline);
+        const QImage jpeg(path + QStringLiteral(".jpg"));
+        ASSERT_FALSE(jpeg.isNull());
+        EXPECT_NEAR(darkDown(jpeg, c.scale, 60), 2 * c.outline, 1);
+    }
 }
 
 TEST_F(PrintExportTest, CancelledDialogsWriteNothingAndPutEverythingBack) {

@@ -80,6 +80,35 @@ TEST_F(PolygonLinePaint, PrintCopyScalesItsVerticesToThePage) {
     EXPECT_NEAR(area.left(), 40, 1);
 }
 
+// The outline of a print copy is as wide, against the page, as on screen: the one-pixel
+// outline times the print scale, whole pixels as a line's pen.
+TEST_F(PolygonLinePaint, PrintCopyScalesItsOutline) {
+    const struct {
+        double scale;
+        bool printCopy;
+        int outline;
+    } cases[] = {{1, false, 1}, {4, true, 4}, {300.0 / 72, true, 4}, {4, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " " << c.printCopy);
+        reset();
+        if (c.scale != 1) printAt(c.scale);
+        auto p = polygon("10,10 110,10 110,90 10,90", 20, 20);
+        p->fillop = 0;
+        p->borderop = 100;
+        p->borderclr = kInk;
+        p->isprintobject = c.printCopy;
+        Picture page(600, 500);
+        p->draw(page.graphics());
+        // Down the middle of the top edge, which runs through the first vertex.
+        const double scale = c.printCopy ? c.scale : 1;
+        const int x = 20 + toInt32(50 * scale);
+        int inked = 0;
+        for (int y = 0; y < 20 + 40 * scale; ++y)
+            inked += page.pixel(x, y) == kInk;
+        EXPECT_EQ(inked, c.outline);
+    }
+}
+
 TEST_F(PolygonLinePaint, LineRunsFromItsStartInTheDirectionOfItsEnd) {
     struct Case {
         int x2, y2, w, h;

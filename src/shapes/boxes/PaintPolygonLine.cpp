@@ -69,6 +69,7 @@ void polygonClass::Event_paint(Graphics& g) {
     shape.fillColor = fillclr;
     shape.border = borderop;
     shape.fill = fillop;
+    shape.borderWidth = toInt32(shape.borderWidth * sx); // as wide on the page as on screen
     // Offsets in 64 bits: vertices at the ends of the 32-bit range would overflow an int.
     const auto offset = [&](const QPoint& p, double scale, bool isX) {
         const std::int64_t d =
