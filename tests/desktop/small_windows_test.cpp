@@ -2,35 +2,21 @@
 // manager (openbox on Xvfb): it comes up active with the keyboard in its first field, keys
 // typed through the X server (xdotool) land there, and a click on the main window leaves it
 // in front.
+#include "desktop/DesktopFixture.h"
 #include "platform/ui/QtUiServices.h"
 #include "shapes/ShapeEditors.h"
-#include "support/RosterFixture.h"
 #include "windows/Drawings.h"
-#include "windows/EditFormationsWindow.h"
-#include "windows/EditList.h"
 #include "windows/EditMarkerListName.h"
-#include "windows/FeatureRequest.h"
 #include "windows/HelpAndFeedback.h"
-#include "windows/HelpWindow.h"
 #include "windows/InputApprovalModal.h"
-#include "windows/LabelsListEditor.h"
 #include "windows/MarkerEdit.h"
 #include "windows/NewFolder.h"
-#include "windows/NewList.h"
-#include "windows/Playerlist.h"
-#include "windows/Preferences.h"
 #include "windows/TeamDialogs.h"
-#include "windows/Window3.h"
-#include "windows/bugreport.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
-#include <QWindow>
 #include <functional>
 
 using namespace dy;
@@ -76,13 +62,6 @@ void clickTitleBarOf(QWidget* window) {
           QStringLiteral("click"), QStringLiteral("1")});
 }
 
-QString textOf(const QWidget* field) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(field)) return line->text();
-    if (const auto* area = qobject_cast<const QTextEdit*>(field)) return area->toPlainText();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field)) return plain->toPlainText();
-    return {};
-}
-
 QWidget* shownWindow(const QString& title) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && top->windowTitle() == title) return top;
@@ -113,27 +92,14 @@ struct SmallWindow {
     const char* typed;          // typed into it; null: a Shift press reaches it
 };
 
-class SmallWindowsTest : public dy::testing::RosterWindowTest {
+class SmallWindowsTest : public dy::testing::DesktopWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "runs on an X display (tests/support/run-under-xvfb.sh)";
-        RosterWindowTest::SetUp();
-        setHelpTextSource([] { return QStringLiteral("MAIN TOPIC: Intro\nDETAIL: text"); });
+        DesktopWindowTest::SetUp();
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000))
             << "the window manager activates the main window";
-    }
-    void TearDown() override {
-        for (QWidget* win : std::initializer_list<QWidget*>{
-                 Window3::existing(), Preferences::existing(), EditFormationsWindow::existing(),
-                 LabelsListEditor::existing(), NewList::existing(), EditList::existing(),
-                 Playerlist::existing(), HelpWindow::existing(), bugreport::existing(),
-                 FeatureRequest::existing()})
-            delete win;
-        setHelpTextSource(nullptr);
-        RosterWindowTest::TearDown();
     }
 
     // Opens the window, checks it while it is open, closes it.
