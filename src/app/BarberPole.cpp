@@ -39,6 +39,7 @@ BarberPole::BarberPole()
                            Qt::WindowMinimizeButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating); // it only shows; the keys stay where they are
     setWindowTitle(QString());
     setFixedSize(kWidth, kHeight);
 

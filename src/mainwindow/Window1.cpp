@@ -10,6 +10,7 @@
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
 #include "platform/ui/MenuBinder.h"
+#include "platform/ui/SmallWindows.h"
 #include "shapes/boxes/PrintYield.h"
 #include "windows/askTextDialog.h"
 
@@ -116,6 +117,7 @@ Window1::Window1() {
     if (!slot()) {
         slot() = this;
         installMainWindowServices();
+        keepSmallWindowsInFront(this);
     }
     setMainWindowServicesProvider([]() -> MainWindowServices* { return &Window1::instance(); });
     setObjectName(QStringLiteral("Window1"));

@@ -99,6 +99,7 @@ Playerlist::Playerlist() : QDialog(Window1::existing()) {
     setTabOrder(closeButton_, applyButton_);
     setTabOrder(applyButton_, popup_);
     setTabOrder(popup_, nameField_);
+    playersField_->setFocus(); // the first of the order takes the keys when the window opens
     layOut();
 
     connect(popup_, &QComboBox::currentIndexChanged, this, [this] {

@@ -49,6 +49,7 @@ Window3::Window3() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::Custo
     label_->setGeometry(14, 22, 342, 20);
     label_->setFont(font(11));
     field_ = new QLineEdit(this);
+    field_->setObjectName(QStringLiteral("EditField1"));
     field_->setGeometry(233, 21, 45, 21);
     field_->setFont(font(12));
     okay_ = new QPushButton(QStringLiteral("Okay"), this);

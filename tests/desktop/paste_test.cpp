@@ -2,15 +2,9 @@
 // field data with no formats at all, which the text control of Debian 12's Qt 6.4 cannot
 // take: the paste must leave the field as it was and the program running. A clipboard
 // without text pastes nothing; text is pasted as plain text.
+#include "desktop/DesktopFixture.h"
 #include "shapes/ShapeEditors.h"
-#include "support/RosterFixture.h"
-#include "windows/EditList.h"
-#include "windows/FeatureRequest.h"
-#include "windows/HelpWindow.h"
-#include "windows/NewList.h"
-#include "windows/Playerlist.h"
 #include "windows/askTextDialog.h"
-#include "windows/bugreport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -54,11 +48,6 @@ void putOnClipboard(Offer offer, QClipboard::Mode mode) {
         clipboard->clear(mode);
     else
         clipboard->setMimeData(offered(offer).release(), mode);
-}
-
-QString textOf(QWidget* field) {
-    if (auto* p = qobject_cast<QPlainTextEdit*>(field)) return p->toPlainText();
-    return qobject_cast<QTextEdit*>(field)->toPlainText();
 }
 
 // Whether the end of a rich text field carries a weight of its own (pasted bold HTML).
@@ -123,25 +112,17 @@ QList<QWidget*> multiLineFields(QWidget* window) {
     return fields;
 }
 
-class PasteTest : public dy::testing::RosterWindowTest {
+class PasteTest : public dy::testing::DesktopWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "runs on an X display (tests/support/run-under-xvfb.sh)";
-        RosterWindowTest::SetUp();
-        setHelpTextSource([] { return QStringLiteral("MAIN TOPIC: Intro\nDETAIL: text"); });
+        DesktopWindowTest::SetUp();
         setHelpUserNameProvider([] { return helpMaintainerName(); });
     }
     void TearDown() override {
-        for (QWidget* win : std::initializer_list<QWidget*>{
-                 Playerlist::existing(), NewList::existing(), EditList::existing(),
-                 FeatureRequest::existing(), bugreport::existing(), HelpWindow::existing()})
-            delete win;
-        setHelpTextSource(nullptr);
         setHelpUserNameProvider(nullptr);
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
-        RosterWindowTest::TearDown();
+        DesktopWindowTest::TearDown();
     }
 };
 

@@ -23,8 +23,14 @@ void HideAllFloatingWindows() {
 }
 
 void ShowAllFloatingWindows() {
-    for (const QPointer<QWidget>& w : hidden())
-        if (w) w->show();
+    // Back as they were: in front of their windows, the keyboard staying where it is.
+    for (const QPointer<QWidget>& w : hidden()) {
+        if (!w) continue;
+        const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+        w->show();
+        w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    }
     hidden().clear();
 }
 
