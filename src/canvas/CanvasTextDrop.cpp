@@ -7,25 +7,7 @@
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 
-#include <QRegularExpression>
-#include <algorithm>
-
 namespace dy {
-
-namespace {
-
-// A text holding line ends is as wide as its widest line.
-int widestLine(const Graphics& g, const QString& text) {
-    int w = 0;
-    const QStringList lines = QString(text)
-                                  .replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                  .split(QRegularExpression(QStringLiteral("[\r\n]")));
-    for (const QString& line : lines)
-        w = std::max(w, g.stringWidth(line));
-    return w;
-}
-
-} // namespace
 
 void drawCanvasClass::Event_DropObject(const QStringList& texts, std::int32_t x, std::int32_t y) {
     runMouseEvent(host(), kDropMessages, [&] {
@@ -38,8 +20,8 @@ void drawCanvasClass::Event_DropObject(const QStringList& texts, std::int32_t x,
             text.remove(QChar(0));
             DeselectAll();
             const NewTextStyle style = newTextStyle(host().fontSizeValue(), host().textToggles());
-            measureIn(g, style);
-            const std::int32_t w = toInt32(widestLine(g, text) + 2.0);
+            // A text holding line ends is as wide as its widest line.
+            const std::int32_t w = newLabelWidth(g, style, text, 2);
             const std::int32_t h = g.textHeight();
             addObjectWithKeys(ObjectKind::text, x, toInt32(double(line)), w, h);
             shapeClass& o = *checkNotNil(objectList[objectCount()]);

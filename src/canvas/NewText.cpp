@@ -2,7 +2,11 @@
 
 #include "platform/Graphics.h"
 #include "shapes/PreferencesModule.h"
+#include "shapes/boxes/TextLayout.h"
 #include "shapes/shapeClass.h"
+
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace dy {
 
@@ -21,6 +25,21 @@ void measureIn(Graphics& g, const NewTextStyle& style) {
     g.setBold(style.toggles.bold);
     g.setItalic(style.toggles.italic);
     g.setUnderline(style.toggles.underline);
+}
+
+std::int32_t newLabelWidth(Graphics& g, const NewTextStyle& style, const QString& text,
+                           std::int32_t margin) {
+    measureIn(g, style);
+    std::int64_t widest = 0;
+    const QStringList lines = QString(text)
+                                  .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                  .split(QRegularExpression(QStringLiteral("[\r\n]")));
+    for (const QString& line : lines)
+        widest = std::max<std::int64_t>(widest, g.stringWidth(line));
+    const QFont font = makeFont(style.font, style.size, style.toggles.bold, style.toggles.italic,
+                                style.toggles.underline);
+    const std::int64_t measured = std::clamp<std::int64_t>(widest + margin, 1, INT32_MAX / 2);
+    return unbrokenWidth(text, font, std::int32_t(measured));
 }
 
 void giveTextStyle(shapeClass& box, const NewTextStyle& style) {

@@ -26,6 +26,12 @@ NewTextStyle newTextStyle(std::int32_t size, TextToggles toggles);
 // Sets the graphics' font, size, bold, italic and underline to the style, to measure in.
 void measureIn(Graphics& g, const NewTextStyle& style);
 
+// The width of a new label that holds the text on its own lines: its widest line as the
+// graphics measure it in the style (measureIn), plus the margin, and wider where the box's
+// layout would still break a line (a slanted last glyph reaching past its advance).
+std::int32_t newLabelWidth(Graphics& g, const NewTextStyle& style, const QString& text,
+                           std::int32_t margin);
+
 // Gives a new text box the style: its text font (also the font it carries), size and
 // toggles.
 void giveTextStyle(shapeClass& box, const NewTextStyle& style);

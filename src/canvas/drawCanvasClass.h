@@ -110,6 +110,10 @@ public:
     // badge always numbers a marker. Lists go only when replaced (a document read, an undo
     // step), which calls it, and a canvas has none before the window's Open, which calls it.
     void ensureMarkerList();
+    // A new list of the name (as newMarkerList) that numbers on after the highest number
+    // the canvas's markers of that name already bear (a document's markers of a list it
+    // does not hold), so its next marker never repeats one of theirs.
+    MarkerListPtr makeMarkerList(const QString& name) const;
 
     // Object factory (ObjectFactory.h). addObject appends the object of a kind code with its
     // box, the click points as end points and the kind's defaults; it never reads the keys.

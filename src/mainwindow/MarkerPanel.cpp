@@ -3,8 +3,8 @@
 // refresh timer.
 #include "app/App.h"
 #include "app/Module1.h"
-#include "canvas/AxisShift.h"
 #include "canvas/MarkerCount.h"
+#include "canvas/MarkerPlace.h"
 #include "canvas/drawCanvasClass.h"
 #include "controls/PopupControls.h"
 #include "mainwindow/DrawingCanvas.h"
@@ -87,9 +87,8 @@ void Window1::dropMarker(int k) {
     if (!canvas.markerlist.validIndex(k)) return;
     Markerthreadclass& list = *canvas.markerlist.at(k);
     const std::int32_t c = list.count;
-    // A long list's markers stop at the edge of the working area (AxisShift.h).
-    canvas.addObject(17, keptPosition(20 * std::int64_t(k) - 5),
-                     keptPosition(300 + 20 * std::int64_t(c)), 16, 16);
+    const QPoint place = newMarkerPlace(k, canvas.markerlist.ubound(), c);
+    canvas.addObject(17, place.x(), place.y(), 16, 16);
     shapeClass& m = *canvas.objectList.at(canvas.objectCount());
     m.markerlistname = list.givenname;
     m.text = QString::number(c + 1);
@@ -197,7 +196,7 @@ bool Window1::StaticText26_MouseDown() {
         };
         while (taken(QStringLiteral("Markers %1").arg(k)))
             ++k;
-        canvas.markerlist.append(newMarkerList(QStringLiteral("Markers %1").arg(k)));
+        canvas.markerlist.append(canvas.makeMarkerList(QStringLiteral("Markers %1").arg(k)));
         Canvas34()->candraw();
         return true;
     } catch (const Failure& f) {

@@ -28,18 +28,18 @@ const QString kSelectItem = QStringLiteral("Select Item");
 const QString kAvailable = QStringLiteral("1");
 
 // A label's style and its measures in the font it is drawn in, as the canvas's graphics
-// give them.
+// give them: its width with the margin, so that it stays on one line.
 struct LabelMeasure {
     NewTextStyle style;
     std::int32_t width;
     std::int32_t height;
 };
 
-LabelMeasure measureLabel(Window1& w, const QString& text) {
+LabelMeasure measureLabel(Window1& w, const QString& text, std::int32_t margin) {
     Graphics& g = w.Canvas1()->graphics();
     const NewTextStyle style = w.newTextStyleFromPanel();
-    measureIn(g, style);
-    return {style, g.stringWidth(text), g.textHeight()};
+    const std::int32_t width = newLabelWidth(g, style, text, margin);
+    return {style, width, g.textHeight()};
 }
 
 } // namespace
@@ -205,8 +205,8 @@ void Window1::ListBox1_DoubleClick(int hitRow) {
         name.remove(QChar(0));
         drawCanvasClass& canvas = Canvas1()->model();
         canvas.DeselectAll();
-        const LabelMeasure m = measureLabel(*this, name);
-        const std::int32_t w = m.width + 2;
+        const LabelMeasure m = measureLabel(*this, name, 2);
+        const std::int32_t w = m.width;
         canvas.addObject(ObjectKind::text, 0, 0, w, m.height);
         shapeClass& label = *canvas.objectList[canvas.objectCount()];
         label.text = name;
@@ -233,15 +233,16 @@ void Window1::PopupMenu6_Change() {
     placePopupLabel(PopupMenu6(), true);
 }
 
-// A player's name is as wide as it measures (plus 4), a list item 100 pixels; both land
+// A player's name is as wide as it measures (plus 4, more where it would still wrap), a list
+// item 100 pixels; both land
 // at (150, 250) and end unselected.
 void Window1::placePopupLabel(PopupMenu* popup, bool fixedWidth) {
     if (popup->currentIndex() < 1) return;
     const QString text = popup->currentText();
     drawCanvasClass& canvas = Canvas1()->model();
     canvas.DeselectAll();
-    const LabelMeasure m = measureLabel(*this, text);
-    const std::int32_t w = fixedWidth ? 100 : m.width + 4;
+    const LabelMeasure m = measureLabel(*this, text, 4);
+    const std::int32_t w = fixedWidth ? 100 : m.width;
     canvas.addObject(ObjectKind::text, 150, 250 + m.height, w, m.height);
     shapeClass& label = *canvas.objectList[canvas.objectCount()];
     label.left = 150;

@@ -3,6 +3,7 @@
 
 #include "platform/Graphics.h"
 #include "shapes/PreferencesModule.h"
+#include "support/PaintedLines.h"
 
 using namespace dy;
 using namespace dy::test;
@@ -68,4 +69,16 @@ TEST_F(TextDrop, NothingDroppedStillRepaintsAndEmptyTextIsTwoWide) {
     EXPECT_EQ(surfaceChanges() - before, 1);
     canvas().Event_DropObject({""}, 10, 10);
     EXPECT_EQ(canvas().objectList[1]->wrapwidth, 2);
+}
+
+TEST_F(TextDrop, SlantedTextKeepsItsLines) {
+    PreferencesModule().prefFont = "Liberation Sans";
+    host().fontSize = 24;
+    host().toggles = TextToggles{false, true, false};
+    canvas().Event_DropObject({"Otto Brandvik", "Milo\nOtto Brandvik"}, 300, 200);
+    ASSERT_EQ(canvas().objectCount(), 2);
+    for (bool print : {false, true}) {
+        EXPECT_EQ(paintedLines(*canvas().objectList[1], print), 1);
+        EXPECT_EQ(paintedLines(*canvas().objectList[2], print), 2);
+    }
 }

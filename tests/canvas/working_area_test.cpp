@@ -112,7 +112,6 @@ TEST_F(WorkingArea, TheSelectionStopsTogetherAtTheEdge) {
     EXPECT_TRUE(nudgeSelection(canvas(), NudgeCode::Left));
     EXPECT_EQ(keptMove(*edge, Axis::X, 50), 1);
     EXPECT_EQ(keptMove(*edge, Axis::X, -50), -50);
-    EXPECT_EQ(keptPosition(300 + 20 * std::int64_t(600)), 10000);
 }
 
 } // namespace

@@ -10,12 +10,15 @@
 #include "mainwindow/Window1.h"
 #include "platform/Input.h"
 #include "platform/ScriptedUiServices.h"
+#include "shapes/ObjectKind.h"
 #include "shapes/ShapeEditors.h"
 #include "windows/EditMarkerListName.h"
 
 #include "support/WindowFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,6 +50,8 @@ struct MarkerPanelTest : WindowFixture {
         panel.candraw();
         return QColor(panel.image().pixel(x, y));
     }
+    static QRect markerBox(const shapeClass& m) { return QRect(m.left, m.top, m.width, m.height); }
+    const QRect kCanvasBox{0, 0, 612, 791};
 };
 
 } // namespace
@@ -187,20 +192,90 @@ TEST_F(MarkerPanelTest, ATypedNextNumberStaysWithinTheReachOfCounts) {
         w->dropMarker(1);
         const shapeClass& marker = *canvas().objectList.at(canvas().objectCount());
         EXPECT_EQ(marker.text, QString::number(count + 1));
-        EXPECT_EQ(marker.top, count > 0 ? 10000 : -10000); // kept within the working area
+        EXPECT_TRUE(kCanvasBox.contains(markerBox(marker))) << marker.left << "," << marker.top;
     }
 }
 
+// Markers 1 to 25 go down the list's column from 300 as they always did (the 25th reaches
+// 5 pixels below the canvas); every later one starts or fills a further column inside it,
+// whose place no other list's marker takes.
+TEST_F(MarkerPanelTest, EveryDroppedMarkerLiesInsideTheCanvas) {
+    addLists(3);
+    QSet<QPair<int, int>> taken;
+    for (int n = 1; n <= 60; ++n) {
+        for (int k = 1; k <= 3; ++k) {
+            ASSERT_TRUE(w->Canvas34_MouseDown(10, 20 * (k - 1) + 10)); // list k's badge
+            const shapeClass& m = last();
+            SCOPED_TRACE(QStringLiteral("list %1 marker %2").arg(k).arg(n).toStdString());
+            EXPECT_EQ(m.text, QString::number(n));
+            if (n <= 25)
+                EXPECT_EQ(QPoint(m.left, m.top), QPoint(20 * k - 5, 280 + 20 * n));
+            else
+                EXPECT_TRUE(kCanvasBox.contains(markerBox(m))) << m.left << "," << m.top;
+            EXPECT_FALSE(taken.contains({m.left, m.top}));
+            taken.insert({m.left, m.top});
+        }
+    }
+    // The 26th of list 1 heads the column right of the three lists' columns.
+    EXPECT_EQ(QPoint(canvas().objectList.at(75 + 1)->left, canvas().objectList.at(75 + 1)->top),
+              QPoint(75, 300));
+
+    // Far lists, far numbers and numbers below 1 land inside the canvas as well.
+    addLists(40);
+    for (auto [k, count] : {std::pair{31, 0},
+                            {40, 24},
+                            {1, 5000},
+                            {1, -1},
+                            {2, -200},
+                            {40, kMarkerCountReach},
+                            {40, -kMarkerCountReach}}) {
+        SCOPED_TRACE(QStringLiteral("list %1 count %2").arg(k).arg(count).toStdString());
+        list(k).count = count;
+        w->dropMarker(k);
+        const QRect box = markerBox(last());
+        // The 25th marker of a column keeps its place, 5 pixels past the bottom edge.
+        EXPECT_TRUE(kCanvasBox.contains(count == 24 ? box.translated(0, -5) : box));
+    }
+    list(1).count = -1; // the next marker shows 0, just above the first
+    w->dropMarker(1);
+    EXPECT_EQ(QPoint(last().left, last().top), QPoint(15, 280));
+}
+
+// The 60th marker of a list shows on the canvas, in the 300 dpi export and in print.
+TEST_F(MarkerPanelTest, TheSixtiethMarkerIsPaintedOnScreenAndInPrint) {
+    w->show();
+    const Color dot(200, 24, 14);
+    list(1).dotcolor = dot;
+    for (int n = 1; n <= 60; ++n)
+        w->dropMarker(1);
+    const shapeClass& m = last();
+    ASSERT_EQ(m.text, QString("60"));
+    const QImage shown = w->Canvas1()->image();
+    EXPECT_EQ(QColor(shown.pixel(m.left + 8, m.top + 2)), dot.toQColor());
+
+    QTemporaryDir dir;
+    user->queueSaveFile(dir.filePath(QStringLiteral("markers")));
+    ASSERT_TRUE(w->_ExportasJPEGPrintResolution300dpi_Action());
+    // The closed indicator goes now, as the event loop would take it, not in a later test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w->ppic);
+    EXPECT_EQ(w->ppic->width(), 4 * 612);
+    EXPECT_EQ(QColor(w->ppic->image().pixel(4 * (m.left + 8), 4 * (m.top + 2) + 2)),
+              dot.toQColor());
+}
+
 TEST_F(MarkerPanelTest, AMarkerOfALongListIsReadBackWhereItWasDropped) {
-    list(1).count = 600; // past the 485th marker the column leaves the working area
+    list(1).count = 600;
     w->dropMarker(1);
     const shapeClass& marker = *canvas().objectList.at(canvas().objectCount());
-    EXPECT_EQ(QPoint(marker.left, marker.top), QPoint(15, 10000));
+    const QPoint place(marker.left, marker.top);
+    EXPECT_TRUE(kCanvasBox.contains(markerBox(marker)));
     const QByteArray written = doc::documentBytes(canvas());
     auto content = doc::parseDocument(written, doc::canvasObjectMaker(canvas()));
     ASSERT_TRUE(content);
     doc::installDocument(canvas(), std::move(*content));
     EXPECT_EQ(doc::documentBytes(canvas()), written);
+    EXPECT_EQ(QPoint(last().left, last().top), place);
 }
 
 TEST_F(MarkerPanelTest, RecolouringABigListBackAndForthRepaintsEveryBadge) {
@@ -261,4 +336,44 @@ TEST_F(MarkerPanelTest, ADrawingWithoutMarkerListsGetsMarkersOne) {
     EXPECT_EQ(last().text, QString("1"));
     EXPECT_EQ(last().markerlistname, QString("Markers 1"));
     EXPECT_EQ(list(1).count, 1);
+}
+
+// Markers of a list the document does not hold (made elsewhere): the list the canvas makes
+// for them, or a "+" that makes one of their name, numbers on after the highest of them.
+TEST_F(MarkerPanelTest, AListMadeForMarkersOnTheCanvasNumbersOnAfterThem) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Unlisted.dyx"));
+    {
+        drawCanvasClass source; // markers of two lists, no list
+        const struct {
+            const char* list;
+            const char* text;
+        } markers[] = {{"markers 1", "3"},
+                       {"Markers 1", "7"},
+                       {"Markers 1", "Go"},
+                       {"Markers 2", "4"},
+                       {"Other", "12"}};
+        for (const auto& m : markers) {
+            source.addObject(17, 15, 300, 16, 16);
+            source.objectList.at(source.objectCount())->markerlistname = m.list;
+            source.objectList.at(source.objectCount())->text = m.text;
+        }
+        source.addObject(ObjectKind::text, 0, 0, 40, 12); // not a marker
+        source.objectList.at(source.objectCount())->markerlistname = "Markers 1";
+        source.objectList.at(source.objectCount())->text = "99";
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(doc::documentBytes(source));
+    }
+    ASSERT_TRUE(documentHooks().readDocument(path));
+    ASSERT_EQ(canvas().markerlist.ubound(), 1);
+    EXPECT_EQ(list(1).count, 7);
+    w->dropMarker(1);
+    EXPECT_EQ(last().text, QString("8"));
+
+    w->StaticText26_MouseDown();
+    EXPECT_EQ(list(2).givenname, QString("Markers 2"));
+    EXPECT_EQ(list(2).count, 4);
+    w->StaticText26_MouseDown();
+    EXPECT_EQ(list(3).count, 0); // "Markers 3": none on the canvas
 }

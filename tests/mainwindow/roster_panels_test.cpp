@@ -6,6 +6,7 @@
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "shapes/PreferencesModule.h"
+#include "support/PaintedLines.h"
 #include "support/RosterFixture.h"
 
 #include <QImage>
@@ -224,6 +225,31 @@ TEST_F(RosterPanelsTest, ALabelTakesTheTextPanelsStyleAndColour) {
         EXPECT_EQ(last().bold, c.bold);
         EXPECT_FALSE(last().italic);
         EXPECT_FALSE(last().underline);
+    }
+}
+
+// A slanted name's last glyph reaches past its advance: the label is made wide enough that
+// the name stays on one line, on screen and in print, by a double click and from the popup.
+TEST_F(RosterPanelsTest, AnItalicNameStaysOnOneLine) {
+    if (w->PopupMenu1()->findText("24") < 0) w->PopupMenu1()->addItem("24");
+    w->PopupMenu1()->setCurrentIndex(w->PopupMenu1()->findText("24"));
+    w->ItalicButtonCanvas()->setBackdrop(x_ItalicButtonToggled());
+    PreferencesModule().prefFont = QStringLiteral("system");
+    const auto [sw, th] = measure("Otto Brandvik", 24);
+    (void)th;
+    w->ListBox1()->setCurrentCell(1, 0);
+    w->ListBox1()->raiseEvent("DoubleClick");
+    ASSERT_EQ(last().text, "Otto Brandvik");
+    EXPECT_TRUE(last().italic);
+    EXPECT_GT(last().width, sw + 2);
+    w->PopupMenu4()->setListIndex(2); // "Otto Brandvik"
+    ASSERT_EQ(canvas->objectCount(), 2);
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        shapeClass& label = *canvas->objectList[i];
+        EXPECT_EQ(label.wrapwidth, label.width);
+        EXPECT_EQ(dy::test::paintedLines(label, false), 1);
+        EXPECT_EQ(dy::test::paintedLines(label, true), 1);
     }
 }
 

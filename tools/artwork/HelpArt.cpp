@@ -81,7 +81,9 @@ const Topic kTopics[] = {
      "text colours.||"
      "To put a marker on the pitch, press the badge of a list in the Markers panel: the round, "
      "numbered badge at the start of the list's row. The list's next marker appears near the "
-     "left edge of the pitch, below the list's earlier markers; drag it to its place.||"
+     "left edge of the pitch, below the list's earlier markers; once a column reaches the "
+     "bottom of the pitch, the next markers start a further column to the right. Drag a "
+     "marker to its place.||"
      "The + in the panel's header adds a list. Double-click a list's name to rename it or set "
      "its next number, and one of its two colour squares to change the colour of its markers or "
      "of their numbers."},

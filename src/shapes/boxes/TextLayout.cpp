@@ -115,6 +115,26 @@ QList<TextLineSpan> breakTextLines(const QString& text, int width, const QFont& 
     return breaker.lines();
 }
 
+int unbrokenWidth(const QString& text, const QFont& font, int least) {
+    const qsizetype paragraphs = breakTextLines(text, 0, font).size();
+    auto fits = [&](int width) { return breakTextLines(text, width, font).size() == paragraphs; };
+    least = std::max(least, 1);
+    if (fits(least)) return least;
+    // Wider by doubling steps until it fits, then the least width that fits between.
+    int lo = least, step = 1;
+    while (!fits(lo + step)) {
+        if (step > std::numeric_limits<int>::max() / 4 - lo) return lo + step; // a bound
+        lo += step;
+        step *= 2;
+    }
+    int hi = lo + step;
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        (fits(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 QString trimmedTextLine(const QString& text, const TextLineSpan& span) {
     QString line = text.mid(span.start, span.length);
     if (line.endsWith(QLatin1Char(' '))) line.chop(1);

@@ -44,6 +44,11 @@ private:
 // Every line of a text (a breaker run to the end).
 QList<TextLineSpan> breakTextLines(const QString& text, int width, const QFont& font);
 
+// The least width, not below `least`, at which a box breaks the text at its paragraph ends
+// only: a slanted last glyph can reach past the advance the text measures, and the layout
+// breaks a line whose ink passes the box's edge.
+int unbrokenWidth(const QString& text, const QFont& font, int least);
+
 // A line as it is measured and drawn: one trailing space removed, then one trailing
 // carriage return.
 QString trimmedTextLine(const QString& text, const TextLineSpan& span);
