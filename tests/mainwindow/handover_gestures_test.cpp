@@ -20,7 +20,7 @@ using dy::test::DocumentFixture;
 namespace {
 
 class HandOverGestures : public DocumentFixture {
-protected:
+public: // the gestures of the table reach these
     void SetUp() override {
         DocumentFixture::SetUp();
         Module1().myrealdb = std::make_unique<Database>(home.filePath("drillyard.rdb"));
