@@ -47,6 +47,14 @@ protected:
     static constexpr QFile::Permissions kOwnerOnly =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
+    // The running copy's main window, opened and on screen.
+    static Window1& showMainWindow(App& app) {
+        app.timer1 = std::make_unique<ReleaseSplashTimer>();
+        Window1& w = Window1::instance();
+        w.show();
+        return w;
+    }
+
     QString writeDocument(const QString& name) {
         drawCanvasClass source;
         source.addObject(ObjectKind::attacker, 100, 120, 10, 24);
@@ -84,9 +92,7 @@ TEST_F(RunningCopyTest, ASecondStartHandsItsDocumentToTheRunningCopyAndEnds) {
     const QString path = writeDocument(QStringLiteral("Corner drill.dyx"));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1& w = Window1::instance();
-    w.show();
+    Window1& w = showMainWindow(app);
     w.showMinimized();
     ASSERT_TRUE(w.isMinimized());
 
@@ -120,8 +126,7 @@ TEST_F(RunningCopyTest, ADocumentHandedOverDuringTheSplashWaitsForTheMainWindow)
     EXPECT_TRUE(canvas->theDocument.isEmpty());
     EXPECT_EQ(start.status(200), -1);
 
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1::instance().show();
+    showMainWindow(app);
     EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->theDocument == path; }, 5000));
     EXPECT_EQ(canvas->objectCount(), 2);
     EXPECT_EQ(start.status(), 0);
@@ -134,8 +139,7 @@ TEST_F(RunningCopyTest, StartsWithDifferentRuntimeFoldersMeetAtTheDataFolder) {
     temp_.set(QFile::encodeName(folder(QStringLiteral("tmp"), kOwnerOnly)));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1::instance().show();
+    showMainWindow(app);
 
     const struct Case {
         const char* name;
@@ -170,8 +174,7 @@ TEST_F(RunningCopyTest, AStartThatCannotHandOverEndsWithoutTheDatabase) {
     temp_.set(QFile::encodeName(temp));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1::instance().show();
+    showMainWindow(app);
 
     const QString path = writeDocument(QStringLiteral("drill.dyx"));
     EXPECT_EQ(startAgain(AppOptions{-1, {path}}), 1);
@@ -190,9 +193,7 @@ TEST_F(RunningCopyTest, HandedOverDrawingsWaitForTheDialogAndOpenInOrder) {
     const QString third = writeDocument(QStringLiteral("third.dyx"));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1& w = Window1::instance();
-    w.show();
+    Window1& w = showMainWindow(app);
     const QString earlier = home.filePath(QStringLiteral("earlier.dyx"));
     canvas->addObject(ObjectKind::ball, 5, 6, 14, 14);
     canvas->theDocument = earlier;
@@ -253,8 +254,7 @@ TEST_F(RunningCopyTest, AStartWhoseDrawingIsNotOpenedEndsWithFailure) {
     }
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1::instance().show();
+    showMainWindow(app);
     const struct Case {
         const char* name;
         QString path;
@@ -285,9 +285,7 @@ TEST_F(RunningCopyTest, ADrawingHandedOverWhileTheProgramQuitsIsReportedUnopened
     std::unique_ptr<LaterStart> start;
     {
         App app(AppOptions{-1, {}});
-        app.timer1 = std::make_unique<ReleaseSplashTimer>();
-        Window1& w = Window1::instance();
-        w.show();
+        Window1& w = showMainWindow(app);
         canvas->addObject(ObjectKind::ball, 5, 6, 14, 14);
         user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}}); // Don't save, and quit
         user->onModal = [&](const QString&) {

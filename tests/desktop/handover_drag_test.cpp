@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(createthedatabase(*Module1().myrealdb));
         ASSERT_TRUE(Module1().myrealdb->insertRecord(
             "players", {{"name", "Otto Brandvik"}, {"team", "Team 1"}}));
-        w->propagateroster();
+        w->propagateteams(); // chooses the first team, whose players the list shows
     }
 };
 
