@@ -11,17 +11,21 @@
 #include "app/SessionEnd.h"
 #include "app/Splash.h"
 #include "assets/Cursors.h"
+#include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Failures.h"
+#include "platform/SingleInstance.h"
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
 #include "shapes/PreferencesModule.h"
+#include "windows/EditFormationsWindow.h"
 #include "windows/HelpAndFeedback.h"
 #include "windows/PreferencesStorage.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 
 namespace dy {
 namespace {
@@ -73,7 +77,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     });
 
     for (const QString& path : options_.documents)
-        held_.append(path);
+        held_.append({path, nullptr});
 }
 
 App::~App() {
@@ -159,9 +163,31 @@ void App::Event_OpenDocument(const QString& path) {
     openDocuments({path});
 }
 
-void App::openDocuments(const QStringList& paths) {
-    held_ += paths;
+void App::openDocuments(const QStringList& paths, const std::shared_ptr<HandOverReceipt>& receipt) {
+    if (paths.isEmpty() && receipt) receipt->opened(); // it only asked for the window
+    for (const QString& path : paths)
+        held_.append({path, receipt});
     openHeldDocuments();
+}
+
+QStringList App::heldDocuments() const {
+    QStringList paths;
+    for (const HeldDocument& held : held_)
+        paths.append(held.path);
+    return paths;
+}
+
+void App::settle(const HeldDocument& done, bool opened) {
+    if (!done.receipt) return;
+    if (!opened) return done.receipt->notOpened(); // its start ends with failure at once
+    const bool last = std::none_of(held_.begin(), held_.end(), [&](const HeldDocument& h) {
+        return h.receipt == done.receipt;
+    });
+    if (last) done.receipt->opened();
+}
+
+bool App::withdrawn(const HeldDocument& held) {
+    return held.receipt && held.receipt->withdrawn();
 }
 
 bool App::canWaitingDocumentOpen() const {
@@ -170,7 +196,10 @@ bool App::canWaitingDocumentOpen() const {
         QGuiApplication::modalWindow())
         return false;
     const Window1* w = Window1::existing();
-    return !(w && w->Canvas1()->pressHeld());
+    if (!w) return true;
+    // A formation in edit ends with its editor's buttons, which the coach answers first.
+    if (w->Canvas1()->model().inedit && EditFormationsWindow::existing()) return false;
+    return !w->Canvas1()->pressHeld() && !w->Canvas1()->model().toolClicksPending();
 }
 
 void App::mainWindowOpened() {
@@ -187,10 +216,14 @@ void App::openHeldDocuments() {
         // question, in order; a save offer or a message waits for the window on screen.
         while (!held_.isEmpty() && !saveOfferDue()) {
             bool read = false;
+            if (withdrawn(held_.first())) {
+                held_.removeFirst();
+                continue;
+            }
             guarded("App.OpenDocument",
-                    [&] { read = documentHooks().readDocumentQuietly(held_.first()); });
+                    [&] { read = documentHooks().readDocumentQuietly(held_.first().path); });
             if (!read) break;
-            held_.removeFirst();
+            settle(held_.takeFirst(), true);
             w->resetUndoHistory();
         }
         return;
@@ -206,19 +239,23 @@ void App::openHeldDocuments() {
             retry_->start();
             return;
         }
-        const QString path = held_.takeFirst();
-        guarded("App.OpenDocument", [&] { openDocumentNow(*w, path); });
+        const HeldDocument held = held_.takeFirst();
+        if (withdrawn(held)) continue;
+        bool opened = false;
+        guarded("App.OpenDocument", [&] { opened = openDocumentNow(*w, held.path); });
+        settle(held, opened);
     }
 }
 
-void App::openDocumentNow(Window1& w, const QString& path) {
+bool App::openDocumentNow(Window1& w, const QString& path) {
     if (w.isMinimized()) w.showNormal(); // a collapsed main window is expanded
 
-    if (!offerToSaveChanges()) return;
+    if (!offerToSaveChanges()) return false;
     // The reader swaps the document in only when it read it whole; a failure leaves the
     // drawing, its document, its title and its undo history as they were.
-    if (!documentHooks().readDocument(path)) return;
+    if (!documentHooks().readDocument(path)) return false;
     w.resetUndoHistory();
+    return true;
 }
 
 bool App::_FileNew_Action() {

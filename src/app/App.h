@@ -13,6 +13,7 @@ class QTimer;
 namespace dy {
 
 class Database;
+class HandOverReceipt;
 class MenuItem;
 class Window1;
 
@@ -61,11 +62,15 @@ public:
     // splash shows), only a document that needs no question (no save offer due, read whole)
     // is read; the rest wait for the window on screen. On screen they wait while the
     // program is busy (canWaitingDocumentOpen) and then open one by one, in order, each
-    // after its own save offer.
-    void openDocuments(const QStringList& paths);
+    // after its own save offer. A later start's receipt hears when its last one has been
+    // opened, or that one was not; documents of a start that went away are dropped unopened.
+    void openDocuments(const QStringList& paths,
+                       const std::shared_ptr<HandOverReceipt>& receipt = nullptr);
     // Nothing holds the program: no modal window, menu or popup is open, no press on the
-    // canvas is held and no handler is running (a dialog it shows, events it lets through
-    // while it works, a held document's own question).
+    // canvas is held, no gesture of several clicks is under way (a line tool's first point,
+    // a polygon being entered, a formation in edit) and no handler is running (a dialog it
+    // shows, events it lets through while it works, a drag out of a list, a held
+    // document's own question).
     bool canWaitingDocumentOpen() const;
     void Event_EnableMenuItems();
 
@@ -83,7 +88,7 @@ public:
     void mainWindowOpened();
 
     const AppOptions& options() const { return options_; }
-    const QStringList& heldDocuments() const { return held_; }
+    QStringList heldDocuments() const;
 
     // Releases the program's global objects (windows, file types, menu bar, Module1).
     void finalize();
@@ -92,11 +97,22 @@ private:
     // Opens the held documents, in order, as far as the program lets it now; the rest are
     // tried again shortly.
     void openHeldDocuments();
-    // The held document's save offer, then the reader.
-    void openDocumentNow(Window1& w, const QString& path);
+    // The held document's save offer, then the reader; true when it was read.
+    bool openDocumentNow(Window1& w, const QString& path);
+
+    struct HeldDocument {
+        QString path;
+        std::shared_ptr<HandOverReceipt> receipt; // null: from the desktop or the command line
+    };
+    // A document taken out of the queue has been dealt with: its start hears that it was
+    // not opened (the offer cancelled, the file unreadable) at once, that all were opened
+    // with the last of them.
+    void settle(const HeldDocument& done, bool opened);
+    // Its start went away: it is not opened.
+    static bool withdrawn(const HeldDocument& held);
 
     AppOptions options_;
-    QStringList held_;
+    QList<HeldDocument> held_;
     std::unique_ptr<QTimer> retry_;
     bool finalized_ = false;
     int enablerId_ = 0;

@@ -1,9 +1,11 @@
 #include "app/RunningCopy.h"
 
+#include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
+#include "windows/EditFormationsWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,26 +28,35 @@ QString dataFolderKey(const QString& folder) {
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
 }
 
-// The window the coach must answer first comes forward: the open dialog, else the main
-// window; an open menu is left as it is. The documents wait their turn (App::openDocuments).
-void handOverToApp(const QStringList& documents) {
+// The window the coach must answer first comes forward: the open dialog, else the formations
+// editor while a formation is in edit, else the main window; an open menu is left as it is. The
+// documents wait their turn (App::openDocuments).
+void handOverToApp(const QStringList& documents, const HandOverReceiptPtr& receipt) {
     App* app = App::existing();
-    if (!app) return;
+    if (!app) return; // the start hears that nothing opened
     // Before the main window is on screen (the splash) it shows by itself.
     if (Window1* w = Window1::existing(); w && w->isVisible()) {
         if (w->isMinimized()) w->showNormal();
         if (!QApplication::activePopupWidget()) {
             QWidget* answer = QApplication::activeModalWidget();
-            if (!answer) answer = w;
+            if (!answer) {
+                answer = w;
+                // A formation in edit holds the drawing until its editor's buttons end it.
+                EditFormationsWindow* editor = EditFormationsWindow::existing();
+                if (editor && w->Canvas1()->model().inedit) {
+                    w->raise();
+                    answer = editor;
+                }
+            }
             answer->raise();
             answer->activateWindow();
         }
     }
-    app->openDocuments(documents);
+    app->openDocuments(documents, receipt);
 }
 
-void takeDocuments(const QStringList& documents) {
-    guarded("App.OpenDocument", [&] { handOverToApp(documents); });
+void takeDocuments(const QStringList& documents, const HandOverReceiptPtr& receipt) {
+    guarded("App.OpenDocument", [&] { handOverToApp(documents, receipt); });
 }
 
 } // namespace
@@ -63,6 +74,8 @@ DataFolderClaim claimDataFolder(const QStringList& documents) {
         return DataFolderClaim::HandedOver;
     case SingleInstance::Start::NoAnswer:
         return DataFolderClaim::NoAnswer;
+    case SingleInstance::Start::NotOpened:
+        return DataFolderClaim::NotOpened;
     case SingleInstance::Start::Listening:
         instance->setReceiver(takeDocuments);
         break;
@@ -84,6 +97,9 @@ int startProgram(const AppOptions& options) {
         return 0;
     case DataFolderClaim::NoAnswer:
         std::fprintf(stderr, "Drillyard runs on this data folder but does not answer.\n");
+        return 1;
+    case DataFolderClaim::NotOpened:
+        std::fprintf(stderr, "Drillyard did not open the drawings.\n");
         return 1;
     case DataFolderClaim::Running:
         break;

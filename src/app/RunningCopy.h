@@ -11,8 +11,10 @@ namespace dy {
 
 enum class DataFolderClaim {
     Running,    // this start runs the program (it takes later starts' documents)
-    HandedOver, // the running copy took the documents: this start ends
+    HandedOver, // the running copy opened the documents: this start ends
     NoAnswer,   // a copy runs but did not take them: this start ends, and they never open
+    NotOpened,  // the running copy took them but did not open them (it was closed first,
+                // the save offer was cancelled, a file was unreadable)
 };
 
 // Before the database is opened: hands the documents to the copy running on this data
@@ -24,7 +26,8 @@ DataFolderClaim claimDataFolder(const QStringList& documents);
 void releaseDataFolder();
 
 // The program's start: the claim, then, when this start runs the program, App::run. Returns
-// the exit status: 0 when the running copy took the documents.
+// the exit status: 0 when the running copy opened the documents (it waits while the copy is
+// busy), 1 with a word on stderr when it did not.
 int startProgram(const AppOptions& options);
 
 } // namespace dy

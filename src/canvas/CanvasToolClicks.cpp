@@ -43,6 +43,10 @@ void drawCanvasClass::paintPointMark(std::int32_t x, std::int32_t y) {
     g->setForeColor(Color(0, 0, 0));
 }
 
+bool drawCanvasClass::toolClicksPending() const {
+    return (firstdownx != 0 || pendingPolygon) && armedClickTool(host());
+}
+
 bool drawCanvasClass::toolPress(std::int32_t x, std::int32_t y) {
     const ClickTool* tool = armedClickTool(host());
     if (!tool) return false;

@@ -31,8 +31,11 @@ void drawCanvasClass::endFormationEdit() {
 void drawCanvasClass::clearReferences(unsigned which) {
     if (which & kObjectListBit) {
         currentObject.reset();
+        // A line tool's first click and a polygon being entered belong to the drawing that
+        // goes: the next click starts afresh.
         pendingPolygon.reset();
         completedPendingPolygon = false;
+        firstdownx = firstdowny = secdownx = secdowny = 0;
         obji = 0;
         targi = 0;
         controli = 0;

@@ -99,9 +99,13 @@ public:
     bool completedPendingPolygon = false;
     std::int32_t lastdownx = 0; // last polygon click
     std::int32_t lastdowny = 0;
+    // An armed click tool has taken its first click (a line's start, a polygon's corners)
+    // and waits for the click that finishes it.
+    bool toolClicksPending() const;
 
     // Lists. Emptying and replacing go through these two, which also clear every reference
-    // into the lists (current object, pending polygon, painting and hit indices, drag state).
+    // into the lists (current object, a tool's clicks and pending polygon, painting and hit
+    // indices, drag state).
     void emptyLists(unsigned which = kAllCanvasLists);
     // Swaps in complete new lists (a document read, an undo step) in one step.
     void replaceLists(SlotList<ShapePtr> objects, SlotList<GroupPtr> groups,

@@ -272,6 +272,9 @@ void Listbox::startDrag(Qt::DropActions) {
     if (!a.dragText.isEmpty()) data->setText(a.dragText); // no text: nothing to drop
     data->setData(QString::fromLatin1(kListDragFormat), objectName().toUtf8());
     drag->setMimeData(data);
+    // The drag runs its own event loop until the drop: counted as a handler at work, so a
+    // drawing handed over meanwhile waits for the drop.
+    const GuardedScope dragging;
     drag->exec(Qt::CopyAction);
 }
 

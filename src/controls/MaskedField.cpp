@@ -82,6 +82,10 @@ void MaskedField::Event_TextChange() {
         const QString cut = mask::fromChars(chars.substr(0, k - 1));
         setText(cut);
         setSelStart(int(k - 1));
+        // The holder hears what was left out: its first character.
+        EventArgs args;
+        args.key = mask::fromChars(chars.substr(k - 1, 1));
+        raiseEvent(QStringLiteral("Cut"), args);
         return;
     }
 }

@@ -4,7 +4,7 @@
 // are cut back to the longest beginning that some mask accepts; on losing the focus the
 // text takes the letter case its masks ask for.
 // Events to the holder: "KeyDown" (key; its answer counts only for keys that bypass the
-// masks), "Rejected" (key), "LostFocus".
+// masks), "Rejected" (key), "Cut" (the first character a change lost), "LostFocus".
 #include "controls/ControlEvents.h"
 
 #include <QLineEdit>

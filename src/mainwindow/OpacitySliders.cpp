@@ -71,9 +71,10 @@ void Window1::showFillOpacity(int value) {
     showOpacityLabels();
 }
 
+// The captions read as the window's layout gives them at the start: "Border opacity 100%".
 void Window1::showOpacityLabels() {
-    StaticText18()->setText(QStringLiteral("Border Opacity %1%").arg(Slider2()->value));
-    StaticText19()->setText(QStringLiteral("Fill Opacity %1%").arg(Slider3()->value));
+    StaticText18()->setText(QStringLiteral("Border opacity %1%").arg(Slider2()->value));
+    StaticText19()->setText(QStringLiteral("Fill opacity %1%").arg(Slider3()->value));
 }
 
 } // namespace dy

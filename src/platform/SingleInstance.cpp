@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace dy {
 namespace {
@@ -53,12 +54,37 @@ void warn(const QString& text) {
 
 } // namespace
 
+HandOverReceipt::HandOverReceipt(QLocalSocket* waiting)
+    : socket_(waiting), waiting_(waiting != nullptr) {}
+
+// Gone without a word: not opened.
+HandOverReceipt::~HandOverReceipt() {
+    notOpened();
+}
+
+bool HandOverReceipt::withdrawn() const {
+    return waiting_ && (!socket_ || socket_->state() != QLocalSocket::ConnectedState);
+}
+
+void HandOverReceipt::opened() {
+    if (!std::exchange(waiting_, false) || !socket_) return;
+    socket_->putChar(SingleInstance::kTaken);
+    socket_->flush();
+    socket_->disconnectFromServer();
+}
+
+// The connection closes without the word.
+void HandOverReceipt::notOpened() {
+    if (std::exchange(waiting_, false) && socket_) socket_->abort();
+}
+
 // One connection of a later start.
 struct SingleInstance::Peer : QObject {
     explicit Peer(QLocalSocket* s) : QObject(s), socket(s) {}
     QLocalSocket* socket;
     enum class Step { Message, Confirmation, Finished } step = Step::Message;
     QStringList files;
+    bool reportOpened = false; // the start waits to hear that its files were opened
     QTimer deadline;
 
     void drop() {
@@ -142,6 +168,8 @@ SingleInstance::Start SingleInstance::start(const QStringList& files) {
                 return Start::HandedOver;
             case HandOver::NotTaken:
                 return Start::NoAnswer;
+            case HandOver::NotOpened:
+                return Start::NotOpened;
             case HandOver::NoListener:
                 break;
             }
@@ -198,9 +226,14 @@ SingleInstance::HandOver SingleInstance::handOver(const QString& name, const QSt
     if (!socket.getChar(&answer) || answer != kTaken) return HandOver::NotTaken;
     // Confirmed: from here the running copy takes them. A start that gave up above never
     // gets here, and the copy forgets its message.
-    if (!socket.putChar(kTaken) || !socket.flush()) return HandOver::NotTaken;
+    if (!socket.putChar(kReportOpened) || !socket.flush()) return HandOver::NotTaken;
+    // Waits as long as the copy is busy (a dialog, a gesture): what ends the wait is the word
+    // that they were opened, or the copy's end.
+    while (socket.bytesAvailable() < 1 && socket.waitForReadyRead(-1)) {
+    }
+    const bool opened = socket.getChar(&answer) && answer == kTaken;
     socket.disconnectFromServer();
-    return HandOver::Done;
+    return opened ? HandOver::Done : HandOver::NotOpened;
 }
 
 void SingleInstance::takeConnections() {
@@ -235,7 +268,10 @@ void SingleInstance::readFrom(Peer* peer) {
         const qint64 have = socket->bytesAvailable();
         if (have < 1) return;
         char confirmed = 0;
-        if (have > 1 || !socket->getChar(&confirmed) || confirmed != kTaken) return peer->drop();
+        if (have > 1 || !socket->getChar(&confirmed) ||
+            (confirmed != kTaken && confirmed != kReportOpened))
+            return peer->drop();
+        peer->reportOpened = confirmed == kReportOpened;
         break;
     }
     case Peer::Step::Message: {
@@ -257,10 +293,11 @@ void SingleInstance::readFrom(Peer* peer) {
     }
     peer->step = Peer::Step::Finished;
     peer->deadline.stop();
-    socket->disconnectFromServer();
+    auto receipt = std::make_shared<HandOverReceipt>(peer->reportOpened ? socket : nullptr);
+    if (!peer->reportOpened) socket->disconnectFromServer();
     // Out of the socket's signal: what the receiver does may run a dialog.
-    QTimer::singleShot(0, this, [this, files = peer->files] {
-        if (receiver_) receiver_(files);
+    QTimer::singleShot(0, this, [this, files = peer->files, receipt] {
+        if (receiver_) receiver_(files, receipt);
     });
 }
 

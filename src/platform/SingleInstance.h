@@ -9,15 +9,19 @@
 // 32-bit count (at most kMaxPayload), then the payload: absolute file names as the file
 // system's bytes, each ended by a NUL (none: the running copy is only asked to come
 // forward). The running copy answers the one byte kTaken at once, even while a dialog is up;
-// the start confirms with kTaken in its turn, and only then are the files taken. A start that
-// gave up waiting sends no confirmation, so nothing it reported as not handed over opens
-// later. An older start's "dy-open1" message is taken when it is answered (no confirmation).
-// Anything else is dropped unanswered: another start, a length over the limit, bytes past
-// the payload, a name that is empty, relative or longer than kMaxName, or a peer whose
-// message (or confirmation) is not whole within the read timeout. A start hands files only
-// to a listener run by the same user (the peer's credentials).
+// the start confirms in its turn, and only then are the files taken. A start that gave up
+// waiting sends no confirmation, so nothing it reported as not handed over opens later.
+// The confirmation kReportOpened asks to hear when the files have been opened: the start
+// then waits, as long as the running copy is busy, for kTaken once more, and a copy that ends
+// first (its coach quit while the files waited) closes the connection without it. The
+// confirmation kTaken (an older start) asks for nothing more. Anything else is dropped
+// unanswered: another start, a length over the limit, bytes past the payload, a name that is
+// empty, relative or longer than kMaxName, or a peer whose message (or confirmation) is not
+// whole within the read timeout. A start hands files only to a listener run by the same
+// user (the peer's credentials).
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -29,12 +33,35 @@ class QLocalSocket;
 
 namespace dy {
 
+// A later start's hand-over as the receiver gets it. A start that waits to hear of its files
+// hears opened() (and ends with status 0); notOpened(), the receipt going without a word, or
+// the running copy's end close the connection, and the start ends with failure.
+class HandOverReceipt {
+public:
+    // waiting: the connection of the start that waits; null when none does.
+    explicit HandOverReceipt(QLocalSocket* waiting = nullptr);
+    ~HandOverReceipt();
+    HandOverReceipt(const HandOverReceipt&) = delete;
+    HandOverReceipt& operator=(const HandOverReceipt&) = delete;
+    // The waiting start went away (it was killed): its files are not to be opened.
+    bool withdrawn() const;
+    // Tells the waiting start its files were opened, or were not; the first word counts.
+    void opened();
+    void notOpened();
+
+private:
+    QPointer<QLocalSocket> socket_;
+    bool waiting_ = false;
+};
+using HandOverReceiptPtr = std::shared_ptr<HandOverReceipt>;
+
 class SingleInstance : public QObject {
 public:
     static constexpr qsizetype kHeaderSize = 12;
     static constexpr qsizetype kMaxPayload = 1 << 20;
     static constexpr qsizetype kMaxName = 4096;
     static constexpr char kTaken = 0x06;
+    static constexpr char kReportOpened = 0x05;
     static constexpr int kConnectTimeoutMs = 1000;
     static constexpr int kAnswerTimeoutMs = 10000;
     // How long a start waits for the guard's holder to name its socket.
@@ -58,8 +85,9 @@ public:
 
     enum class Start {
         Listening,  // holds the guard and listens: takes the files of later starts
-        HandedOver, // the running copy took the files
+        HandedOver, // the running copy took the files (and opened them, when it said so)
         NoAnswer,   // a copy holds the guard but did not take them: this start must end
+        NotOpened,  // the running copy took them but ended before it opened them
         Alone,      // runs without taking later starts' files (the guard is held when it
                     // could be taken; there is no socket, or it cannot be listened on)
     };
@@ -67,10 +95,9 @@ public:
     Start start(const QStringList& files);
 
     // Called from the event loop (never inside the socket's own signal) with the files of
-    // each later start, in the order they came.
-    void setReceiver(std::function<void(const QStringList&)> receiver) {
-        receiver_ = std::move(receiver);
-    }
+    // each later start, in the order they came, and the start's receipt.
+    using Receiver = std::function<void(const QStringList&, const HandOverReceiptPtr&)>;
+    void setReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
     // How long a peer has to send its whole message, and its confirmation after the answer
     // (2000 ms each; tests shorten it).
     void setReadTimeout(int ms) { readTimeoutMs_ = ms; }
@@ -81,7 +108,7 @@ public:
 
 private:
     struct Peer;
-    enum class HandOver { NoListener, Done, NotTaken };
+    enum class HandOver { NoListener, Done, NotTaken, NotOpened };
     Start listen();
     HandOver handOver(const QString& name, const QStringList& files);
     void takeConnections();
@@ -90,7 +117,7 @@ private:
     GuardFile guard_;
     QString name_;
     std::unique_ptr<QLocalServer> server_;
-    std::function<void(const QStringList&)> receiver_;
+    Receiver receiver_;
     int readTimeoutMs_ = 2000;
     int answerTimeoutMs_ = kAnswerTimeoutMs;
 };

@@ -3,6 +3,7 @@
 #include "assets/Pictures.h"
 #include "assets/Sound.h"
 #include "controls/ControlSurface.h"
+#include "controls/MaskMatcher.h"
 #include "controls/MaskedField.h"
 #include "controls/TextControls.h"
 #include "platform/Folders.h"
@@ -26,6 +27,15 @@ bool unusableName(const QString& name) {
             c.unicode() == 127)
             return true;
     return false;
+}
+
+// What the coach is told when the name field leaves out a character: one the mask never
+// takes, or one past its length.
+QString refusalMessage(const QString& left, const QString& mask) {
+    QString alone = left;
+    if (!mask::matches(alone, mask.left(1)))
+        return QStringLiteral("A folder name cannot contain \"%1\".").arg(left);
+    return QStringLiteral("A folder name can have at most %1 characters.").arg(mask.size());
 }
 
 } // namespace
@@ -56,10 +66,13 @@ NewFolder::NewFolder(QWidget* parent) : QDialog(parent) {
     name_->setGeometry(87, 52, 214, 20);
     applyTextFont(*name_, QStringLiteral("System"), 12);
     name_->setMask(QString(32, QLatin1Char('*')));
-    name_->bindEvent(QStringLiteral("Rejected"), [](EventArgs&) {
-        if (const SoundPtr ding = x_ding()) ding->play();
-        return true;
-    });
+    // A refused key or a pasted name cut short: the ding, and what was left out.
+    for (const char* event : {"Rejected", "Cut"})
+        name_->bindEvent(QString::fromLatin1(event), [this](EventArgs& a) {
+            if (const SoundPtr ding = x_ding()) ding->play();
+            ui().messageBox(refusalMessage(a.key, name_->masks().value(0)));
+            return true;
+        });
     okay_ = new QPushButton(QStringLiteral("Okay"), this);
     okay_->setObjectName(QStringLiteral("PushButton1"));
     okay_->setGeometry(223, 86, 80, 20);

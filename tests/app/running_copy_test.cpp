@@ -47,6 +47,14 @@ protected:
     static constexpr QFile::Permissions kOwnerOnly =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
+    // The running copy's main window, opened and on screen.
+    static Window1& showMainWindow(App& app) {
+        app.timer1 = std::make_unique<ReleaseSplashTimer>();
+        Window1& w = Window1::instance();
+        w.show();
+        return w;
+    }
+
     QString writeDocument(const QString& name) {
         drawCanvasClass source;
         source.addObject(ObjectKind::attacker, 100, 120, 10, 24);
@@ -57,23 +65,34 @@ protected:
     }
 
     // The program's start, as a second process would run it (on a thread of its own, so that
-    // the running copy's event loop goes on meanwhile); its exit status.
-    int startAgain(const AppOptions& options) {
-        std::atomic<int> status{-1};
-        std::thread start([&] { status = startProgram(options); });
-        (void)QTest::qWaitFor([&] { return status >= 0; }, 15000);
-        start.join();
-        return status;
-    }
+    // the running copy's event loop goes on meanwhile). It ends once its documents opened.
+    class LaterStart {
+    public:
+        explicit LaterStart(const AppOptions& options)
+            : thread_([this, options] { status_ = startProgram(options); }) {}
+        // A start still waiting at the end hears the running copy go.
+        ~LaterStart() {
+            if (status(5000) < 0) releaseDataFolder();
+            thread_.join();
+        }
+        // The exit status once it ended (waiting up to ms); -1 while it runs.
+        int status(int ms = 15000) {
+            (void)QTest::qWaitFor([this] { return status_ >= 0; }, ms);
+            return status_;
+        }
+
+    private:
+        std::atomic<int> status_{-1};
+        std::thread thread_;
+    };
+    int startAgain(const AppOptions& options) { return LaterStart(options).status(); }
 };
 
 TEST_F(RunningCopyTest, ASecondStartHandsItsDocumentToTheRunningCopyAndEnds) {
     const QString path = writeDocument(QStringLiteral("Corner drill.dyx"));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1& w = Window1::instance();
-    w.show();
+    Window1& w = showMainWindow(app);
     w.showMinimized();
     ASSERT_TRUE(w.isMinimized());
 
@@ -100,16 +119,17 @@ TEST_F(RunningCopyTest, ADocumentHandedOverDuringTheSplashWaitsForTheMainWindow)
     const QString path = writeDocument(QStringLiteral("drill.dyx"));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    EXPECT_EQ(startAgain(AppOptions{-1, {path}}), 0);
-    // The copy takes the path once the start's confirmation arrives.
+    LaterStart start(AppOptions{-1, {path}});
+    // The copy takes the path once the start's confirmation arrives; the start waits on.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !app.heldDocuments().isEmpty(); }, 5000));
     EXPECT_EQ(app.heldDocuments(), QStringList{path});
     EXPECT_TRUE(canvas->theDocument.isEmpty());
+    EXPECT_EQ(start.status(200), -1);
 
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1::instance().show();
+    showMainWindow(app);
     EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->theDocument == path; }, 5000));
     EXPECT_EQ(canvas->objectCount(), 2);
+    EXPECT_EQ(start.status(), 0);
 }
 
 // Two starts on one data folder whose runtime folders differ (or one has none): the second
@@ -119,8 +139,7 @@ TEST_F(RunningCopyTest, StartsWithDifferentRuntimeFoldersMeetAtTheDataFolder) {
     temp_.set(QFile::encodeName(folder(QStringLiteral("tmp"), kOwnerOnly)));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1::instance().show();
+    showMainWindow(app);
 
     const struct Case {
         const char* name;
@@ -155,8 +174,7 @@ TEST_F(RunningCopyTest, AStartThatCannotHandOverEndsWithoutTheDatabase) {
     temp_.set(QFile::encodeName(temp));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1::instance().show();
+    showMainWindow(app);
 
     const QString path = writeDocument(QStringLiteral("drill.dyx"));
     EXPECT_EQ(startAgain(AppOptions{-1, {path}}), 1);
@@ -175,9 +193,7 @@ TEST_F(RunningCopyTest, HandedOverDrawingsWaitForTheDialogAndOpenInOrder) {
     const QString third = writeDocument(QStringLiteral("third.dyx"));
     ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
     App app(AppOptions{-1, {}});
-    app.timer1 = std::make_unique<ReleaseSplashTimer>();
-    Window1& w = Window1::instance();
-    w.show();
+    Window1& w = showMainWindow(app);
     const QString earlier = home.filePath(QStringLiteral("earlier.dyx"));
     canvas->addObject(ObjectKind::ball, 5, 6, 14, 14);
     canvas->theDocument = earlier;
@@ -185,28 +201,33 @@ TEST_F(RunningCopyTest, HandedOverDrawingsWaitForTheDialogAndOpenInOrder) {
         user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}}); // Don't save
 
     QStringList onScreenAtOffer;
+    std::unique_ptr<LaterStart> startFirst, startSecond, startThird;
     user->onModal = [&](const QString& name) {
         if (name != QLatin1String("SaveDoc")) return;
         onScreenAtOffer << canvas->theDocument;
         if (onScreenAtOffer.size() > 1) return;
         // While the first drawing's offer is asked.
-        EXPECT_EQ(startAgain(AppOptions{-1, {third}}), 0);
-        QTest::qWait(300);
+        startThird = std::make_unique<LaterStart>(AppOptions{-1, {third}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.heldDocuments().size() == 2; }, 5000));
         EXPECT_EQ(app.heldDocuments(), QStringList({second, third}));
         EXPECT_EQ(canvas->theDocument, earlier);
+        EXPECT_EQ(startFirst->status(0), -1); // each start waits for its own drawing
     };
 
     QDialog dialog(&w);
     dialog.setModal(true);
     QTimer::singleShot(0, &dialog, [&] {
-        EXPECT_EQ(startAgain(AppOptions{-1, {first}}), 0);
-        EXPECT_EQ(startAgain(AppOptions{-1, {second}}), 0);
+        startFirst = std::make_unique<LaterStart>(AppOptions{-1, {first}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.heldDocuments().size() == 1; }, 5000));
+        startSecond = std::make_unique<LaterStart>(AppOptions{-1, {second}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.heldDocuments().size() == 2; }, 5000));
         QTest::qWait(300);
         EXPECT_EQ(app.heldDocuments(), QStringList({first, second}));
         EXPECT_TRUE(user->modalsShown.isEmpty());
         EXPECT_EQ(canvas->theDocument, earlier);
         EXPECT_EQ(canvas->objectCount(), 1);
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        EXPECT_EQ(startFirst->status(0), -1);
         dialog.accept();
     });
     dialog.exec();
@@ -217,6 +238,70 @@ TEST_F(RunningCopyTest, HandedOverDrawingsWaitForTheDialogAndOpenInOrder) {
     EXPECT_EQ(user->modalsShown, QStringList(3, QStringLiteral("SaveDoc")));
     EXPECT_EQ(canvas->objectCount(), 2);
     EXPECT_TRUE(app.heldDocuments().isEmpty());
+    for (const auto* start : {&startFirst, &startSecond, &startThird})
+        EXPECT_EQ((*start)->status(), 0);
+}
+
+// A start whose drawing was not opened ends with failure: the coach cancelled the save
+// offer, or the file cannot be read (the running copy says so).
+TEST_F(RunningCopyTest, AStartWhoseDrawingIsNotOpenedEndsWithFailure) {
+    const QString good = writeDocument(QStringLiteral("drill.dyx"));
+    const QString damaged = home.filePath(QStringLiteral("damaged.dyx"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a drawing");
+    }
+    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
+    App app(AppOptions{-1, {}});
+    showMainWindow(app);
+    const struct Case {
+        const char* name;
+        QString path;
+        int answer; // to the save offer
+        int status;
+    } cases[] = {
+        {"the offer cancelled", good, 2, 1},
+        {"an unreadable file", damaged, 3, 1},
+        {"read", good, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas->emptyLists();
+        canvas->addObject(ObjectKind::ball, 5, 6, 14, 14); // worth the offer
+        canvas->theDocument.clear();
+        user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{c.answer, {}});
+        EXPECT_EQ(startAgain(AppOptions{-1, {c.path}}), c.status);
+        EXPECT_TRUE(user->allAnswersUsed());
+        EXPECT_EQ(canvas->theDocument, c.status == 0 ? c.path : QString());
+    }
+}
+
+// A drawing handed over while the coach quits (the close's save offer is up) is held; when
+// the program then ends, the start ends with failure, and nothing of it was read.
+TEST_F(RunningCopyTest, ADrawingHandedOverWhileTheProgramQuitsIsReportedUnopened) {
+    const QString path = writeDocument(QStringLiteral("drill.dyx"));
+    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
+    std::unique_ptr<LaterStart> start;
+    {
+        App app(AppOptions{-1, {}});
+        Window1& w = showMainWindow(app);
+        canvas->addObject(ObjectKind::ball, 5, 6, 14, 14);
+        user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}}); // Don't save, and quit
+        user->onModal = [&](const QString&) {
+            start = std::make_unique<LaterStart>(AppOptions{-1, {path}});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !app.heldDocuments().isEmpty(); }, 5000));
+            EXPECT_EQ(start->status(200), -1);
+        };
+        w.close();
+        user->onModal = nullptr;
+        ASSERT_TRUE(start);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(app.heldDocuments(), QStringList{path});
+    } // the run ends
+    EXPECT_EQ(start->status(), 1);
+    EXPECT_TRUE(canvas->theDocument.isEmpty());
+    EXPECT_EQ(canvas->objectCount(), 0); // emptied by the close; the drawing was never read
 }
 
 } // namespace

@@ -96,6 +96,10 @@ struct Field {
             events << "Rejected:" + a.key;
             return false;
         });
+        f.bindEvent("Cut", [this](EventArgs& a) {
+            events << "Cut:" + a.key;
+            return false;
+        });
         f.bindEvent("LostFocus", [this](EventArgs&) {
             events << "LostFocus";
             return false;
@@ -174,7 +178,7 @@ TEST(MaskedField, ControlKeysBypassTheMasksAndTheChangeCheckCutsBack) {
     t.f.setSelStart(3);
     t.events.clear();
     t.key(Qt::Key_Backspace);
-    EXPECT_EQ(t.events, QStringList({QString("KeyDown:") + QChar(8)}));
+    EXPECT_EQ(t.events, QStringList({QString("KeyDown:") + QChar(8), "Cut:3"}));
     EXPECT_EQ(t.f.text(), "12"); // "1234" cut back to what the mask accepts
     EXPECT_EQ(t.f.selStart(), 2);
 }
@@ -209,6 +213,7 @@ TEST(MaskedField, PastesAreCutBackIncludingControlCharacters) {
     t.f.setMask(QString(32, QChar('*')));
     t.f.insert("ab*cd");
     EXPECT_EQ(t.f.text(), "ab");
+    EXPECT_EQ(t.events.last(), "Cut:*"); // the holder hears what went
     t.f.clear();
     t.f.insert(QString("ab") + QChar(7) + "cd");
     EXPECT_EQ(t.f.text(), "ab");

@@ -1,6 +1,6 @@
-// File > New, Open... and Close, and a document handed over by the desktop, end a formation
-// edit: the editor shows it at once, its Cancel then keeps the drawing on the canvas, and
-// Save and Close writes nothing into the stored formation.
+// File > New, Open... and Close end a formation edit: the editor shows it at once, its
+// Cancel then keeps the drawing on the canvas, and Save and Close writes nothing into the
+// stored formation. (A document handed over by the desktop waits for the edit to end.)
 #include "DocumentFixture.h"
 #include "app/DataFolder.h"
 #include "canvas/Formations.h"
@@ -32,14 +32,12 @@ struct FormationsDocumentsTest : DocumentFixture {
 };
 
 TEST_F(FormationsDocumentsTest, NewOpenAndCloseEndTheEdit) {
-    enum class Cmd { New, NewOnEmptyCanvas, Open, OpenCancelled, Close, Desktop };
-    const char* names[] = {"New",    "New, empty canvas", "Open", "Open, cancelled", "Close",
-                           "desktop"};
+    enum class Cmd { New, NewOnEmptyCanvas, Open, OpenCancelled, Close };
+    const char* names[] = {"New", "New, empty canvas", "Open", "Open, cancelled", "Close"};
     const QString other = inDrawings(QStringLiteral("other.dyx"));
     writeOneObjectFile(other);
     ASSERT_TRUE(app->w1hasopened);
-    for (Cmd cmd : {Cmd::New, Cmd::NewOnEmptyCanvas, Cmd::Open, Cmd::OpenCancelled, Cmd::Close,
-                    Cmd::Desktop}) {
+    for (Cmd cmd : {Cmd::New, Cmd::NewOnEmptyCanvas, Cmd::Open, Cmd::OpenCancelled, Cmd::Close}) {
         SCOPED_TRACE(names[int(cmd)]);
         canvas().emptyLists(kObjectListBit | kGroupListBit);
         canvas().theDocument.clear();
@@ -69,9 +67,6 @@ TEST_F(FormationsDocumentsTest, NewOpenAndCloseEndTheEdit) {
             break;
         case Cmd::Close:
             w->_FileClose_Action();
-            break;
-        case Cmd::Desktop:
-            app->Event_OpenDocument(other);
             break;
         }
         EXPECT_TRUE(user->allAnswersUsed());

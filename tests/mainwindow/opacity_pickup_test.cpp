@@ -48,13 +48,23 @@ protected:
     void expectSliders(int border, int fill) {
         EXPECT_EQ(w->Slider2()->value, border);
         EXPECT_EQ(w->Slider3()->value, fill);
-        EXPECT_EQ(w->StaticText18()->text(), QStringLiteral("Border Opacity %1%").arg(border));
-        EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill Opacity %1%").arg(fill));
+        EXPECT_EQ(w->StaticText18()->text(), QStringLiteral("Border opacity %1%").arg(border));
+        EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill opacity %1%").arg(fill));
     }
     static std::pair<double, double> opacities(const shapeClass& o) {
         return {o.borderop, o.fillop};
     }
 };
+
+// The captions the window opens with are the ones a slider writes.
+TEST_F(OpacityPickUp, TheCaptionsReadTheSameBeforeAndAfterASliderMoves) {
+    const QString border = w->StaticText18()->text(), fill = w->StaticText19()->text();
+    setSliders(40, 70);
+    expectSliders(40, 70);
+    setSliders(100, 100);
+    EXPECT_EQ(w->StaticText18()->text(), border);
+    EXPECT_EQ(w->StaticText19()->text(), fill);
+}
 
 // Figures and text boxes are stored with opacity 0 (files of every age hold them so) and
 // paint at full strength: a press on one leaves the sliders for what is made next.

@@ -95,8 +95,8 @@ TEST_F(UndoGestures, AClickOnAGroupMemberShowsItsOpacitiesAndAppliesNothing) {
     EXPECT_TRUE(second.selected); // the whole group is selected
     EXPECT_EQ(std::pair(second.borderop, second.fillop), std::pair(60.0, 70.0));
     EXPECT_EQ(std::pair(w->Slider2()->value, w->Slider3()->value), std::pair(20, 30));
-    EXPECT_EQ(w->StaticText18()->text(), QStringLiteral("Border Opacity 20%"));
-    EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill Opacity 30%"));
+    EXPECT_EQ(w->StaticText18()->text(), QStringLiteral("Border opacity 20%"));
+    EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill opacity 30%"));
     EXPECT_EQ(steps(), before);
 }
 
@@ -265,10 +265,10 @@ TEST_F(UndoGestures, AfterUndoAndRedoTheSlidersShowTheRestoredSelection) {
     choose("EditUndo");
     EXPECT_EQ(canvas().objectList[1]->fillop, 100);
     EXPECT_EQ(std::pair(w->Slider2()->value, w->Slider3()->value), std::pair(100, 100));
-    EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill Opacity 100%"));
+    EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill opacity 100%"));
     choose("EditRedo");
     EXPECT_EQ(w->Slider3()->value, dragged);
-    EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill Opacity %1%").arg(dragged));
+    EXPECT_EQ(w->StaticText19()->text(), QStringLiteral("Fill opacity %1%").arg(dragged));
 }
 
 TEST_F(UndoGestures, AfterClearTheFirstObjectPlacedCanBeUndone) {

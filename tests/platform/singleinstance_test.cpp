@@ -65,9 +65,12 @@ public:
         thread_.reset(QThread::create([=, this] {
             SingleInstance instance(guard, name);
             instance.setAnswerTimeout(answerTimeoutMs);
-            instance.setReceiver([this](const QStringList& got) {
-                std::lock_guard lock(mutex_);
-                received_ += got;
+            instance.setReceiver([this](const QStringList& got, const HandOverReceiptPtr& r) {
+                {
+                    std::lock_guard lock(mutex_);
+                    received_ += got;
+                }
+                r->opened();
             });
             if (ready) ready->arrive_and_wait();
             const SingleInstance::Start start = instance.start(files);
@@ -179,9 +182,10 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsFilesToTheListeningOne) {
     SingleInstance running(guard(), name);
     QStringList received;
     int deliveries = 0;
-    running.setReceiver([&](const QStringList& files) {
+    running.setReceiver([&](const QStringList& files, const HandOverReceiptPtr& r) {
         received += files;
         ++deliveries;
+        r->opened();
     });
     ASSERT_EQ(running.start({}), SingleInstance::Start::Listening);
     EXPECT_TRUE(running.holdsGuard());
@@ -259,7 +263,10 @@ TEST_F(SingleInstanceTest, AStartThatGivesUpLeavesNothingToOpenLater) {
         const QString guardFile = dir.filePath(QStringLiteral("busy-%1").arg(++round));
         SingleInstance running(guardFile, socketIn(QStringLiteral("busy%1").arg(round)));
         QStringList received;
-        running.setReceiver([&](const QStringList& files) { received += files; });
+        running.setReceiver([&](const QStringList& files, const HandOverReceiptPtr& r) {
+            received += files;
+            r->opened();
+        });
         ASSERT_EQ(running.start({}), SingleInstance::Start::Listening);
 
         Copy later(guardFile, QString(), {QStringLiteral("/d/drill.dyx")}, nullptr, 1000);
@@ -275,7 +282,11 @@ TEST_F(SingleInstanceTest, APeerThatSendsAnythingButAWholeConfirmedListOfNamesIs
     SingleInstance running(guard(), name);
     running.setReadTimeout(300);
     QStringList received;
-    running.setReceiver([&](const QStringList& files) { received += files; });
+    HandOverReceiptPtr receipt;
+    running.setReceiver([&](const QStringList& files, const HandOverReceiptPtr& r) {
+        received += files;
+        receipt = r;
+    });
     ASSERT_EQ(running.start({}), SingleInstance::Start::Listening);
 
     const QByteArray good = SingleInstance::message({QStringLiteral("/d/a.dyx")});
@@ -286,7 +297,7 @@ TEST_F(SingleInstanceTest, APeerThatSendsAnythingButAWholeConfirmedListOfNamesIs
     };
     const QByteArray tooLong(SingleInstance::kMaxName, 'n');
     const QByteArray confirm(1, SingleInstance::kTaken);
-    enum Then { Nothing, Confirm, Close, Another, TwoBytes };
+    enum Then { Nothing, Confirm, ConfirmAndWait, Close, Another, TwoBytes };
     const struct Case {
         const char* name;
         QByteArray bytes;
@@ -311,6 +322,7 @@ TEST_F(SingleInstanceTest, APeerThatSendsAnythingButAWholeConfirmedListOfNamesIs
         {"answered, confirmed with another byte", good, true, Another, false},
         {"answered, confirmed and more", good, true, TwoBytes, false},
         {"answered and confirmed", good, true, Confirm, true},
+        {"answered, confirmed, waits to hear", good, true, ConfirmAndWait, true},
         {"an older start's message", QByteArray("dy-open1") + good.mid(8), false, Nothing, false},
     };
     for (const Case& c : cases) {
@@ -324,11 +336,23 @@ TEST_F(SingleInstanceTest, APeerThatSendsAnythingButAWholeConfirmedListOfNamesIs
             ASSERT_TRUE(QTest::qWaitFor([&] { return peer.bytesAvailable() > 0; }, 3000));
             EXPECT_EQ(peer.read(1), confirm);
             if (c.then == Confirm) peer.write(confirm);
+            if (c.then == ConfirmAndWait) peer.write(QByteArray(1, SingleInstance::kReportOpened));
             if (c.then == Another) peer.write("\x15");
             if (c.then == TwoBytes) peer.write(confirm + confirm);
             if (c.then == Close) peer.disconnectFromServer();
             peer.flush();
         }
+        if (c.then == ConfirmAndWait) {
+            // Held open until the files were opened; then the word, and the end.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return receipt != nullptr; }, 3000));
+            QTest::qWait(100);
+            EXPECT_EQ(peer.state(), QLocalSocket::ConnectedState);
+            EXPECT_EQ(peer.bytesAvailable(), 0);
+            receipt->opened();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return peer.bytesAvailable() > 0; }, 3000));
+            EXPECT_EQ(peer.read(1), confirm);
+        }
+        receipt.reset();
         // The running copy closes the connection (or the peer did).
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }, 3000));
@@ -340,6 +364,47 @@ TEST_F(SingleInstanceTest, APeerThatSendsAnythingButAWholeConfirmedListOfNamesIs
             EXPECT_TRUE(received.isEmpty());
         }
     }
+}
+
+// A start waits until its files were opened: it ends with success when they were, and with
+// failure when the running copy let them go unopened (it was closed first). A start that
+// stops waiting withdraws them.
+TEST_F(SingleInstanceTest, AStartHearsWhetherItsFilesWereOpened) {
+    const QString name = socketIn(QStringLiteral("o"));
+    SingleInstance running(guard(), name);
+    HandOverReceiptPtr receipt;
+    running.setReceiver([&](const QStringList&, const HandOverReceiptPtr& r) { receipt = r; });
+    ASSERT_EQ(running.start({}), SingleInstance::Start::Listening);
+    const struct Case {
+        const char* name;
+        bool opened;
+        int outcome;
+    } cases[] = {
+        {"opened", true, kHandedOver},
+        {"let go unopened", false, int(SingleInstance::Start::NotOpened)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Copy later(guard(), QString(), {QStringLiteral("/d/drill.dyx")});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return receipt != nullptr; }, 5000));
+        QTest::qWait(200);
+        EXPECT_FALSE(receipt->withdrawn());
+        if (c.opened) receipt->opened();
+        receipt.reset();
+        EXPECT_EQ(later.outcome(), c.outcome);
+    }
+
+    QLocalSocket peer;
+    peer.connectToServer(name);
+    ASSERT_TRUE(peer.waitForConnected(1000));
+    peer.write(SingleInstance::message({QStringLiteral("/d/a.dyx")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.bytesAvailable() > 0; }, 3000));
+    peer.write(QByteArray(1, SingleInstance::kReportOpened));
+    peer.flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receipt != nullptr; }, 3000));
+    EXPECT_FALSE(receipt->withdrawn());
+    peer.disconnectFromServer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return receipt->withdrawn(); }, 3000));
 }
 
 // Sockets go only into a real folder of this user's own that nobody else may enter.

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 using namespace dy;
 using dy::testing::WindowsTest;
@@ -170,19 +171,40 @@ TEST_F(LibraryTest, NewFolderIconShowsTheDialogAroundIt) {
     EXPECT_GT(inside.green(), inside.red() + 60);
 }
 
-TEST_F(LibraryTest, NewFolderNameFieldRefusesKeysWithTheDing) {
+// Whatever the field leaves out of the name, typed or pasted, the coach is told.
+TEST_F(LibraryTest, NewFolderNameFieldSaysWhatItLeavesOut) {
     NewFolder box;
     box.show();
     MaskedField& field = *box.EditField1();
     field.setFocus();
-    QTest::keyClicks(&field, QStringLiteral("ab/c"));
-    EXPECT_EQ(field.text(), QString("abc"));
+    const QString slash = QStringLiteral("A folder name cannot contain \"/\".");
+    const QString length = QStringLiteral("A folder name can have at most 32 characters.");
+    const struct Case {
+        const char* name;
+        std::function<void()> enter;
+        QString text, message;
+    } cases[] = {
+        {"a slash typed", [&] { QTest::keyClicks(&field, QStringLiteral("Set pieces/corners")); },
+         QStringLiteral("Set piecescorners"), slash},
+        {"a 33rd character", [&] { QTest::keyClicks(&field, QString(33, QLatin1Char('x'))); },
+         QString(32, QLatin1Char('x')), length},
+        {"a paste cut at the slash", [&] { field.insert(QStringLiteral("abc/def")); },
+         QStringLiteral("abc"), slash},
+        {"a paste too long", [&] { field.insert(QString(40, QLatin1Char('y'))); },
+         QString(32, QLatin1Char('y')), length},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field.clear();
+        user->messages.clear();
+        c.enter();
+        EXPECT_EQ(field.text(), c.text);
+        EXPECT_EQ(user->messages, QStringList{c.message});
+    }
+    user->messages.clear();
     field.clear();
-    QTest::keyClicks(&field, QString(33, QLatin1Char('x')));
-    EXPECT_EQ(field.text().size(), 32);
-    field.clear();
-    field.insert(QStringLiteral("abc/def")); // a paste is cut at the first refused character
-    EXPECT_EQ(field.text(), QString("abc"));
+    QTest::keyClicks(&field, QStringLiteral("Set pieces. Corners"));
+    EXPECT_TRUE(user->messages.isEmpty()); // nothing left out, nothing said
 }
 
 TEST_F(LibraryTest, NewFolderWithoutALibraryFolderSaysSo) {

@@ -120,8 +120,9 @@ const Topic kTopics[] = {
      "A click on an object makes its border and fill colours the current ones; a colour you "
      "then drop on the border or fill well, or pick for it, becomes the current border or fill "
      "colour.|"
-     "- Text boxes: the colour of the Text panel's colour well; text dropped on the canvas "
-     "takes the fill well's colour."},
+     "- Text boxes, and names and items placed from the Rosters and Value Lists panels by "
+     "double-click or choice: the colour of the Text panel's colour well; text dragged onto the "
+     "canvas takes the fill well's colour. Either is black while the fill well is white."},
     {false, "Arranging",
      "The Formatting panel lines objects up, spaces them evenly, changes their stacking order and "
      "locks them in place."},
