@@ -4,7 +4,9 @@
 #include "canvas/PageComposition.h"
 #include "canvas/drawCanvasClass.h"
 #include "platform/Picture.h"
+#include "shapes/ObjectKind.h"
 #include "shapes/boxes/PrintYield.h"
+#include "support/PlacedObject.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -20,13 +22,9 @@ void fillCanvas(drawCanvasClass& canvas, int n) {
     canvas.fieldtype = 0;
     canvas.fieldscheme = 2;
     for (int i = 0; i < n; ++i) {
-        canvas.firstdownx = 20 + i % 560;
-        canvas.firstdowny = 20 + (i * 7) % 700;
-        canvas.secdownx = canvas.firstdownx + 40;
-        canvas.secdowny = canvas.firstdowny + 30;
-        canvas.addObject(i % 23, 20 + i % 560, 20 + (i * 7) % 700, 20 + i % 30, 24 + i % 20);
-        shapeClass& o = *canvas.objectList[canvas.objectCount()];
-        o.text = o.kindCode() == 3 ? QStringLiteral("0,0 20,5 10,25") : QStringLiteral("7");
+        shapeClass& o = bench::addPlaced(canvas, i % 23, 20 + i % 560, 20 + (i * 7) % 700,
+                                         20 + i % 30, 24 + i % 20);
+        if (o.kindCode() != ObjectKind::polygon) o.text = QStringLiteral("7");
         o.textfont = QStringLiteral("Arial");
     }
 }

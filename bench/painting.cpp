@@ -14,6 +14,7 @@
 #include "shapes/shapeClass.h"
 
 #include "support/DocumentDrawing.h"
+#include "support/PlacedObject.h"
 #include "support/RepaintDrawing.h"
 #include <QGuiApplication>
 #include <functional>
@@ -69,7 +70,7 @@ enum Hostile {
     kHugePolygon,          // a self-intersecting polygon of about 77 KB
     kOneLongWord,          // a text box holding one 300,000-character word
     kBigTextBoxes,         // 50 text boxes of 64 KB at size 1000
-    kCrossingCircleArrows, // 300 circle-dotted arrows crossing the canvas from +-10000
+    kCrossingCircleArrows, // 300 circle-dotted arrows crossing the canvas's middle from +-10000
     kFarPaths,             // 300 paths of one kind (the second argument) from +-10000
                            // about the canvas's top left corner
     kCrossingPaths,        // 300 paths of the nine kinds crossing the canvas's middle
@@ -77,12 +78,7 @@ enum Hostile {
 
 void addHostile(drawCanvasClass& canvas, Hostile which, int kind) {
     auto add = [&](int kind, int x, int y, int w, int h) -> shapeClass& {
-        canvas.firstdownx = x;
-        canvas.firstdowny = y;
-        canvas.secdownx = x + w;
-        canvas.secdowny = y + h;
-        canvas.addObject(kind, x, y, w, h);
-        return *canvas.objectList[canvas.objectList.ubound()];
+        return bench::addPlaced(canvas, kind, x, y, w, h);
     };
     auto far = [](int i, int salt) { return ((i * 7919 + salt * 104729) % 20001) - 10000; };
     switch (which) {
@@ -147,7 +143,8 @@ void addHostile(drawCanvasClass& canvas, Hostile which, int kind) {
         }
         break;
     case kCrossingCircleArrows:
-        bench::fillCrossingPaths(canvas, ObjectKind::circleArrow);
+        bench::fillCrossingPaths(canvas, ObjectKind::circleArrow, kCanvasWidth / 2,
+                                 kCanvasHeight / 2);
         break;
     case kFarPaths:
         bench::fillCrossingPaths(canvas, kind);
@@ -337,8 +334,7 @@ enum FarDrawing {
 
 void addFarDrawing(drawCanvasClass& canvas, FarDrawing which) {
     auto add = [&](int kind) -> shapeClass& {
-        canvas.addObject(kind, 0, 0, 10, 10);
-        return *canvas.objectList[canvas.objectList.ubound()];
+        return bench::addPlaced(canvas, kind, 0, 0, 10, 10);
     };
     switch (which) {
     case kSelectedFarFootprints:

@@ -15,7 +15,8 @@ inline void fillDocument(drawCanvasClass& canvas, int n) {
     for (int i = 0; i < n; ++i) {
         addSpreadObject(canvas, i, spreadKind(i));
         shapeClass& o = *canvas.objectList[canvas.objectCount()];
-        o.text = QStringLiteral("Player %1").arg(i);
+        if (o.kindCode() != ObjectKind::polygon) // a polygon's text is its vertices
+            o.text = QStringLiteral("Player %1").arg(i);
         o.textfont = QStringLiteral("Arial");
         if (i % 10 == 0) o.grouplist.append(1.0 + i / 100);
     }

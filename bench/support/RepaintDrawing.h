@@ -6,16 +6,13 @@
 #include "canvas/drawCanvasClass.h"
 #include "platform/Picture.h"
 
+#include "PlacedObject.h"
+
 namespace dy::bench {
 
-// Adds the i-th object of the spread with its kind and size; the click points span its box.
+// Adds the i-th object of the spread with its kind and size, placed as the program places it.
 inline void addSpreadObject(drawCanvasClass& canvas, int i, int kind, int w = 40, int h = 30) {
-    const int x = 60 + (i * 37) % 480, y = 60 + (i * 53) % 660;
-    canvas.firstdownx = x;
-    canvas.firstdowny = y;
-    canvas.secdownx = x + w;
-    canvas.secdowny = y + h;
-    canvas.addObject(kind, x, y, w, h);
+    addPlaced(canvas, kind, 60 + (i * 37) % 480, 60 + (i * 53) % 660, w, h);
 }
 
 // The kind of the i-th object of the spread.

@@ -1,5 +1,6 @@
 // Rotation mode: a drag turns the current object around its box centre, the cursor shows
 // where the pointer stands around the box, and a press inside the object's target ends it.
+#include "canvas/AxisShift.h"
 #include "canvas/RotationCursors.h"
 #include "canvas/drawCanvasClass.h"
 
@@ -22,6 +23,14 @@ bool turnable(const shapeClass& o) {
     const std::int32_t k = o.kindCode();
     return k == ObjectKind::rect || k == ObjectKind::circle ||
            (k == ObjectKind::attacker && PreferencesModule().prefPlayerTheme == 2);
+}
+
+// The box centre a turn goes around, worked out in floating point and cut to whole pixels.
+std::int32_t turnCentreX(const shapeClass& o) {
+    return toInt32(o.left + o.width / 2.0);
+}
+std::int32_t turnCentreY(const shapeClass& o) {
+    return toInt32(o.top + o.height / 2.0);
 }
 
 } // namespace
@@ -72,8 +81,10 @@ void drawCanvasClass::rotationStep(std::int32_t x, std::int32_t y) {
     const double r0 = o.rotatradians;
     if (x == firstx && y == firsty) return;
     setrotatecursor(x, y);
-    o.rotatex = toInt32(o.left + o.width / 2.0);
-    o.rotatey = toInt32(o.top + o.height / 2.0);
+    // The stored centre stays within what the document reader takes, as moves keep it; the
+    // box still turns about its own centre.
+    o.rotatex = keptPosition(turnCentreX(o));
+    o.rotatey = keptPosition(turnCentreY(o));
     const double a1 = angfirstmouse(x, y);
     const double a2 = angsecondmouse(x, y);
     o.rotatradians = r0 + (a2 - a1);
@@ -91,12 +102,12 @@ void drawCanvasClass::setrotatecursor(std::int32_t x, std::int32_t y) {
 
 double drawCanvasClass::angfirstmouse(std::int32_t, std::int32_t) const {
     const shapeClass& o = *checkNotNil(currentObject);
-    return pointerAngle(firstx, firsty, o.rotatex, o.rotatey);
+    return pointerAngle(firstx, firsty, turnCentreX(o), turnCentreY(o));
 }
 
 double drawCanvasClass::angsecondmouse(std::int32_t x, std::int32_t y) const {
     const shapeClass& o = *checkNotNil(currentObject);
-    return pointerAngle(x, y, o.rotatex, o.rotatey);
+    return pointerAngle(x, y, turnCentreX(o), turnCentreY(o));
 }
 
 } // namespace dy

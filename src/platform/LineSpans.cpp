@@ -1,10 +1,11 @@
 #include "platform/LineSpans.h"
 
+#include "platform/PartitionPoint.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <ranges>
 
 namespace dy {
 
@@ -34,8 +35,7 @@ struct Walk {
 // The first step in [0, n] whose offset (never decreasing with the step) is at least t;
 // n + 1 when there is none.
 template <typename Offset> i64 firstReaching(i64 n, i64 t, Offset offset) {
-    return *std::ranges::partition_point(std::views::iota(i64(0), n + 1),
-                                         [&](i64 k) { return offset(k) < t; });
+    return partitionPoint(0, n + 1, [&](i64 k) { return offset(k) < t; });
 }
 
 // The steps whose offset from `start` along an axis walked in direction s lies within

@@ -1,5 +1,7 @@
 #include "platform/PathCut.h"
 
+#include "platform/PartitionPoint.h"
+
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -8,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
-#include <ranges>
 #include <vector>
 
 namespace dy {
@@ -67,9 +68,8 @@ Pt cutPoint(const Pt& a, const Pt& b, const Side& side, bool aKept) {
     const Pt& kept = aKept ? a : b;
     const auto outside = [&](i64 k) { return cutsOutside(at(k), dx, dy, kept, side); };
     // Points 1 .. g - 1 are searched; b (when a is kept) or a (else) is outside.
-    const auto inner = std::views::iota(i64(1), g);
-    if (aKept) return at(*std::ranges::partition_point(inner, [&](i64 k) { return !outside(k); }));
-    return at(*std::ranges::partition_point(inner, outside) - 1);
+    if (aKept) return at(partitionPoint(1, g, [&](i64 k) { return !outside(k); }));
+    return at(partitionPoint(1, g, outside) - 1);
 }
 
 // One pass of Sutherland-Hodgman against a side, with the cut points above: what is cut

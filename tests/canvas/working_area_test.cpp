@@ -5,6 +5,7 @@
 #include "canvas/AxisShift.h"
 #include "canvas/DocumentCodec.h"
 #include "canvas/DocumentLayout.h"
+#include "canvas/RotationCursors.h"
 #include "canvas/SelectionKeys.h"
 #include "shapes/ObjectKind.h"
 
@@ -49,6 +50,17 @@ protected:
         canvas().candraw(pic.graphics());
         return pic.image();
     }
+    // The drawing written, read back and installed: written again, the same bytes; the same
+    // pixels.
+    void expectReadBackAsWritten() {
+        const QImage before = painted();
+        const QByteArray written = doc::documentBytes(canvas());
+        auto content = doc::parseDocument(written, doc::canvasObjectMaker(canvas()));
+        ASSERT_TRUE(content);
+        doc::installDocument(canvas(), std::move(*content));
+        EXPECT_EQ(doc::documentBytes(canvas()), written);
+        EXPECT_TRUE(painted() == before);
+    }
 };
 
 TEST_F(WorkingArea, AMovedFarDrawingIsReadBackAsWrittenAndPaintsTheSame) {
@@ -90,14 +102,38 @@ TEST_F(WorkingArea, AMovedFarDrawingIsReadBackAsWrittenAndPaintsTheSame) {
             for (std::int32_t v :
                  {o->left, o->top, o->x1, o->y1, o->x2, o->y2, o->c0x, o->c0y, o->c1x, o->c1y})
                 ASSERT_TRUE(v >= doc::kCoordinateLimit.lo && v <= doc::kCoordinateLimit.hi);
-        const QImage before = painted();
-        const QByteArray written = doc::documentBytes(canvas());
-        auto content = doc::parseDocument(written, doc::canvasObjectMaker(canvas()));
-        ASSERT_TRUE(content);
-        doc::installDocument(canvas(), std::move(*content));
-        EXPECT_EQ(doc::documentBytes(canvas()), written);
-        EXPECT_TRUE(painted() == before);
+        expectReadBackAsWritten();
     }
+}
+
+// A box whose centre lies past the edge turns about that centre; the stored rotation centre
+// stops at the edge, so the turned box is written, read back and restored by undo as it is.
+TEST_F(WorkingArea, ABoxTurnedNearTheEdgeIsReadBackAsWritten) {
+    canvas().emptyLists();
+    canvas().ensureMarkerList();
+    add(ObjectKind::rect, 300, 300, 60, 40)->rotatradians = 1; // a turned box that shows
+    ShapePtr box = add(ObjectKind::rect, 9500, 9800, 1500, 900);
+    box->selected = true;
+    canvas().currentObject = box;
+    const QByteArray unturned = doc::documentBytes(canvas());
+    host().rotating = true;
+    press(300, 100);
+    drag(200, 400);
+    release(200, 400);
+    EXPECT_EQ(box->rotatex, 10000);
+    EXPECT_EQ(box->rotatey, 10000);
+    EXPECT_DOUBLE_EQ(box->rotatradians,
+                     pointerAngle(200, 400, 10250, 10250) - pointerAngle(300, 100, 10250, 10250));
+
+    const QImage turned = painted();
+    const QByteArray written = doc::documentBytes(canvas());
+    expectReadBackAsWritten();
+
+    // Undo and Redo put the snapshots back: the turned drawing returns as it was.
+    ASSERT_TRUE(canvas().loadUndo(unturned));
+    ASSERT_TRUE(canvas().loadUndo(written));
+    EXPECT_EQ(doc::documentBytes(canvas()), written);
+    EXPECT_TRUE(painted() == turned);
 }
 
 TEST_F(WorkingArea, TheSelectionStopsTogetherAtTheEdge) {
