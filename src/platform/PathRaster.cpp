@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -223,22 +224,37 @@ public:
     }
 
     // Blends the band's rows into the image rows, then clears its cells.
-    void sweep(uchar* bits, qsizetype stride, quint32 colour, bool evenOdd) {
+    // `origin` is the image pixel of the band's column 0 in row 0; `clip`, when not empty,
+    // the image rectangles outside which nothing is painted.
+    void sweep(uchar* bits, qsizetype stride, QPoint origin, const std::vector<QRect>& clip,
+               quint32 colour, bool evenOdd) {
         i64 runs = 0;
+        std::vector<std::pair<int, int>>& open = open_;
         for (int r = 0; r < rows_; ++r) {
             runs += leftRuns_[std::size_t(r)];
             i64 cover = left_[std::size_t(r)] + runs;
-            quint32* row = reinterpret_cast<quint32*>(bits + (top_ + r) * stride);
+            const int y = origin.y() + top_ + r;
+            quint32* row = reinterpret_cast<quint32*>(bits + y * stride) + origin.x();
             const std::size_t base = std::size_t(r) * std::size_t(width_);
+            open.clear();
+            for (const QRect& c : clip)
+                if (c.top() <= y && y <= c.bottom())
+                    open.emplace_back(c.left() - origin.x(), c.right() + 1 - origin.x());
+            const auto blend = [&](int x, int n, int coverage) {
+                if (clip.empty()) return blendSpan(row + x, n, colour, coverage);
+                for (const auto& [a, b] : open) {
+                    const int from = std::max(a, x), to = std::min(b, x + n);
+                    if (from < to) blendSpan(row + from, to - from, colour, coverage);
+                }
+            };
             int x = 0;
             // The pixels up to a cell take the cover before it; the cell's own pixel its area.
             const auto take = [&](int cx) {
-                if (cx > x && cover != 0)
-                    blendSpan(row + x, cx - x, colour, coverageOf(cover * 2 * kOne, evenOdd));
+                if (cx > x && cover != 0) blend(x, cx - x, coverageOf(cover * 2 * kOne, evenOdd));
                 Cell& cell = cells_[base + std::size_t(cx)];
                 cover += cell.cover;
                 const i64 area = cover * 2 * kOne - cell.area;
-                if (area != 0) blendSpan(row + cx, 1, colour, coverageOf(area, evenOdd));
+                if (area != 0) blend(cx, 1, coverageOf(area, evenOdd));
                 cell = Cell{};
                 x = cx + 1;
             };
@@ -254,7 +270,7 @@ public:
                 }
             }
             if (x < width_ && cover != 0)
-                blendSpan(row + x, width_ - x, colour, coverageOf(cover * 2 * kOne, evenOdd));
+                blend(x, width_ - x, coverageOf(cover * 2 * kOne, evenOdd));
         }
     }
 
@@ -366,18 +382,22 @@ private:
     std::vector<Cell> cells_;
     bool dense_ = false;
     int words_ = 0;
-    std::vector<std::uint64_t> touched_; // per row: a bit for each cell taken
-    std::vector<i64> left_;              // per row: the cover of the cells left of the device
-    std::vector<i64> leftRuns_;          // per row: changes of the whole-row cover of left edges
+    std::vector<std::uint64_t> touched_;    // per row: a bit for each cell taken
+    std::vector<i64> left_;                 // per row: the cover of the cells left of the device
+    std::vector<i64> leftRuns_;             // per row: changes of the whole-row cover of left edges
+    std::vector<std::pair<int, int>> open_; // the clip's columns on a row
 };
 
-bool plainRasterImage(QPainter& p, QImage*& image) {
+// The image the painter paints on, and the rectangles of its clip on the image (none when
+// it has none); false when it is no plain raster painter on an image of 32-bit pixels or its
+// clip is more than a region.
+bool plainRasterImage(QPainter& p, QImage*& image, std::vector<QRect>& clip) {
     QPaintDevice* device = p.device();
     const QPaintEngine* engine = p.paintEngine();
     if (!device || !engine || engine->type() != QPaintEngine::Raster ||
         device->devType() != QInternal::Image)
         return false;
-    if (p.hasClipping() || !engine->systemClip().isEmpty() || p.opacity() != 1.0 ||
+    if (!engine->systemClip().isEmpty() || p.opacity() != 1.0 ||
         p.compositionMode() != QPainter::CompositionMode_SourceOver ||
         !p.testRenderHint(QPainter::Antialiasing))
         return false;
@@ -387,6 +407,26 @@ bool plainRasterImage(QPainter& p, QImage*& image) {
         return false;
     // A write into an image shared with a copy would detach it from under the painter.
     if (!img->isDetached() || img->devicePixelRatio() != 1.0) return false;
+    clip.clear();
+    if (p.hasClipping()) {
+        // Read on the device; a clip of whole pixels is the region it names.
+        p.save();
+        p.resetTransform();
+        const QRegion region = p.clipRegion();
+        const QPainterPath path = p.clipPath();
+        p.restore();
+        // Whole pixels: every edge of the clip's outline runs along pixel borders.
+        QPointF last;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            if (e.isCurveTo() || e.x != std::round(e.x) || e.y != std::round(e.y) ||
+                (e.isLineTo() && e.x != last.x() && e.y != last.y()))
+                return false;
+            last = QPointF(e.x, e.y);
+        }
+        clip.assign(region.begin(), region.end());
+        if (clip.empty()) clip.push_back(QRect()); // clips everything away
+    }
     image = img;
     return true;
 }
@@ -395,7 +435,8 @@ bool plainRasterImage(QPainter& p, QImage*& image) {
 
 bool fillStraightPath(QPainter& p, const QPainterPath& path, const QColor& colour) {
     QImage* image = nullptr;
-    if (!plainRasterImage(p, image)) return false;
+    thread_local std::vector<QRect> clip;
+    if (!plainRasterImage(p, image, clip)) return false;
     const QTransform m = p.combinedTransform();
     if (m.type() > QTransform::TxTranslate || m != p.worldTransform()) return false;
     const double tx = m.dx(), ty = m.dy();
@@ -428,8 +469,24 @@ bool fillStraightPath(QPainter& p, const QPainterPath& path, const QColor& colou
         i = end;
     }
     const QRgb c = engineColour(colour);
-    const int w = image->width(), h = image->height();
-    if (edges.empty() || c == 0 || w <= 0 || h <= 0) return true;
+    // The window of the image worked on: the clip's bounds. Cells left of it fold into each
+    // row's cover and those right of it are dropped, as at the image's sides; moving every
+    // edge by whole pixels moves the engine's cells with them.
+    QRect window(0, 0, image->width(), image->height());
+    if (!clip.empty()) {
+        QRect bounds;
+        for (const QRect& r : clip)
+            bounds |= r;
+        window &= bounds;
+    }
+    if (edges.empty() || c == 0 || window.isEmpty()) return true;
+    const int w = window.width(), h = window.height();
+    const i64 shiftX = i64(window.x()) * kOne, shiftY = i64(window.y()) * kOne;
+    if (shiftX || shiftY)
+        for (Edge& e : edges)
+            e.x1 -= shiftX, e.x2 -= shiftX, e.y1 -= shiftY, e.y2 -= shiftY;
+    // A clip of the window alone needs no test per span.
+    if (clip.size() == 1 && clip.front().contains(window)) clip.clear();
 
     const bool evenOdd = path.fillRule() == Qt::OddEvenFill;
     thread_local Band band;
@@ -443,7 +500,7 @@ bool fillStraightPath(QPainter& p, const QPainterPath& path, const QColor& colou
         band.reset(top, rows, w, dense);
         for (const Edge& e : edges)
             band.addEdge(e);
-        band.sweep(bits, stride, c, evenOdd);
+        band.sweep(bits, stride, window.topLeft(), clip, c, evenOdd);
     }
     return true;
 }

@@ -175,6 +175,30 @@ TEST(PathRaster, FarFiguresMatchTheCutFill) {
     }
 }
 
+TEST(PathRaster, ARegionClipKeepsThePixelsOutsideIt) {
+    // As a move repaints only where the moved objects were and are: two rectangles.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> far(-2000, 2000);
+    std::vector<QPointF> points;
+    for (int k = 0; k < 60; ++k)
+        points.emplace_back(far(random), far(random));
+    const QPainterPath path = polygon(points, Qt::WindingFill);
+    const QRegion dirty = QRegion(10, 20, 50, 40) + QRegion(90, 5, 30, 100);
+    QImage whole = patterned(160, 120, QImage::Format_RGB32), ours = whole;
+    for (QImage* img : {&whole, &ours}) {
+        QPainter p(img);
+        p.setClipRegion(dirty);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(3.5, 0.5);
+        if (img == &whole)
+            p.fillPath(path, kColours[1]);
+        else
+            EXPECT_TRUE(fillStraightPath(p, path, kColours[1]));
+    }
+    EXPECT_EQ(whole, ours);
+    EXPECT_NE(ours, patterned(160, 120, QImage::Format_RGB32));
+}
+
 TEST(PathRaster, OtherPaintersAndCurvesAreLeftToTheCaller) {
     QPainterPath curve;
     curve.moveTo(0, 0);
@@ -191,7 +215,7 @@ TEST(PathRaster, OtherPaintersAndCurvesAreLeftToTheCaller) {
         p.rotate(10);
         EXPECT_FALSE(fillStraightPath(p, triangle, Qt::black));
         p.resetTransform();
-        p.setClipRect(0, 0, 50, 50);
+        p.setClipPath(triangle); // not whole pixels
         EXPECT_FALSE(fillStraightPath(p, triangle, Qt::black));
         p.setClipping(false);
         EXPECT_TRUE(fillStraightPath(p, triangle, Qt::black));
