@@ -1,17 +1,19 @@
 // Paths of straight edges filled by PathRaster give the pixels of QPainter::fillPath: figures
 // near and far, crossing themselves, both fill rules, their outlines of several widths, colours
 // of every opacity, on RGB32 and premultiplied images.
+#include "path_figures.h"
 #include "platform/PathCut.h"
 #include "platform/PathRaster.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
 using namespace dy;
+using dy::test::outlineOf;
+using dy::test::polygon;
 
 namespace {
 
@@ -23,48 +25,16 @@ QImage patterned(int w, int h, QImage::Format format) {
     return img;
 }
 
-QPainterPath polygon(const std::vector<QPointF>& points, Qt::FillRule rule) {
-    QPainterPath path;
-    path.moveTo(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i)
-        path.lineTo(points[i]);
-    path.closeSubpath();
-    path.setFillRule(rule);
-    return path;
-}
-
-QPainterPath outlineOf(const QPainterPath& path, double width) {
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::FlatCap);
-    stroker.setJoinStyle(Qt::MiterJoin);
-    QPainterPath area = stroker.createStroke(path);
-    area.setFillRule(Qt::WindingFill);
-    return area;
-}
-
 // Differing pixels between QPainter::fillPath and fillStraightPath, the path placed at
 // (dx, dy) on a patterned image of the format.
 int differingPixels(const QPainterPath& path, const QColor& colour, double dx, double dy,
                     QImage::Format format, int w = 160, int h = 120) {
-    QImage whole = patterned(w, h, format), ours = whole;
-    {
-        QPainter p(&whole);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(dx, dy);
-        p.fillPath(path, colour);
-    }
-    {
-        QPainter p(&ours);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(dx, dy);
-        EXPECT_TRUE(fillStraightPath(p, path, colour));
-    }
-    int n = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            n += whole.pixel(x, y) != ours.pixel(x, y);
-    return n;
+    const QImage under = patterned(w, h, format);
+    const QImage whole =
+        test::paintedAt(under, dx, dy, [&](QPainter& p) { p.fillPath(path, colour); });
+    const QImage ours = test::paintedAt(
+        under, dx, dy, [&](QPainter& p) { EXPECT_TRUE(fillStraightPath(p, path, colour)); });
+    return test::differingPixels(whole, ours);
 }
 
 const QColor kColours[] = {QColor(200, 40, 90), QColor(20, 40, 250, 120), QColor(0, 0, 0, 1),
