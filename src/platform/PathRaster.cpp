@@ -55,6 +55,18 @@ inline std::pair<i64, i64> floorDivMod(Wide a, i64 b) {
     return {i64(q), i64(r)};
 }
 
+// The same with 1 / b known, for small operands: a product in place of a quotient.
+inline std::pair<i64, i64> floorDivMod(Wide a, i64 b, double inverse) {
+    constexpr i64 kExact = i64(1) << 50;
+    if (inverse == 0 || !(a > -kExact && a < kExact && b < kExact)) return floorDivMod(a, b);
+    i64 q = i64(double(a) * inverse);
+    i64 r = i64(a) - q * b;
+    const i64 low = r < 0, high = r >= b;
+    q += high - low;
+    r += (b & -low) - (b & -high);
+    return {q, r};
+}
+
 struct Edge {
     i64 x1, y1, x2, y2; // in cells
 };
@@ -198,8 +210,11 @@ public:
             modIn = modOut;
             ++j;
         }
-        // The whole rows between, border to border: mostly a cell each.
+        // The whole rows between, border to border: mostly a cell each. A chord there spans
+        // lift or lift + 1 cells across, whose inverses are worked out once.
         const i64 whole = first - (kOne - first), enter = kOne - first;
+        const auto inverseOf = [](i64 d) { return d != 0 ? 1.0 / double(d < 0 ? -d : d) : 0.0; };
+        const double inverses[2] = {inverseOf(lift), inverseOf(lift + 1)};
         const i64 end = std::min(jhi, n - 1);
         for (; j <= end; ++j) {
             i64 modOut = modIn + rem;
@@ -214,7 +229,7 @@ public:
                     addCell(rowOf(j), ex, ((xIn & (kOne - 1)) + (xOut & (kOne - 1))) * whole,
                             whole);
             } else {
-                addChord(rowOf(j), xIn, enter, xOut, first);
+                addChord(rowOf(j), xIn, enter, xOut, first, inverses[carry]);
             }
             xIn = xOut;
             modIn = modOut;
@@ -288,7 +303,9 @@ private:
     // within the row (0 .. 256): the y where it meets each column border, floor(ya + (distance
     // from xa) * dy / |dx|), each cell taking its cover and its area (the cover times the sum
     // of the x at which the chord enters and leaves it).
-    __attribute__((noinline)) void addChord(int r, i64 xa, i64 ya, i64 xb, i64 yb) {
+    // `inverse` is 1 / |xb - xa| when the caller knows it (0 when not).
+    __attribute__((noinline)) void addChord(int r, i64 xa, i64 ya, i64 xb, i64 yb,
+                                            double inverse = 0) {
         if (ya == yb) return;
         const i64 ex1 = xa >> kCellBits, ex2 = xb >> kCellBits;
         const i64 fx1 = xa & (kOne - 1), fx2 = xb & (kOne - 1);
@@ -320,9 +337,9 @@ private:
             return;
         }
         i64 lift = 0, rem = 0; // the step from one column border to the next
-        if (n >= 2) std::tie(lift, rem) = floorDivMod(Wide(kOne) * dyc, adx);
+        if (n >= 2) std::tie(lift, rem) = floorDivMod(Wide(kOne) * dyc, adx, inverse);
         const auto borderAt = [&](i64 k) {
-            auto [q, m] = floorDivMod(Wide(p) + Wide(k - 1) * kOne * dyc, adx);
+            auto [q, m] = floorDivMod(Wide(p) + Wide(k - 1) * kOne * dyc, adx, inverse);
             return std::pair<i64, i64>(ya + q, m);
         };
         i64 k = klo, yIn = ya, mod = 0;
