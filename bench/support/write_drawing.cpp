@@ -3,11 +3,14 @@
 // place of the count, "crossing" writes 300 circle-dotted arrows crossing the canvas from
 // +-10000 about its top left corner, "crossing-centred" about its middle; a third argument
 // names another path kind by its code (0: the nine path kinds in turn). "long-curves" writes
-// 300 curved arrows, curved lines and pressure lines from ends near +-9,000.
+// 300 curved arrows, curved lines and pressure lines from ends near +-9,000. "polygons" writes
+// one of the polygon drawings of support/PolygonDrawings.h, named by its number (0: one polygon
+// of 600 vertices scattered over +-10,000).
 #include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
 
 #include "DocumentDrawing.h"
+#include "PolygonDrawings.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -23,9 +26,13 @@ int main(int argc, char** argv) {
     const bool crossing = argc > 2 && QByteArray(argv[2]).startsWith("crossing");
     const bool centred = argc > 2 && QByteArray(argv[2]) == "crossing-centred";
     const bool longCurves = argc > 2 && QByteArray(argv[2]) == "long-curves";
+    const bool polygons = argc > 2 && QByteArray(argv[2]) == "polygons";
     const int n = crossing || longCurves ? 300 : argc > 2 ? QByteArray(argv[2]).toInt() : 95000;
     dy::ScopedCanvas canvas;
-    if (longCurves)
+    if (polygons)
+        dy::bench::addPolygonDrawing(
+            *canvas, dy::bench::PolygonDrawing(argc > 3 ? QByteArray(argv[3]).toInt() : 0));
+    else if (longCurves)
         dy::bench::addLongCurves(*canvas, n);
     else if (crossing)
         dy::bench::fillCrossingPaths(
@@ -39,6 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
         return 1;
     }
-    std::printf("%d objects, %lld bytes\n", n, static_cast<long long>(bytes.size()));
+    std::printf("%d objects, %lld bytes\n", polygons ? int(canvas->objectCount()) : n,
+                static_cast<long long>(bytes.size()));
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include "platform/Numbers.h"
 #include "platform/PathCut.h"
+#include "platform/PathRaster.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <algorithm>
@@ -35,8 +37,25 @@ void alignOddStroke(QPainter& p, double width) {
     if (w % 2 == 1) p.setTransform(p.transform() * QTransform::fromTranslate(0.5, 0.5));
 }
 
-// Fills as QPainter::fillPath does; a figure reaching far off the device is cut to it first.
+// A path of this many elements or more, or reaching this far beyond the device, is filled
+// by PathRaster: the engine's own fill of many long or crossing edges costs far more than
+// what of them shows.
+constexpr int kManyElements = 32;
+constexpr double kFarBeyond = 256;
+
+bool largeOnDevice(const QPainter& p, const QPainterPath& path) {
+    if (path.elementCount() >= kManyElements) return true;
+    const QPaintDevice* device = p.device();
+    if (!device) return false;
+    const QRectF near = QRectF(0, 0, device->width(), device->height())
+                            .adjusted(-kFarBeyond, -kFarBeyond, kFarBeyond, kFarBeyond);
+    return !near.contains(p.combinedTransform().mapRect(path.controlPointRect()));
+}
+
+// Fills as QPainter::fillPath does, with the same pixels: a large figure through PathRaster, or
+// where it cannot, cut to the device first when it reaches far off it.
 void fillPath(QPainter& p, const QPainterPath& path, const QColor& c) {
+    if (largeOnDevice(p, path) && fillStraightPath(p, path, c)) return;
     if (!fillCutToDevice(p, path, c)) p.fillPath(path, c);
 }
 

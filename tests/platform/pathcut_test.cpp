@@ -1,15 +1,17 @@
 // Figures reaching far off the surface are cut to it before filling, with the pixels of
 // filling them whole.
+#include "path_figures.h"
 #include "platform/PathCut.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPathStroker>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
 using namespace dy;
+using dy::test::outlineOf;
+using dy::test::polygon;
 
 namespace {
 
@@ -25,45 +27,14 @@ QImage patterned(int w, int h) {
 // with a pattern, the figure placed at (dx, dy).
 int differingPixels(const QPainterPath& path, const QColor& colour, double dx, double dy,
                     bool& wasCut) {
-    QImage whole = patterned(160, 120), cut = whole;
-    {
-        QPainter p(&whole);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(dx, dy);
-        p.fillPath(path, colour);
-    }
-    {
-        QPainter p(&cut);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(dx, dy);
+    const QImage under = patterned(160, 120);
+    const QImage whole =
+        test::paintedAt(under, dx, dy, [&](QPainter& p) { p.fillPath(path, colour); });
+    const QImage cut = test::paintedAt(under, dx, dy, [&](QPainter& p) {
         wasCut = fillCutToDevice(p, path, colour);
         if (!wasCut) p.fillPath(path, colour);
-    }
-    int n = 0;
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x)
-            n += whole.pixel(x, y) != cut.pixel(x, y);
-    return n;
-}
-
-QPainterPath polygon(const std::vector<QPointF>& points, Qt::FillRule rule = Qt::WindingFill) {
-    QPainterPath path;
-    path.moveTo(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i)
-        path.lineTo(points[i]);
-    path.closeSubpath();
-    path.setFillRule(rule);
-    return path;
-}
-
-QPainterPath outlineOf(const QPainterPath& path, double width) {
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::FlatCap);
-    stroker.setJoinStyle(Qt::MiterJoin);
-    QPainterPath area = stroker.createStroke(path);
-    area.setFillRule(Qt::WindingFill);
-    return area;
+    });
+    return test::differingPixels(whole, cut);
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 #include "shapes/Boxes.h"
 #include "shapes/boxes/PolygonVertices.h"
 
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <random>
+
 using namespace dy;
 using namespace dy::test;
 
@@ -66,6 +70,107 @@ TEST_F(PolygonLinePaint, TooFewVerticesPaintNothing) {
     Picture pic(50, 50);
     two->draw(pic.graphics());
     EXPECT_EQ(pic.pixel(25, 10), kInk);
+}
+
+namespace {
+
+// The polygon as QPainter paints it in place, without our rasteriser or imprints: its figure
+// (offsets from the first vertex, as floats) at (x1, y1), moved half a pixel for its 1-pixel
+// outline, filled, then its outline's area filled.
+QImage plainQtPolygon(const QImage& under, const polygonClass& o) {
+    const QList<QPoint> points = polygonVertices(o.text);
+    QPainterPath figure;
+    for (int i = 0; i < points.size(); ++i) {
+        const QPointF at(float(double(std::int64_t(points[i].x()) - points[0].x())),
+                         float(double(std::int64_t(points[i].y()) - points[0].y())));
+        if (i == 0)
+            figure.moveTo(at);
+        else
+            figure.lineTo(at);
+    }
+    figure.closeSubpath();
+    figure.setFillRule(Qt::WindingFill);
+    QImage out = under;
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(o.x1, o.y1);
+    p.setTransform(p.transform() * QTransform::fromTranslate(0.5, 0.5));
+    QColor fill = o.fillclr.toQColor(), border = o.borderclr.toQColor();
+    fill.setAlphaF(float(o.fillop / 100));
+    border.setAlphaF(float(o.borderop / 100));
+    p.fillPath(figure, fill);
+    QPainterPathStroker stroker;
+    stroker.setWidth(1);
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    QPainterPath outline = stroker.createStroke(figure);
+    outline.setFillRule(Qt::WindingFill);
+    p.fillPath(outline, border);
+    return out;
+}
+
+QString scatteredVertices(int n, int from, int to, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> at(from, to);
+    QStringList fields;
+    for (int i = 0; i < n; ++i) {
+        const int x = at(random), y = at(random);
+        fields << QStringLiteral("%1,%2").arg(x).arg(y);
+    }
+    return fields.join(QLatin1Char(' '));
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+} // namespace
+
+TEST_F(PolygonLinePaint, ManyVerticesAndFarVerticesPaintThePixelsOfQPainter) {
+    // Polygons of many vertices over and around the surface, far off it, and small ones, with
+    // their fill and outline of every opacity; each painted three times at one place (the
+    // third from the kept imprint) and once moved by a pixel.
+    struct Case {
+        QString vertices;
+        int x1, y1;
+        double fillop, borderop;
+    };
+    const std::vector<Case> cases = {
+        {scatteredVertices(600, -60, 220, 1), 0, 0, 100, 100},
+        {scatteredVertices(700, -40, 200, 2), 7, -3, 40, 100},
+        {scatteredVertices(150, -3000, 3000, 3), 12, 40, 100, 60},
+        {QStringLiteral("-10000,30 10000,90 100,-10000 -9000,9000"), -10000, 30, 100, 100},
+        {QStringLiteral("120,340 180,352 160,410"), 20, 30, 70, 100},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        auto p = polygon(c.vertices, c.x1, c.y1);
+        p->fillclr = Color(40, 150, 60);
+        p->borderclr = Color(250, 250, 40);
+        p->fillop = c.fillop;
+        p->borderop = c.borderop;
+        Picture pic(160, 120);
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                pic.setPixel(x, y, Color((x * 5) % 256, (y * 3) % 256, 90));
+        const QImage under = pic.image().copy();
+        const QImage want = plainQtPolygon(under, *p);
+        ASSERT_NE(differingPixels(want, under), 0) << "case " << i;
+        for (int time = 0; time < 3; ++time) {
+            Picture again(under);
+            p->draw(again.graphics());
+            EXPECT_EQ(differingPixels(again.image(), want), 0) << "case " << i << " time " << time;
+        }
+        p->x1 += 1;
+        Picture moved(under);
+        p->draw(moved.graphics());
+        EXPECT_EQ(differingPixels(moved.image(), plainQtPolygon(under, *p)), 0) << "case " << i;
+        ++i;
+    }
 }
 
 TEST_F(PolygonLinePaint, PrintCopyScalesItsVerticesToThePage) {

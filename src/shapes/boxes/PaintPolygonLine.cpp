@@ -7,32 +7,16 @@
 #include "shapes/boxes/PolygonVertices.h"
 #include "shapes/figures/FigurePaint.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
 namespace dy {
 
 namespace {
 
-// A polygon of this many vertices or more is drawn once into a picture of the surface and
-// that picture is drawn until the polygon, its style or the surface change: filling and
-// stroking thousands of crossing edges on every paint would cost seconds.
-constexpr qsizetype kPolygonPictureVertices = 512;
-
-struct PolygonPicture : PaintCache {
-    QString text;
-    std::int32_t x1 = 0, y1 = 0;
-    Color border, fill;
-    double borderop = 0, fillop = 0;
-    QSize surface;
-    QImage image;
-    bool matches(const shapeClass& o, const QSize& size) const {
-        return text == o.text && x1 == o.x1 && y1 == o.y1 && border == o.borderclr &&
-               fill == o.fillclr && borderop == o.borderop && fillop == o.fillop && surface == size;
-    }
-};
+// A polygon of this many vertices or more keeps the imprint of what of it shows too, however
+// small its span: its fill and outline cost far more to paint than to copy.
+constexpr qsizetype kImprintVertices = 512;
 
 // A polygon whose vertices span more than four times the surface keeps the imprint of what
 // of it shows, copied while the polygon, its style and the surface stay as they are.
@@ -52,13 +36,6 @@ bool farReaching(const QList<QPoint>& points, const QSize& surface) {
 void polygonClass::Event_paint(Graphics& g) {
     const PaintRoad road = paintRoadFor(*this);
     const QSize surface(g.width(), g.height());
-    if (!road.print) {
-        if (auto* cached = dynamic_cast<PolygonPicture*>(paintCache.get());
-            cached && cached->matches(*this, surface)) {
-            g.drawImage(cached->image, QRect(QPoint(0, 0), surface));
-            return;
-        }
-    }
     const QList<QPoint> points = polygonVertices(text);
     if (points.size() < 2) return;
     // A print copy's vertices keep their offsets from the first one, scaled to the page.
@@ -81,32 +58,12 @@ void polygonClass::Event_paint(Graphics& g) {
         shape.addLine(offset(a, sx, true), offset(a, sy, false), offset(b, sx, true),
                       offset(b, sy, false));
     }
-    if (!road.print && !surface.isEmpty() && points.size() < kPolygonPictureVertices &&
-        farReaching(points, surface)) {
+    if (!road.print && !surface.isEmpty() &&
+        (points.size() >= kImprintVertices || farReaching(points, surface))) {
         g.drawObject(shape, x1, y1, keptImprint(*this));
         return;
     }
-    if (road.print || points.size() < kPolygonPictureVertices || surface.isEmpty()) {
-        g.drawObject(shape, x1, y1);
-        return;
-    }
-    auto picture = std::make_shared<PolygonPicture>();
-    picture->text = text;
-    picture->x1 = x1;
-    picture->y1 = y1;
-    picture->border = borderclr;
-    picture->fill = fillclr;
-    picture->borderop = borderop;
-    picture->fillop = fillop;
-    picture->surface = surface;
-    picture->image = QImage(surface, QImage::Format_ARGB32_Premultiplied);
-    picture->image.fill(Qt::transparent);
-    {
-        Graphics into(&picture->image);
-        into.drawObject(shape, x1, y1);
-    }
-    g.drawImage(picture->image, QRect(QPoint(0, 0), surface));
-    paintCache = std::move(picture);
+    g.drawObject(shape, x1, y1);
 }
 
 void lineclass::Event_paint(Graphics& g) {
