@@ -44,6 +44,11 @@ std::int32_t keptSelectionMove(const drawCanvasClass& canvas, Axis axis, std::in
     return d;
 }
 
+std::int32_t keptPosition(std::int64_t v) {
+    return std::int32_t(
+        std::clamp<std::int64_t>(v, doc::kCoordinateLimit.lo, doc::kCoordinateLimit.hi));
+}
+
 bool axisShift(shapeClass& o, Axis axis, std::int32_t d) {
     d = keptMove(o, axis, d);
     if (d == 0) return false;

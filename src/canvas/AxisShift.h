@@ -22,6 +22,10 @@ class drawCanvasClass;
 // together: what a drag or a nudge moves it by.
 std::int32_t keptSelectionMove(const drawCanvasClass& canvas, Axis axis, std::int32_t d);
 
+// A position made by the program (such as a turned box's rotation centre), brought within
+// that limit.
+std::int32_t keptPosition(std::int64_t v);
+
 // Adds d, as far as keptMove allows, to the object's box edge, end points, control points,
 // target point, rotation centre and sampled points along one axis (as shiftPathSamples
 // moves them); nothing else changes. Answers whether the object moved.
