@@ -27,7 +27,12 @@ BarberPole* BarberPole::existing() {
 }
 
 void BarberPole::closeIfOpen() {
-    if (BarberPole* w = slot().data()) w->close();
+    // Forgotten at once: a closed indicator is deleted later, so the next instance() must
+    // not hand it out again.
+    if (BarberPole* w = slot().data()) {
+        slot().clear();
+        w->close();
+    }
 }
 
 void BarberPole::destroy() {

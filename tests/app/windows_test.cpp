@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -175,11 +176,17 @@ TEST_F(WindowsTest, TheWorkingIndicator) {
     EXPECT_TRUE(pole.isVisible()); // it never closes by itself
 
     BarberPole::closeIfOpen();
+    EXPECT_EQ(BarberPole::existing(), nullptr); // gone at once, though deleted later
+    // A fresh one straight after outlives the deletion of the closed one.
+    QPointer<BarberPole> fresh = &BarberPole::instance();
+    EXPECT_NE(fresh.data(), &pole);
     ShellTest::flushDeletes();
-    EXPECT_EQ(BarberPole::existing(), nullptr);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->StaticText1()->text(), QStringLiteral("Working..."));
+    EXPECT_EQ(windowsNamed("BarberPole"), 1);
+    BarberPole::closeIfOpen();
+    ShellTest::flushDeletes();
     EXPECT_EQ(windowsNamed("BarberPole"), 0);
-    // A fresh one afterwards.
-    EXPECT_EQ(BarberPole::instance().StaticText1()->text(), QStringLiteral("Working..."));
 }
 
 TEST_F(WindowsTest, TheMainWindowIsOfTheRightSizeWithTheMenuBar) {
