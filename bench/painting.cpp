@@ -13,9 +13,9 @@
 #include "shapes/ObjectKind.h"
 #include "shapes/shapeClass.h"
 
+#include "support/CanvasRepaint.h"
 #include "support/DocumentDrawing.h"
 #include "support/PlacedObject.h"
-#include "support/RepaintDrawing.h"
 #include <QGuiApplication>
 #include <functional>
 #include <memory>
@@ -29,15 +29,7 @@ namespace {
 // One full repaint of the canvas: striped full field, the page outline and n objects of
 // every kind in turn, spread over the pitch.
 void BM_CanvasRepaint(benchmark::State& state) {
-    const int n = int(state.range(0));
-    bench::RepaintDrawing d(n);
-    ScopedCanvas& canvas = d.canvas;
-    Picture& surface = d.surface;
-    for (auto _ : state) {
-        canvas->redraw();
-        benchmark::DoNotOptimize(surface.image().constBits());
-    }
-    state.counters["objects"] = n;
+    bench::measureCanvasRepaint(state);
 }
 BENCHMARK(BM_CanvasRepaint)->Arg(0)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -10,8 +10,8 @@
 #include "canvas/drawCanvasClass.h"
 #include "platform/Picture.h"
 
+#include "support/CanvasRepaint.h"
 #include "support/PolygonDrawings.h"
-#include "support/RepaintDrawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,13 +22,7 @@ namespace {
 // The yardstick: one full repaint of the striped full field with 1,000 objects of the
 // spread, as bench_painting's BM_CanvasRepaint.
 void BM_CanvasRepaint(benchmark::State& state) {
-    const int n = int(state.range(0));
-    bench::RepaintDrawing d(n);
-    for (auto _ : state) {
-        d.canvas->redraw();
-        benchmark::DoNotOptimize(d.surface.image().constBits());
-    }
-    state.counters["objects"] = n;
+    bench::measureCanvasRepaint(state);
 }
 BENCHMARK(BM_CanvasRepaint)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Polygons of many vertices, far-off and on the canvas, as a coach's objects hold them: fill
-// and border opaque, border width 1 (the plain canvas's addObject leaves both opacities 0,
-// which would paint nothing).
+// and border opaque, border width 1.
+#include "PlacedObject.h"
 #include "canvas/drawCanvasClass.h"
 #include "shapes/ObjectKind.h"
 
@@ -16,7 +16,7 @@ enum PolygonDrawing {
     kFarVertices2000,     // one of 2,000 such vertices
     kCanvasVertices20000, // one of 20,000 vertices scattered over the canvas
     kHugePolygon,         // the hostile huge polygon: about 77 KB of vertices on the canvas
-    kCrossingPolygons,    // 300 polygons of issue 42's shape: -10000,y 10000,y' 300,-10000
+    kCrossingPolygons,    // 300 polygons of the shape -10000,y 10000,y' 300,-10000
                           // -9000,9000
     kExtremeTriangles,    // 300 triangles with vertices at +-2^31 crossing the canvas
 };
@@ -32,21 +32,14 @@ inline std::int64_t scattered(std::int64_t i, std::int64_t salt, std::int64_t ra
 }
 
 // Appends a polygon of the vertex list `text` with its first vertex drawn at (x1, y1),
-// painted as a coach's polygon is: fill and border opaque, border width 1.
+// placed as a coach's polygon is (addPlaced: both opacities 100 %), border width 1.
 inline shapeClass& addPolygon(drawCanvasClass& canvas, const QString& text, int x1, int y1) {
-    canvas.firstdownx = x1;
-    canvas.firstdowny = y1;
-    canvas.secdownx = x1 + 10;
-    canvas.secdowny = y1 + 10;
-    canvas.addObject(ObjectKind::polygon, x1, y1, 10, 10);
-    shapeClass& o = *canvas.objectList[canvas.objectList.ubound()];
+    shapeClass& o = addPlaced(canvas, ObjectKind::polygon, x1, y1, 10, 10);
     o.text = text;
     o.x1 = x1;
     o.y1 = y1;
     o.fillclr = Color(40, 150, 60);
     o.borderclr = Color(250, 250, 40);
-    o.fillop = 100;
-    o.borderop = 100;
     o.borderwdth = 1;
     return o;
 }
