@@ -67,6 +67,22 @@ inline std::pair<i64, i64> floorDivMod(Wide a, i64 b, double inverse) {
     return {q, r};
 }
 
+// 2^32 / b rounded up, for 0 < |b| < 2^10 (0 beyond).
+inline std::uint64_t scaleOf(i64 b) {
+    if (b < 0) b = -b;
+    return b > 0 && b < 1024 ? ((std::uint64_t(1) << 32) + std::uint64_t(b) - 1) / std::uint64_t(b)
+                             : 0;
+}
+
+// floor(a * 256 / b) for a cross of one column border in a whole row: 0 <= a <= 256, the
+// sign given, 0 < b < 2^10 and scale = scaleOf(b). Below 2^18 a product with 2^32 / b, rounded
+// up, is off the quotient by less than 2^-14 and takes its floor exactly.
+inline i64 floorOf(i64 a, bool positive, i64 b, std::uint64_t scale) {
+    const std::uint64_t u = std::uint64_t(a) << kCellBits;
+    if (positive) return i64((u * scale) >> 32);
+    return -i64(((u + std::uint64_t(b) - 1) * scale) >> 32);
+}
+
 struct Edge {
     i64 x1, y1, x2, y2; // in cells
 };
@@ -216,20 +232,43 @@ public:
         const auto inverseOf = [](i64 d) { return d != 0 ? 1.0 / double(d < 0 ? -d : d) : 0.0; };
         const double inverses[2] = {inverseOf(lift), inverseOf(lift + 1)};
         const i64 end = std::min(jhi, n - 1);
-        for (; j <= end; ++j) {
+        // The rows' cells through pointers stepped a row at a time.
+        const std::uint64_t scales[2] = {scaleOf(lift), scaleOf(lift + 1)};
+        const bool down2 = whole > 0;
+        const bool dense = dense_;
+        const i64 w = width_;
+        int r = rowOf(j);
+        Cell* line = cells_.data() + i64(r) * w;
+        const i64 lineStep = step * w;
+        const auto add = [&](i64 x, i64 area, i64 cover) {
+            line[x].cover += cover;
+            line[x].area += area;
+            if (!dense) mark(r, x);
+        };
+        for (; j <= end; ++j, r += int(step), line += lineStep) {
             i64 modOut = modIn + rem;
             const i64 carry = modOut >= ady;
             modOut -= ady & -carry;
             const i64 xOut = xIn + lift + carry;
-            const i64 ex = xIn >> kCellBits;
-            if (ex == (xOut >> kCellBits)) {
+            const i64 ex = xIn >> kCellBits, exOut = xOut >> kCellBits;
+            const i64 fx1 = xIn & (kOne - 1), fx2 = xOut & (kOne - 1);
+            if (ex == exOut) {
                 if (ex < 0)
-                    left_[std::size_t(rowOf(j))] += whole;
-                else if (ex < width_)
-                    addCell(rowOf(j), ex, ((xIn & (kOne - 1)) + (xOut & (kOne - 1))) * whole,
-                            whole);
+                    left_[std::size_t(r)] += whole;
+                else if (ex < w)
+                    add(ex, (fx1 + fx2) * whole, whole);
+            } else if (ex + 1 == exOut && ex >= 0 && exOut < w) {
+                // Across one column border rightwards, both cells on the device.
+                const i64 at = floorOf(kOne - fx1, down2, xOut - xIn, scales[carry]);
+                add(ex, (fx1 + kOne) * at, at);
+                add(exOut, fx2 * (whole - at), whole - at);
+            } else if (ex - 1 == exOut && exOut >= 0 && ex < w) {
+                // And leftwards.
+                const i64 at = floorOf(fx1, down2, xIn - xOut, scales[carry]);
+                add(ex, fx1 * at, at);
+                add(exOut, (kOne + fx2) * (whole - at), whole - at);
             } else {
-                addChord(rowOf(j), xIn, enter, xOut, first, inverses[carry]);
+                addChord(r, xIn, enter, xOut, first, inverses[carry]);
             }
             xIn = xOut;
             modIn = modOut;
@@ -290,13 +329,16 @@ public:
     }
 
 private:
+    inline __attribute__((always_inline)) void mark(int r, i64 x) {
+        touched_[std::size_t(r) * std::size_t(words_) + std::size_t(x >> 6)] |= std::uint64_t(1)
+                                                                                << (x & 63);
+    }
+
     inline __attribute__((always_inline)) void addCell(int r, i64 x, i64 area, i64 cover) {
         const std::size_t i = std::size_t(r) * std::size_t(width_) + std::size_t(x);
         cells_[i].cover += int(cover);
         cells_[i].area += area;
-        if (!dense_)
-            touched_[std::size_t(r) * std::size_t(words_) + std::size_t(x >> 6)] |= std::uint64_t(1)
-                                                                                    << (x & 63);
+        if (!dense_) mark(r, x);
     }
 
     // The engine's walk of a chord within band row r, from (xa, ya) to (xb, yb), ya and yb
