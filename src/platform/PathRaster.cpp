@@ -67,20 +67,23 @@ inline std::pair<i64, i64> floorDivMod(Wide a, i64 b, double inverse) {
     return {q, r};
 }
 
-// 2^32 / b rounded up, for 0 < |b| < 2^10 (0 beyond).
+// 2^32 / b rounded up, for 0 < |b| < 2^15 (0 beyond).
 inline std::uint64_t scaleOf(i64 b) {
     if (b < 0) b = -b;
-    return b > 0 && b < 1024 ? ((std::uint64_t(1) << 32) + std::uint64_t(b) - 1) / std::uint64_t(b)
-                             : 0;
+    return b > 0 && b < (i64(1) << 15)
+               ? ((std::uint64_t(1) << 32) + std::uint64_t(b) - 1) / std::uint64_t(b)
+               : 0;
 }
 
-// floor(a * 256 / b) for a cross of one column border in a whole row: 0 <= a <= 256, the
-// sign given, 0 < b < 2^10 and scale = scaleOf(b). Below 2^18 a product with 2^32 / b, rounded
-// up, is off the quotient by less than 2^-14 and takes its floor exactly.
-inline i64 floorOf(i64 a, bool positive, i64 b, std::uint64_t scale) {
+// q = floor(p / b) and p - q * b for p = +-a * 256, 0 <= a <= 256, 0 < b < 2^15 and
+// scale = scaleOf(b). Below 2^17 a product with 2^32 / b, rounded up, is off the quotient by
+// less than 2^-15 < 1 / b and so takes its floor exactly.
+inline i64 floorOf(i64 a, bool positive, i64 b, std::uint64_t scale, i64& mod) {
     const std::uint64_t u = std::uint64_t(a) << kCellBits;
-    if (positive) return i64((u * scale) >> 32);
-    return -i64(((u + std::uint64_t(b) - 1) * scale) >> 32);
+    const i64 q =
+        positive ? i64((u * scale) >> 32) : -i64(((u + std::uint64_t(b) - 1) * scale) >> 32);
+    mod = (positive ? i64(u) : -i64(u)) - q * b;
+    return q;
 }
 
 struct Edge {
@@ -234,7 +237,13 @@ public:
         const i64 end = std::min(jhi, n - 1);
         // The rows' cells through pointers stepped a row at a time.
         const std::uint64_t scales[2] = {scaleOf(lift), scaleOf(lift + 1)};
-        const bool down2 = whole > 0;
+        const bool down2 = whole > 0, right = dx > 0;
+        const i64 xStep = right ? 1 : -1;
+        // The step of such a row's chord from one column border to the next.
+        i64 colLift[2] = {0, 0}, colRem[2] = {0, 0};
+        for (int c = 0; c < 2; ++c)
+            if (scales[c])
+                std::tie(colLift[c], colRem[c]) = floorDivMod(kOne * whole, std::abs(lift + c));
         const bool dense = dense_;
         const i64 w = width_;
         int r = rowOf(j);
@@ -257,16 +266,24 @@ public:
                     left_[std::size_t(r)] += whole;
                 else if (ex < w)
                     add(ex, (fx1 + fx2) * whole, whole);
-            } else if (ex + 1 == exOut && ex >= 0 && exOut < w) {
-                // Across one column border rightwards, both cells on the device.
-                const i64 at = floorOf(kOne - fx1, down2, xOut - xIn, scales[carry]);
-                add(ex, (fx1 + kOne) * at, at);
-                add(exOut, fx2 * (whole - at), whole - at);
-            } else if (ex - 1 == exOut && exOut >= 0 && ex < w) {
-                // And leftwards.
-                const i64 at = floorOf(fx1, down2, xIn - xOut, scales[carry]);
-                add(ex, fx1 * at, at);
-                add(exOut, (kOne + fx2) * (whole - at), whole - at);
+            } else if (std::min(ex, exOut) >= 0 && std::max(ex, exOut) < w && scales[carry]) {
+                // Across column borders, every cell on the device: the column walk in place.
+                const i64 adx = right ? xOut - xIn : xIn - xOut;
+                i64 mod = 0;
+                const i64 at = floorOf(right ? kOne - fx1 : fx1, down2, adx, scales[carry], mod);
+                add(ex, (fx1 + (right ? kOne : 0)) * at, at);
+                i64 y = at, x = ex;
+                const i64 cells = right ? exOut - ex : ex - exOut;
+                for (i64 k = 1; k < cells; ++k) {
+                    x += xStep;
+                    mod += colRem[carry];
+                    const i64 c = mod >= adx;
+                    mod -= adx & -c;
+                    const i64 d = colLift[carry] + c;
+                    add(x, kOne * d, d);
+                    y += d;
+                }
+                add(exOut, ((right ? 0 : kOne) + fx2) * (whole - y), whole - y);
             } else {
                 addChord(r, xIn, enter, xOut, first, inverses[carry]);
             }
