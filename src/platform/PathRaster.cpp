@@ -235,23 +235,25 @@ public:
         const auto inverseOf = [](i64 d) { return d != 0 ? 1.0 / double(d < 0 ? -d : d) : 0.0; };
         const double inverses[2] = {inverseOf(lift), inverseOf(lift + 1)};
         const i64 end = std::min(jhi, n - 1);
-        // The rows' cells through pointers stepped a row at a time.
+        // Such a chord under 128 pixels long, on the device, is walked here: its first
+        // column border by a product, the step from one border to the next worked out once.
         const std::uint64_t scales[2] = {scaleOf(lift), scaleOf(lift + 1)};
-        const bool down2 = whole > 0, right = dx > 0;
+        const bool right = dx > 0;
         const i64 xStep = right ? 1 : -1;
-        // The step of such a row's chord from one column border to the next.
         i64 colLift[2] = {0, 0}, colRem[2] = {0, 0};
         for (int c = 0; c < 2; ++c)
             if (scales[c])
                 std::tie(colLift[c], colRem[c]) = floorDivMod(kOne * whole, std::abs(lift + c));
         const bool dense = dense_;
         const i64 w = width_;
+        // The row's cells from its first one, stepped a row at a time.
+        Cell* const cells = cells_.data();
         int r = rowOf(j);
-        Cell* line = cells_.data() + i64(r) * w;
+        i64 line = i64(r) * w;
         const i64 lineStep = step * w;
         const auto add = [&](i64 x, i64 area, i64 cover) {
-            line[x].cover += cover;
-            line[x].area += area;
+            cells[line + x].cover += cover;
+            cells[line + x].area += area;
             if (!dense) mark(r, x);
         };
         for (; j <= end; ++j, r += int(step), line += lineStep) {
@@ -270,11 +272,11 @@ public:
                 // Across column borders, every cell on the device: the column walk in place.
                 const i64 adx = right ? xOut - xIn : xIn - xOut;
                 i64 mod = 0;
-                const i64 at = floorOf(right ? kOne - fx1 : fx1, down2, adx, scales[carry], mod);
+                const i64 at = floorOf(right ? kOne - fx1 : fx1, down, adx, scales[carry], mod);
                 add(ex, (fx1 + (right ? kOne : 0)) * at, at);
                 i64 y = at, x = ex;
-                const i64 cells = right ? exOut - ex : ex - exOut;
-                for (i64 k = 1; k < cells; ++k) {
+                const i64 span = right ? exOut - ex : ex - exOut;
+                for (i64 k = 1; k < span; ++k) {
                     x += xStep;
                     mod += colRem[carry];
                     const i64 c = mod >= adx;
