@@ -67,6 +67,25 @@ inline std::pair<i64, i64> floorDivMod(Wide a, i64 b, double inverse) {
     return {q, r};
 }
 
+// 2^32 / b rounded up, for 0 < |b| < 2^15 (0 beyond).
+inline std::uint64_t scaleOf(i64 b) {
+    if (b < 0) b = -b;
+    return b > 0 && b < (i64(1) << 15)
+               ? ((std::uint64_t(1) << 32) + std::uint64_t(b) - 1) / std::uint64_t(b)
+               : 0;
+}
+
+// q = floor(p / b) and p - q * b for p = +-a * 256, 0 <= a <= 256, 0 < b < 2^15 and
+// scale = scaleOf(b). Below 2^17 a product with 2^32 / b, rounded up, is off the quotient by
+// less than 2^-15 < 1 / b and so takes its floor exactly.
+inline i64 floorOf(i64 a, bool positive, i64 b, std::uint64_t scale, i64& mod) {
+    const std::uint64_t u = std::uint64_t(a) << kCellBits;
+    const i64 q =
+        positive ? i64((u * scale) >> 32) : -i64(((u + std::uint64_t(b) - 1) * scale) >> 32);
+    mod = (positive ? i64(u) : -i64(u)) - q * b;
+    return q;
+}
+
 struct Edge {
     i64 x1, y1, x2, y2; // in cells
 };
@@ -216,20 +235,59 @@ public:
         const auto inverseOf = [](i64 d) { return d != 0 ? 1.0 / double(d < 0 ? -d : d) : 0.0; };
         const double inverses[2] = {inverseOf(lift), inverseOf(lift + 1)};
         const i64 end = std::min(jhi, n - 1);
-        for (; j <= end; ++j) {
+        // Such a chord under 128 pixels long, on the device, is walked here: its first
+        // column border by a product, the step from one border to the next worked out once.
+        const std::uint64_t scales[2] = {scaleOf(lift), scaleOf(lift + 1)};
+        const bool right = dx > 0;
+        const i64 xStep = right ? 1 : -1;
+        i64 colLift[2] = {0, 0}, colRem[2] = {0, 0};
+        for (int c = 0; c < 2; ++c)
+            if (scales[c])
+                std::tie(colLift[c], colRem[c]) = floorDivMod(kOne * whole, std::abs(lift + c));
+        const bool dense = dense_;
+        const i64 w = width_;
+        // The row's cells from its first one, stepped a row at a time.
+        Cell* const cells = cells_.data();
+        int r = rowOf(j);
+        i64 line = i64(r) * w;
+        const i64 lineStep = step * w;
+        const auto add = [&](i64 x, i64 area, i64 cover) {
+            cells[line + x].cover += cover;
+            cells[line + x].area += area;
+            if (!dense) mark(r, x);
+        };
+        for (; j <= end; ++j, r += int(step), line += lineStep) {
             i64 modOut = modIn + rem;
             const i64 carry = modOut >= ady;
             modOut -= ady & -carry;
             const i64 xOut = xIn + lift + carry;
-            const i64 ex = xIn >> kCellBits;
-            if (ex == (xOut >> kCellBits)) {
+            const i64 ex = xIn >> kCellBits, exOut = xOut >> kCellBits;
+            const i64 fx1 = xIn & (kOne - 1), fx2 = xOut & (kOne - 1);
+            if (ex == exOut) {
                 if (ex < 0)
-                    left_[std::size_t(rowOf(j))] += whole;
-                else if (ex < width_)
-                    addCell(rowOf(j), ex, ((xIn & (kOne - 1)) + (xOut & (kOne - 1))) * whole,
-                            whole);
+                    left_[std::size_t(r)] += whole;
+                else if (ex < w)
+                    add(ex, (fx1 + fx2) * whole, whole);
+            } else if (std::min(ex, exOut) >= 0 && std::max(ex, exOut) < w && scales[carry]) {
+                // Across column borders, every cell on the device: the column walk in place.
+                const i64 adx = right ? xOut - xIn : xIn - xOut;
+                i64 mod = 0;
+                const i64 at = floorOf(right ? kOne - fx1 : fx1, down, adx, scales[carry], mod);
+                add(ex, (fx1 + (right ? kOne : 0)) * at, at);
+                i64 y = at, x = ex;
+                const i64 span = right ? exOut - ex : ex - exOut;
+                for (i64 k = 1; k < span; ++k) {
+                    x += xStep;
+                    mod += colRem[carry];
+                    const i64 c = mod >= adx;
+                    mod -= adx & -c;
+                    const i64 d = colLift[carry] + c;
+                    add(x, kOne * d, d);
+                    y += d;
+                }
+                add(exOut, ((right ? 0 : kOne) + fx2) * (whole - y), whole - y);
             } else {
-                addChord(rowOf(j), xIn, enter, xOut, first, inverses[carry]);
+                addChord(r, xIn, enter, xOut, first, inverses[carry]);
             }
             xIn = xOut;
             modIn = modOut;
@@ -290,13 +348,16 @@ public:
     }
 
 private:
+    inline __attribute__((always_inline)) void mark(int r, i64 x) {
+        touched_[std::size_t(r) * std::size_t(words_) + std::size_t(x >> 6)] |= std::uint64_t(1)
+                                                                                << (x & 63);
+    }
+
     inline __attribute__((always_inline)) void addCell(int r, i64 x, i64 area, i64 cover) {
         const std::size_t i = std::size_t(r) * std::size_t(width_) + std::size_t(x);
         cells_[i].cover += int(cover);
         cells_[i].area += area;
-        if (!dense_)
-            touched_[std::size_t(r) * std::size_t(words_) + std::size_t(x >> 6)] |= std::uint64_t(1)
-                                                                                    << (x & 63);
+        if (!dense_) mark(r, x);
     }
 
     // The engine's walk of a chord within band row r, from (xa, ya) to (xb, yb), ya and yb
