@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 
 namespace dy {
 
@@ -36,6 +37,7 @@ EditList::EditList(const QString& listName) : ListValuesWindow("EditList", "Edit
     name_->setReadOnly(true);
     if (auto items = RosterStore::program().listItems(listName))
         values_->setPlainText(toTextArea(linesOf(*items)));
+    values_->moveCursor(QTextCursor::End); // on the empty last line: a typed item is a new one
     // Connected after the filling: only the user's changes count.
     connect(values_, &QPlainTextEdit::textChanged, this, [this] { edited_ = true; });
 }

@@ -40,7 +40,7 @@ FeatureRequest* FeatureRequest::existing() {
 }
 
 FeatureRequest::FeatureRequest()
-    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinimizeButtonHint) {
     setObjectName(QStringLiteral("FeatureRequest"));
     setAttribute(Qt::WA_DeleteOnClose);

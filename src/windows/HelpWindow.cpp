@@ -15,7 +15,6 @@
 #include "platform/Numbers.h"
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
-#include "platform/ui/SmallWindows.h"
 #include "windows/HelpFile.h"
 #include "windows/InputApprovalModal.h"
 #include "windows/WindowText.h"
@@ -96,7 +95,7 @@ HelpWindow* HelpWindow::existing() {
     return slot();
 }
 
-HelpWindow::HelpWindow() : QWidget(nullptr, kFrontWindowFlags) {
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Help"));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
 
 namespace dy {
 
@@ -151,8 +152,11 @@ QString Playerlist::playerText() const {
     return fromTextArea(playersField_->toPlainText());
 }
 
+// The caret after the last name, on the line the filling leaves empty: a name typed at once
+// is an entry of its own.
 void Playerlist::setPlayerText(const QString& text) {
     playersField_->setPlainText(toTextArea(text));
+    playersField_->moveCursor(QTextCursor::End);
 }
 
 void Playerlist::propagateteams() {

@@ -7,7 +7,6 @@
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
-#include "platform/ui/SmallWindows.h"
 #include "windows/FeedbackSettings.h"
 #include "windows/Screenshot.h"
 
@@ -81,7 +80,7 @@ bugreport* bugreport::existing() {
     return slot();
 }
 
-bugreport::bugreport() : QWidget(nullptr, kFrontWindowFlags) {
+bugreport::bugreport() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("bugreport"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Bug Report"));

@@ -1,7 +1,8 @@
 // Every small window of the program, opened as the program opens it under a real window
 // manager (openbox on Xvfb): it comes up active with the keyboard in its first field, keys
 // typed through the X server (xdotool) land there, and a click on the main window leaves it
-// in front.
+// in front, or for a window of its own (help, feedback forms) brings the main window over
+// it. Minimising and restoring the program leaves the keyboard with the main window.
 #include "desktop/DesktopFixture.h"
 #include "platform/ui/QtUiServices.h"
 #include "shapes/ShapeEditors.h"
@@ -14,6 +15,9 @@
 #include "windows/TeamDialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +42,17 @@ void typeKeys(const QString& text) {
 }
 void pressKey(const QString& key) {
     runX(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+// Asks the window manager, as a taskbar would, to minimise the window or to restore and
+// activate it.
+void minimise(QWidget* window) {
+    runX(QStringLiteral("xdotool"),
+         {QStringLiteral("windowminimize"), QString::number(window->winId())});
+}
+void activateFromTaskbar(QWidget* window) {
+    runX(QStringLiteral("xdotool"),
+         {QStringLiteral("windowactivate"), QString::number(window->winId())});
 }
 
 // The window manager's stacking order, bottom first.
@@ -90,6 +105,7 @@ struct SmallWindow {
     std::function<void()> open; // as the program opens it; a modal one returns once closed
     const char* firstField;     // the object name of the widget that takes the keys
     const char* typed;          // typed into it; null: a Shift press reaches it
+    bool ownWindow = false;     // stacked by itself, not kept in front of the main window
 };
 
 class SmallWindowsTest : public dy::testing::DesktopWindowTest {
@@ -138,13 +154,34 @@ protected:
                 << "a key reached the field";
             field->removeEventFilter(&keys);
         }
-        // In front of the main window, and still after a click on the main window.
+        // In front of the main window, and still after a click on the main window; a window
+        // of its own (which may cover that title bar) goes behind the main window activated.
         const WId own = window->winId();
         const WId main = w->winId();
-        clickTitleBarOf(w);
+        if (row.ownWindow)
+            activateFromTaskbar(w);
+        else
+            clickTitleBarOf(w);
         QTest::qWait(100);
         const QList<WId> order = stacking();
-        EXPECT_GT(order.indexOf(own), order.indexOf(main)) << "stays in front of the main window";
+        if (row.ownWindow)
+            EXPECT_LT(order.indexOf(own), order.indexOf(main)) << "goes behind the main window";
+        else
+            EXPECT_GT(order.indexOf(own), order.indexOf(main))
+                << "stays in front of the main window";
+    }
+
+    // The window of that title once the program showed it and it became the active window;
+    // null when it did not within 3 s.
+    static QWidget* shownActive(const char* title) {
+        QWidget* window = nullptr;
+        const bool active = QTest::qWaitFor(
+            [&] {
+                window = shownWindow(QString::fromLatin1(title));
+                return window && QApplication::activeWindow() == window;
+            },
+            3000);
+        return active ? window : nullptr;
     }
 };
 
@@ -194,9 +231,9 @@ TEST_F(SmallWindowsTest, EverySmallWindowComesUpInFrontWithTheKeyboardInItsFirst
         {"Label Lists Editor", [this] { w->_EditLabelLists_Action(); }, "ListBox1", nullptr},
         {"Edit Formations", [this] { w->_EditFormations_Action(); }, "ListBox1", nullptr},
         {"Preferences", [this] { w->_EditPreferences_Action(); }, "qt_tabwidget_tabbar", nullptr},
-        {"Help", [] { showHelpWindow(); }, "ListBox1", nullptr},
-        {"Bug Report", [] { showBugReportForm(); }, "EditField2", "Saving"},
-        {"Feature Request", [] { showFeatureRequestForm(); }, "EditField1", "Arrows"},
+        {"Help", [] { showHelpWindow(); }, "ListBox1", nullptr, true},
+        {"Bug Report", [] { showBugReportForm(); }, "EditField2", "Saving", true},
+        {"Feature Request", [] { showFeatureRequestForm(); }, "EditField1", "Arrows", true},
         {"Drawings", [] { showDrawings(); }, "ListBox1", nullptr},
         {"Templates", [] { showTemplates(); }, "ListBox1", nullptr},
     };
@@ -209,6 +246,107 @@ TEST_F(SmallWindowsTest, EverySmallWindowComesUpInFrontWithTheKeyboardInItsFirst
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 2000));
     }
     installUiServices(scripted);
+}
+
+// Qt's page setup and print dialogs open with the focus Qt gives them: no field of theirs
+// (a margin, the output file) is selected for a typed digit to replace.
+TEST_F(SmallWindowsTest, PageSetupAndPrintKeepTheFocusQtGivesThem) {
+    const std::shared_ptr<UiServices> scripted =
+        installUiServices(std::make_shared<QtUiServices>());
+    QStringList seen;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !isActive(dialog) || seen.contains(dialog->windowTitle())) return;
+        seen.append(dialog->windowTitle());
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        for (const QLineEdit* field : dialog->findChildren<QLineEdit*>())
+            EXPECT_FALSE(field->isVisible() && field->hasSelectedText())
+                << "selected: " << field->text().toStdString();
+        if (seen.size() == 1)
+            dialog->accept(); // page setup, then the print dialog
+        else
+            dialog->reject();
+    });
+    watch.start();
+    EXPECT_EQ(ui().choosePrinter(300), nullptr);
+    EXPECT_EQ(seen, (QStringList{"Page Setup", "Print"}));
+    installUiServices(scripted);
+}
+
+// Restored as a taskbar or Alt+Tab restores it, the program keeps the keyboard in the main
+// window: the small windows that the window manager shows again with it take none.
+TEST_F(SmallWindowsTest, RestoringTheProgramLeavesTheKeyboardWithTheMainWindow) {
+    const struct {
+        const char* title;
+        std::function<void()> open;
+    } windows[] = {
+        {"Preferences", [this] { w->_EditPreferences_Action(); }},
+        {"Label Lists Editor", [this] { w->_EditLabelLists_Action(); }},
+        {"Edit Formations", [this] { w->_EditFormations_Action(); }},
+        {"Help", [] { showHelpWindow(); }},
+        {"Bug Report", [] { showBugReportForm(); }},
+    };
+    for (const auto& row : windows) {
+        SCOPED_TRACE(row.title);
+        row.open();
+        QWidget* window = shownActive(row.title);
+        ASSERT_NE(window, nullptr) << "came up active";
+        activateFromTaskbar(w);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+        w->Canvas1()->setFocus();
+
+        minimise(w);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 3000));
+        activateFromTaskbar(w);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMinimized(); }, 3000));
+        QTest::qWait(500); // what the restored windows ask for arrives in this time
+        EXPECT_EQ(QApplication::activeWindow(), w) << "the main window stays active";
+        KeyCount keys;
+        w->Canvas1()->installEventFilter(&keys);
+        pressKey(QStringLiteral("Down"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
+            << "a key reached the canvas";
+        w->Canvas1()->removeEventFilter(&keys);
+        window->close();
+    }
+}
+
+// The help and feedback windows are windows of their own: minimising one leaves the program
+// up, and a maximised one goes behind the main window when that is activated.
+TEST_F(SmallWindowsTest, HelpAndFeedbackWindowsAreMinimisedAndStackedByThemselves) {
+    const struct {
+        const char* title;
+        std::function<void()> open;
+    } windows[] = {
+        {"Help", [] { showHelpWindow(); }},
+        {"Bug Report", [] { showBugReportForm(); }},
+        {"Feature Request", [] { showFeatureRequestForm(); }},
+    };
+    for (const auto& row : windows) {
+        SCOPED_TRACE(row.title);
+        row.open();
+        QWidget* window = shownActive(row.title);
+        ASSERT_NE(window, nullptr) << "came up active";
+
+        minimise(window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 3000));
+        QTest::qWait(300);
+        EXPECT_FALSE(w->isMinimized()) << "the main window stays up";
+
+        activateFromTaskbar(window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 3000));
+        window->setWindowState(Qt::WindowMaximized); // the feature request form keeps its size
+        QTest::qWait(300);
+        activateFromTaskbar(w);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+        QTest::qWait(100);
+        const QList<WId> order = stacking();
+        EXPECT_LT(order.indexOf(window->winId()), order.indexOf(w->winId()))
+            << "goes behind the main window";
+        window->close();
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWheelEvent>
 
 using namespace dy;
@@ -334,6 +335,26 @@ TEST_F(RosterWindowsTest, EditListShowsAndReplacesTheItems) {
     EXPECT_EQ(EditList::existing(), nullptr);
     EXPECT_EQ(column("SELECT item FROM positions"), (QStringList{"RB", "CB"}));
     EXPECT_NE(LabelsListEditor::existing(), nullptr);
+}
+
+// A name typed into the teams editor or Edit List as soon as it opens, where the window put
+// the caret, is stored as an entry of its own.
+TEST_F(RosterWindowsTest, ANameTypedAsTheEditorOpensIsAnEntryOfItsOwn) {
+    w->_EditPlayerNames_Action();
+    Playerlist* p = Playerlist::existing();
+    QTest::keyClicks(p->EditField1(), "Zed Quist");
+    p->PushButton2()->click();
+    flush();
+    EXPECT_EQ(column("SELECT name FROM players WHERE team = 'Team 1' ORDER BY serial"),
+              (QStringList{"Milo Fenwick", "Otto Brandvik", "Jasper Quillon", "Zed Quist"}));
+
+    EditList::showFor("Positions");
+    EditList* l = EditList::existing();
+    QTest::keyClicks(l->EditField2(), "GK");
+    l->PushButton1()->click();
+    flush();
+    EXPECT_EQ(column("SELECT item FROM positions"),
+              (QStringList{"RB", "CB", "LB", "RM", "AM", "DM", "LM", "RF", "LF", "GK"}));
 }
 
 TEST_F(RosterWindowsTest, EditListOkWithoutChangesOnlyCloses) {

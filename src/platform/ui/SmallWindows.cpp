@@ -1,6 +1,8 @@
 #include "platform/ui/SmallWindows.h"
 
 #include <QApplication>
+#include <QByteArrayView>
+#include <QDialog>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +39,20 @@ QWindow* ownerFor(const QWidget* w, QWidget* mainWindow) {
     return nullptr;
 }
 
+// A window of its own (help, the feedback forms) is minimised and stacked by itself: the
+// window manager keeps a transient window above its owner and minimises the two together.
+bool staysInFront(const QWidget* w) {
+    return w->windowType() != Qt::Window;
+}
+
+// Qt's own dialogs (page setup, print, file, colour, message box) choose their focus
+// themselves. The program's windows are plain widgets and dialogs, or classes of its own.
+bool choosesOwnFocus(const QWidget* w) {
+    const QMetaObject* type = w->metaObject();
+    if (type == &QWidget::staticMetaObject || type == &QDialog::staticMetaObject) return false;
+    return !QByteArrayView(type->className()).startsWith("dy::");
+}
+
 bool takesText(const QWidget* w) {
     if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
     if (const auto* area = qobject_cast<const QTextEdit*>(w)) return !area->isReadOnly();
@@ -61,19 +77,21 @@ public:
 
 protected:
     // A window's Show comes after its native window is made and before it is mapped, when
-    // the window manager is told what it is transient for.
+    // the window manager is told what it is transient for. A spontaneous Show is the window
+    // system's (the program restored from minimised): the keyboard stays where it is.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
+            return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!isSmallWindow(w, mainWindow)) return false;
-        if (QWindow* handle = w->windowHandle()) {
+        if (QWindow* handle = w->windowHandle(); handle && staysInFront(w)) {
             const QWindow* parent = handle->transientParent();
             if (!parent || !parent->isVisible()) {
                 if (QWindow* owner = ownerFor(w, mainWindow)) handle->setTransientParent(owner);
             }
         }
         if (w->testAttribute(Qt::WA_ShowWithoutActivating)) return false;
-        if (!w->focusWidget()) {
+        if (!w->focusWidget() && !choosesOwnFocus(w)) {
             if (QWidget* field = firstTextField(w)) field->setFocus(Qt::ActiveWindowFocusReason);
         }
         w->raise();
