@@ -87,7 +87,7 @@ void Window1::dropMarker(int k) {
     if (!canvas.markerlist.validIndex(k)) return;
     Markerthreadclass& list = *canvas.markerlist.at(k);
     const std::int32_t c = list.count;
-    const QPoint place = newMarkerPlace(k, canvas.markerlist.ubound(), c);
+    const QPoint place = newMarkerPlace(canvas, k, c);
     canvas.addObject(17, place.x(), place.y(), 16, 16);
     shapeClass& m = *canvas.objectList.at(canvas.objectCount());
     m.markerlistname = list.givenname;

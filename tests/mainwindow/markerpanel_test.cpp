@@ -197,8 +197,7 @@ TEST_F(MarkerPanelTest, ATypedNextNumberStaysWithinTheReachOfCounts) {
 }
 
 // Markers 1 to 25 go down the list's column from 300 as they always did (the 25th reaches
-// 5 pixels below the canvas); every later one starts or fills a further column inside it,
-// whose place no other list's marker takes.
+// 5 pixels below the canvas); every later one takes a free place inside it.
 TEST_F(MarkerPanelTest, EveryDroppedMarkerLiesInsideTheCanvas) {
     addLists(3);
     QSet<QPair<int, int>> taken;
@@ -220,6 +219,10 @@ TEST_F(MarkerPanelTest, EveryDroppedMarkerLiesInsideTheCanvas) {
     EXPECT_EQ(QPoint(canvas().objectList.at(75 + 1)->left, canvas().objectList.at(75 + 1)->top),
               QPoint(75, 300));
 
+    list(1).count = -1; // the next marker shows 0, just above the first
+    w->dropMarker(1);
+    EXPECT_EQ(QPoint(last().left, last().top), QPoint(15, 280));
+
     // Far lists, far numbers and numbers below 1 land inside the canvas as well.
     addLists(40);
     for (auto [k, count] : {std::pair{31, 0},
@@ -232,13 +235,8 @@ TEST_F(MarkerPanelTest, EveryDroppedMarkerLiesInsideTheCanvas) {
         SCOPED_TRACE(QStringLiteral("list %1 count %2").arg(k).arg(count).toStdString());
         list(k).count = count;
         w->dropMarker(k);
-        const QRect box = markerBox(last());
-        // The 25th marker of a column keeps its place, 5 pixels past the bottom edge.
-        EXPECT_TRUE(kCanvasBox.contains(count == 24 ? box.translated(0, -5) : box));
+        EXPECT_TRUE(kCanvasBox.contains(markerBox(last())));
     }
-    list(1).count = -1; // the next marker shows 0, just above the first
-    w->dropMarker(1);
-    EXPECT_EQ(QPoint(last().left, last().top), QPoint(15, 280));
 }
 
 // The 60th marker of a list shows on the canvas, in the 300 dpi export and in print.
