@@ -152,7 +152,6 @@ HelpWindow::HelpWindow() : QWidget(nullptr, kFrontWindowFlags) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(r);
-        b->setAutoDefault(false);
         applyTextFont(*b, QStringLiteral("System"), 12);
         return b;
     };
