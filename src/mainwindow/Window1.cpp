@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
+#include "platform/ui/ButtonKeys.h"
 #include "platform/ui/MenuBinder.h"
 #include "platform/ui/SmallWindows.h"
 #include "shapes/boxes/PrintYield.h"
@@ -118,6 +119,7 @@ Window1::Window1() {
         slot() = this;
         installMainWindowServices();
         keepSmallWindowsInFront(this);
+        installButtonKeys();
     }
     setMainWindowServicesProvider([]() -> MainWindowServices* { return &Window1::instance(); });
     setObjectName(QStringLiteral("Window1"));

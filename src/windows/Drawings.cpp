@@ -71,7 +71,6 @@ Drawings::Drawings(QString title, QString folder, QWidget* parent)
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("PushButton1"));
     cancel_->setGeometry(155, 542, 87, 20);
-    cancel_->setAutoDefault(false);
     applyTextFont(*cancel_, QStringLiteral("System"), 12);
 
     timer1_.setSingleShot(true);

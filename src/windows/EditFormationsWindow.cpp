@@ -92,7 +92,6 @@ EditFormationsWindow::EditFormationsWindow(QWidget* parent) : QWidget(parent, Qt
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(r);
-        b->setAutoDefault(false);
         font(b, size);
         return b;
     };

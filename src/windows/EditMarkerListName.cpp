@@ -43,7 +43,6 @@ EditMarkerListName::EditMarkerListName(const QString& name, int next, QStringLis
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("PushButton1"));
     cancel_->setGeometry(26, 76, 69, 20);
-    cancel_->setAutoDefault(false);
     okay_ = new QPushButton(QStringLiteral("Okay"), this);
     okay_->setObjectName(QStringLiteral("PushButton2"));
     okay_->setGeometry(118, 76, 80, 20);

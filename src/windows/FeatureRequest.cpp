@@ -74,10 +74,8 @@ FeatureRequest::FeatureRequest()
     submit_ = new QPushButton(QStringLiteral("Submit"), this);
     submit_->setObjectName(QStringLiteral("PushButton2"));
     submit_->setGeometry(382, 248, 90, 20);
-    for (QPushButton* b : {cancel_, submit_}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {cancel_, submit_})
         applyTextFont(*b, QStringLiteral("System"), 12);
-    }
     setTabOrder(cancel_, description_);
     setTabOrder(description_, email_);
     setTabOrder(email_, submit_);

@@ -151,7 +151,6 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(r);
-        b->setAutoDefault(false);
         applyTextFont(*b, QStringLiteral("System"), 12);
         return b;
     };

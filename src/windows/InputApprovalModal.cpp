@@ -30,7 +30,6 @@ InputApprovalModal::InputApprovalModal(ModalAnswer& answer, QWidget* parent)
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("PushButton4"));
     cancel_->setGeometry(103, 102, 69, 20);
-    cancel_->setAutoDefault(false);
     okay_ = new QPushButton(QStringLiteral("Okay"), this);
     okay_->setObjectName(QStringLiteral("PushButton3"));
     okay_->setGeometry(184, 102, 90, 20);

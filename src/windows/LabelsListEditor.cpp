@@ -51,7 +51,6 @@ LabelsListEditor::LabelsListEditor()
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(r);
-        b->setAutoDefault(false);
         return b;
     };
     add_ = makeButton("PushButton1", "Add...", QRect(135, 78, 69, 20));

@@ -26,7 +26,6 @@ ListValuesWindow::ListValuesWindow(const char* name, const char* title)
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("PushButton2"));
     cancel_->setGeometry(13, 305, 75, 20);
-    cancel_->setAutoDefault(false);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("PushButton1"));
     ok_->setGeometry(99, 305, 75, 20);

@@ -30,7 +30,6 @@ MarkerEdit::MarkerEdit(const QString& label, int selLength, ModalAnswer& answer,
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("PushButton1"));
     cancel_->setGeometry(36, 51, 69, 20);
-    cancel_->setAutoDefault(false);
     okay_ = new QPushButton(QStringLiteral("Okay"), this);
     okay_->setObjectName(QStringLiteral("PushButton2"));
     okay_->setGeometry(117, 51, 80, 20);

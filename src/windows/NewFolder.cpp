@@ -80,7 +80,6 @@ NewFolder::NewFolder(QWidget* parent) : QDialog(parent) {
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("PushButton2"));
     cancel_->setGeometry(136, 86, 80, 20);
-    cancel_->setAutoDefault(false);
     for (QPushButton* b : {okay_, cancel_})
         applyTextFont(*b, QStringLiteral("System"), 12);
     setTabOrder(name_, okay_);

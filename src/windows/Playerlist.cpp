@@ -86,7 +86,6 @@ Playerlist::Playerlist() : QDialog(Window1::existing()) {
     const auto makeButton = [this](const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
         return b;
     };
     addButton_ = makeButton("BevelButton1", "Add Team");

@@ -35,7 +35,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     b->setFont(makeFont(QStringLiteral("System"), 12));
     b->setText(caption);
     b->setGeometry(r);
-    b->setAutoDefault(false);
     return b;
 }
 

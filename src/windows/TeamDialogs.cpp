@@ -12,7 +12,6 @@ QPushButton* button(QDialog* d, const char* name, const char* caption, QRect r) 
     auto* b = new QPushButton(QString::fromLatin1(caption), d);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(r);
-    b->setAutoDefault(false);
     return b;
 }
 

@@ -61,8 +61,6 @@ Window3::Window3() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::Custo
     setTabOrder(okay_, cancel_);
     connect(okay_, &QPushButton::clicked, this,
             [this] { guarded("Window3.PushButton1_Action", [this] { PushButton1_Action(); }); });
-    connect(field_, &QLineEdit::returnPressed, this,
-            [this] { guarded("Window3.PushButton1_Action", [this] { PushButton1_Action(); }); });
     connect(cancel_, &QPushButton::clicked, this,
             [this] { guarded("Window3.PushButton2_Action", [this] { PushButton2_Action(); }); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -108,10 +108,8 @@ bugreport::bugreport() : QWidget(nullptr, Qt::Window) {
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("PushButton2"));
     cancel_->setGeometry(288, 412, 80, 20);
-    for (QPushButton* b : {submit_, cancel_}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {submit_, cancel_})
         applyTextFont(*b, QStringLiteral("System"), 12);
-    }
 
     const int wellLefts[] = {238, 323, 406};
     for (int i = 0; i < 3; ++i) {
