@@ -179,7 +179,7 @@ QStringList App::heldDocuments() const {
 
 void App::settle(const HeldDocument& done, bool opened) {
     if (!done.receipt) return;
-    if (!opened) return done.receipt->notOpened(); // its start ends with failure at once
+    if (!opened) done.receipt->missed(done.path);
     const bool last = std::none_of(held_.begin(), held_.end(), [&](const HeldDocument& h) {
         return h.receipt == done.receipt;
     });

@@ -104,9 +104,8 @@ private:
         QString path;
         std::shared_ptr<HandOverReceipt> receipt; // null: from the desktop or the command line
     };
-    // A document taken out of the queue has been dealt with: its start hears that it was
-    // not opened (the offer cancelled, the file unreadable) at once, that all were opened
-    // with the last of them.
+    // A document taken out of the queue has been dealt with: with the last of its start's,
+    // the start hears which were not opened (the offer cancelled, the file unreadable).
     void settle(const HeldDocument& done, bool opened);
     // Its start went away: it is not opened.
     static bool withdrawn(const HeldDocument& held);

@@ -61,7 +61,15 @@ void takeDocuments(const QStringList& documents, const HandOverReceiptPtr& recei
 
 } // namespace
 
-DataFolderClaim claimDataFolder(const QStringList& documents) {
+QString notOpenedMessage(const QStringList& documents) {
+    if (documents.isEmpty()) return QStringLiteral("Drillyard did not open the drawings.");
+    QStringList quoted;
+    for (const QString& document : documents)
+        quoted.append(QLatin1Char('"') + document + QLatin1Char('"'));
+    return QStringLiteral("Drillyard did not open %1.").arg(quoted.join(QStringLiteral(", ")));
+}
+
+DataFolderClaim claimDataFolder(const QStringList& documents, QStringList* notOpened) {
     // The guard lives beside the database, so every start on the folder meets it, whatever
     // its runtime folder.
     const QString folder = dataFolder();
@@ -75,6 +83,7 @@ DataFolderClaim claimDataFolder(const QStringList& documents) {
     case SingleInstance::Start::NoAnswer:
         return DataFolderClaim::NoAnswer;
     case SingleInstance::Start::NotOpened:
+        if (notOpened) *notOpened = instance->notOpened();
         return DataFolderClaim::NotOpened;
     case SingleInstance::Start::Listening:
         instance->setReceiver(takeDocuments);
@@ -92,14 +101,15 @@ void releaseDataFolder() {
 }
 
 int startProgram(const AppOptions& options) {
-    switch (claimDataFolder(options.documents)) {
+    QStringList notOpened;
+    switch (claimDataFolder(options.documents, &notOpened)) {
     case DataFolderClaim::HandedOver:
         return 0;
     case DataFolderClaim::NoAnswer:
         std::fprintf(stderr, "Drillyard runs on this data folder but does not answer.\n");
         return 1;
     case DataFolderClaim::NotOpened:
-        std::fprintf(stderr, "Drillyard did not open the drawings.\n");
+        std::fprintf(stderr, "%s\n", qPrintable(notOpenedMessage(notOpened)));
         return 1;
     case DataFolderClaim::Running:
         break;

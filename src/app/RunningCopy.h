@@ -22,12 +22,18 @@ enum class DataFolderClaim {
 // Their documents reach App::openDocuments (held until the main window is open, and then
 // until the program is idle), the dialog the coach must answer (else the main window)
 // brought forward.
-DataFolderClaim claimDataFolder(const QStringList& documents);
+// notOpened: where given, after NotOpened, the documents the running copy said it did not
+// open.
+DataFolderClaim claimDataFolder(const QStringList& documents, QStringList* notOpened = nullptr);
 void releaseDataFolder();
+
+// What a start says on stderr when the running copy did not open its documents: their names
+// as given, or, when the copy ended without saying, the drawings.
+QString notOpenedMessage(const QStringList& documents);
 
 // The program's start: the claim, then, when this start runs the program, App::run. Returns
 // the exit status: 0 when the running copy opened the documents (it waits while the copy is
-// busy), 1 with a word on stderr when it did not.
+// busy), 1 with a word on stderr naming those it did not open.
 int startProgram(const AppOptions& options);
 
 } // namespace dy

@@ -48,6 +48,17 @@ bool peerIsThisUser(qintptr descriptor) {
            size == sizeof peer && peer.uid == ::geteuid();
 }
 
+QString absoluteName(const QString& file) {
+    return QDir::isAbsolutePath(file) ? file : QDir::current().absoluteFilePath(file);
+}
+
+// Reads exactly n bytes, waiting up to ms for each arrival; empty when they did not come.
+QByteArray readExactly(QLocalSocket& socket, qint64 n, int ms) {
+    while (socket.bytesAvailable() < n)
+        if (!socket.waitForReadyRead(ms)) return {};
+    return socket.read(n);
+}
+
 void warn(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
@@ -66,9 +77,18 @@ bool HandOverReceipt::withdrawn() const {
     return waiting_ && (!socket_ || socket_->state() != QLocalSocket::ConnectedState);
 }
 
+void HandOverReceipt::missed(const QString& file) {
+    missed_.append(file);
+}
+
 void HandOverReceipt::opened() {
     if (!std::exchange(waiting_, false) || !socket_) return;
-    socket_->putChar(SingleInstance::kTaken);
+    if (missed_.isEmpty()) {
+        socket_->putChar(SingleInstance::kTaken);
+    } else {
+        socket_->putChar(SingleInstance::kNotAllOpened);
+        socket_->write(SingleInstance::namesWithLength(missed_));
+    }
     socket_->flush();
     socket_->disconnectFromServer();
 }
@@ -121,18 +141,19 @@ QString SingleInstance::socketName(const QString& prefix, const QString& key) {
         .arg(QString::fromLatin1(hash.toHex().left(16)));
 }
 
-QByteArray SingleInstance::message(const QStringList& files) {
+QByteArray SingleInstance::namesWithLength(const QStringList& files) {
     QByteArray payload;
     for (const QString& file : files) {
-        payload += nativeFileName(
-            QDir::isAbsolutePath(file) ? file : QDir::current().absoluteFilePath(file));
+        payload += nativeFileName(absoluteName(file));
         payload += '\0';
     }
-    QByteArray out(kMagic, kMagicSize);
     char length[4];
     qToBigEndian(quint32(payload.size()), length);
-    out.append(length, 4);
-    return out + payload;
+    return QByteArray(length, 4) + payload;
+}
+
+QByteArray SingleInstance::message(const QStringList& files) {
+    return QByteArray(kMagic, kMagicSize) + namesWithLength(files);
 }
 
 SingleInstance::SingleInstance(QString guardFile, QString socketName)
@@ -231,9 +252,24 @@ SingleInstance::HandOver SingleInstance::handOver(const QString& name, const QSt
     // that they were opened, or the copy's end.
     while (socket.bytesAvailable() < 1 && socket.waitForReadyRead(-1)) {
     }
-    const bool opened = socket.getChar(&answer) && answer == kTaken;
+    const bool read = socket.getChar(&answer);
+    if (read && answer == kNotAllOpened) notOpened_ = unopened(socket, files);
     socket.disconnectFromServer();
-    return opened ? HandOver::Done : HandOver::NotOpened;
+    return read && answer == kTaken ? HandOver::Done : HandOver::NotOpened;
+}
+
+// The running copy's list of the files it did not open, as the start was given them.
+QStringList SingleInstance::unopened(QLocalSocket& socket, const QStringList& files) const {
+    const QByteArray head = readExactly(socket, 4, answerTimeoutMs_);
+    if (head.size() != 4) return {};
+    const quint32 length = qFromBigEndian<quint32>(head.constData());
+    if (length > kMaxPayload) return {};
+    QStringList names;
+    if (!decodeNames(readExactly(socket, length, answerTimeoutMs_), &names)) return {};
+    QStringList given;
+    for (const QString& file : files)
+        if (names.contains(absoluteName(file))) given.append(file);
+    return given;
 }
 
 void SingleInstance::takeConnections() {

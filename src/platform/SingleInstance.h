@@ -12,8 +12,10 @@
 // the start confirms in its turn, and only then are the files taken. A start that gave up
 // waiting sends no confirmation, so nothing it reported as not handed over opens later.
 // The confirmation kReportOpened asks to hear when the files have been opened: the start
-// then waits, as long as the running copy is busy, for kTaken once more, and a copy that ends
-// first (its coach quit while the files waited) closes the connection without it. The
+// then waits, as long as the running copy is busy, for kTaken once more, or for
+// kNotAllOpened followed by the length and the names (as in the message) of those that were
+// not; a copy that ends first (its coach quit while the files waited) closes the connection
+// without a word. The
 // confirmation kTaken (an older start) asks for nothing more. Anything else is dropped
 // unanswered: another start, a length over the limit, bytes past the payload, a name that is
 // empty, relative or longer than kMaxName, or a peer whose message (or confirmation) is not
@@ -34,8 +36,9 @@ class QLocalSocket;
 namespace dy {
 
 // A later start's hand-over as the receiver gets it. A start that waits to hear of its files
-// hears opened() (and ends with status 0); notOpened(), the receipt going without a word, or
-// the running copy's end close the connection, and the start ends with failure.
+// hears opened() once they were all dealt with: it ends with status 0 when none was missed(),
+// else with failure, naming those. notOpened(), the receipt going without a word, or the
+// running copy's end close the connection, and the start ends with failure.
 class HandOverReceipt {
 public:
     // waiting: the connection of the start that waits; null when none does.
@@ -45,13 +48,16 @@ public:
     HandOverReceipt& operator=(const HandOverReceipt&) = delete;
     // The waiting start went away (it was killed): its files are not to be opened.
     bool withdrawn() const;
-    // Tells the waiting start its files were opened, or were not; the first word counts.
+    // One of the files was not opened (the offer cancelled, the file unreadable).
+    void missed(const QString& file);
+    // Tells the waiting start its files were dealt with, or were not; the first word counts.
     void opened();
     void notOpened();
 
 private:
     QPointer<QLocalSocket> socket_;
     bool waiting_ = false;
+    QStringList missed_;
 };
 using HandOverReceiptPtr = std::shared_ptr<HandOverReceipt>;
 
@@ -62,6 +68,7 @@ public:
     static constexpr qsizetype kMaxName = 4096;
     static constexpr char kTaken = 0x06;
     static constexpr char kReportOpened = 0x05;
+    static constexpr char kNotAllOpened = 0x15;
     static constexpr int kConnectTimeoutMs = 1000;
     static constexpr int kAnswerTimeoutMs = 10000;
     // How long a start waits for the guard's holder to name its socket.
@@ -77,6 +84,8 @@ public:
     static QString socketName(const QString& prefix, const QString& key);
     // The message that hands over files (relative names are taken from the working folder).
     static QByteArray message(const QStringList& files);
+    // The 32-bit big-endian length and the names, each ended by a NUL.
+    static QByteArray namesWithLength(const QStringList& files);
 
     // guardFile: the file every start on the key takes; socketName: where this start
     // listens when it holds the guard (empty: it runs without taking later starts' files).
@@ -87,7 +96,8 @@ public:
         Listening,  // holds the guard and listens: takes the files of later starts
         HandedOver, // the running copy took the files (and opened them, when it said so)
         NoAnswer,   // a copy holds the guard but did not take them: this start must end
-        NotOpened,  // the running copy took them but ended before it opened them
+        NotOpened,  // the running copy took them but did not open them (notOpened() names
+                    // those it said it did not; none when it ended first)
         Alone,      // runs without taking later starts' files (the guard is held when it
                     // could be taken; there is no socket, or it cannot be listened on)
     };
@@ -104,6 +114,9 @@ public:
     // How long a start waits for the running copy's answer (kAnswerTimeoutMs; tests shorten it).
     void setAnswerTimeout(int ms) { answerTimeoutMs_ = ms; }
     const QString& name() const { return name_; }
+    // After Start::NotOpened: the files, as given to start(), that the running copy said it
+    // did not open.
+    const QStringList& notOpened() const { return notOpened_; }
     bool holdsGuard() const { return guard_.held(); }
 
 private:
@@ -111,6 +124,7 @@ private:
     enum class HandOver { NoListener, Done, NotTaken, NotOpened };
     Start listen();
     HandOver handOver(const QString& name, const QStringList& files);
+    QStringList unopened(QLocalSocket& socket, const QStringList& files) const;
     void takeConnections();
     void readFrom(Peer* peer);
 
@@ -118,6 +132,7 @@ private:
     QString name_;
     std::unique_ptr<QLocalServer> server_;
     Receiver receiver_;
+    QStringList notOpened_;
     int readTimeoutMs_ = 2000;
     int answerTimeoutMs_ = kAnswerTimeoutMs;
 };

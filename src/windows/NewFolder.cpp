@@ -29,12 +29,24 @@ bool unusableName(const QString& name) {
     return false;
 }
 
+// The left-out character as the coach sees it: one that shows, in quotes; one that does not
+// (a pasted line break or tab), in words.
+QString shownCharacter(const QString& left) {
+    if (left == QLatin1String("\n") || left == QLatin1String("\r"))
+        return QStringLiteral("a line break");
+    if (left == QLatin1String("\t")) return QStringLiteral("a tab");
+    const std::u32string chars = mask::toChars(left);
+    if (!chars.empty() && mask::isControl(chars.front()))
+        return QStringLiteral("a control character");
+    return QLatin1Char('"') + left + QLatin1Char('"');
+}
+
 // What the coach is told when the name field leaves out a character: one the mask never
 // takes, or one past its length.
 QString refusalMessage(const QString& left, const QString& mask) {
     QString alone = left;
     if (!mask::matches(alone, mask.left(1)))
-        return QStringLiteral("A folder name cannot contain \"%1\".").arg(left);
+        return QStringLiteral("A folder name cannot contain %1.").arg(shownCharacter(left));
     return QStringLiteral("A folder name can have at most %1 characters.").arg(mask.size());
 }
 

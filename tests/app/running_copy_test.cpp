@@ -277,6 +277,27 @@ TEST_F(RunningCopyTest, AStartWhoseDrawingIsNotOpenedEndsWithFailure) {
     }
 }
 
+// A start with several drawings hears of them all: the ones that opened stay open, and it
+// ends with failure naming those that did not, as it was given them.
+TEST_F(RunningCopyTest, AStartNamesTheDrawingsThatWereNotOpened) {
+    const QString good = writeDocument(QStringLiteral("bravo.dyx"));
+    const QString missing = home.filePath(QStringLiteral("missing.dyx"));
+    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
+    App app(AppOptions{-1, {}});
+    showMainWindow(app);
+    std::atomic<int> claim{-1};
+    QStringList notOpened;
+    std::thread start([&] { claim = int(claimDataFolder({missing, good}, &notOpened)); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return claim >= 0; }, 15000));
+    start.join();
+    EXPECT_EQ(claim, int(DataFolderClaim::NotOpened));
+    EXPECT_EQ(notOpened, QStringList{missing});
+    EXPECT_EQ(canvas->theDocument, good);
+    EXPECT_EQ(notOpenedMessage({QStringLiteral("missing.dyx"), QStringLiteral("old drill.dy")}),
+              QStringLiteral("Drillyard did not open \"missing.dyx\", \"old drill.dy\"."));
+    EXPECT_EQ(notOpenedMessage({}), QStringLiteral("Drillyard did not open the drawings."));
+}
+
 // A drawing handed over while the coach quits (the close's save offer is up) is held; when
 // the program then ends, the start ends with failure, and nothing of it was read.
 TEST_F(RunningCopyTest, ADrawingHandedOverWhileTheProgramQuitsIsReportedUnopened) {

@@ -192,6 +192,13 @@ TEST_F(LibraryTest, NewFolderNameFieldSaysWhatItLeavesOut) {
          QStringLiteral("abc"), slash},
         {"a paste too long", [&] { field.insert(QString(40, QLatin1Char('y'))); },
          QString(32, QLatin1Char('y')), length},
+        {"a paste cut at a line break", [&] { field.insert(QStringLiteral("Corners\nWide")); },
+         QStringLiteral("Corners"), QStringLiteral("A folder name cannot contain a line break.")},
+        {"a paste cut at a tab", [&] { field.insert(QStringLiteral("Corners\tWide")); },
+         QStringLiteral("Corners"), QStringLiteral("A folder name cannot contain a tab.")},
+        {"a paste cut at another control character",
+         [&] { field.insert(QStringLiteral("Corners\x1b")); }, QStringLiteral("Corners"),
+         QStringLiteral("A folder name cannot contain a control character.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
