@@ -35,7 +35,7 @@ void showPaintedOpacities(CanvasHost& host, const shapeClass& o) {
 void PlainCanvasHost::pickUpStyle(const shapeClass& o) {
     showPaintedOpacities(*this, o);
     fill = o.fillclr;
-    border = borderWell = o.borderclr;
+    if (paintsBorder(o.kindCode())) border = borderWell = o.borderclr;
     styleOrigin = o.kindCode();
     ++stylePickUps;
 }

@@ -97,10 +97,11 @@ public:
     virtual int fillOpacityValue() const = 0;
     virtual void setBorderOpacityValue(int value) = 0;
     virtual void setFillOpacityValue(int value) = 0;
-    // A pressed object's style into the panels: its border colour into the border well
-    // (what new boxes and polygons take), the window's fill and border colours, and each
-    // opacity that the object's kind paints with into its slider and label (shown, not
-    // applied to the selection); the other slider stays as it was.
+    // A pressed object's style into the panels: its fill colour into the window's fill
+    // colour; its border colour, when its kind draws a border, into the border well and the
+    // window's border colour (what new shapes take; the ring shows it); and each opacity
+    // that the kind paints with into its slider and label (shown, not applied to the
+    // selection). What the kind does not paint with stays as it was.
     virtual void pickUpStyle(const shapeClass& object) = 0;
     // A pressed text box's bold, italic and underline toggles and the text colour, then
     // the colour wells repainted (paintcolors).

@@ -6,6 +6,7 @@
 #include "controls/Listbox.h"
 #include "mainwindow/Window1.h"
 #include "platform/Numbers.h"
+#include "shapes/ObjectKind.h"
 #include "windows/EditFormationsWindow.h"
 #include "windows/Fontlist.h"
 
@@ -219,9 +220,11 @@ void DrawingCanvas::setFillOpacityValue(int value) {
     window().showFillOpacity(value);
 }
 
-// The pressed object's opacities (those its kind paints with) into the sliders, its border
-// colour into the border well (the ring shows it and new boxes and polygons take it) and
-// its colours into the window's current colours. The fill well keeps its own colour.
+// The pressed object's opacities (those its kind paints with) into the sliders and its fill
+// colour into the window's current fill colour; the fill well keeps its own colour. Only a
+// kind that draws a border gives its border colour, to the border well and the window's
+// current border colour alike, so the ring always shows the border the next shape takes: a
+// figure's border colour is its label's, and a click on a player keeps the coach's colour.
 void DrawingCanvas::pickUpStyle(const shapeClass& o) {
     Window1& w = window();
     // The clicked object's values are shown, not applied to the selection.
@@ -229,11 +232,10 @@ void DrawingCanvas::pickUpStyle(const shapeClass& o) {
     Colorwellclass* fillWell = w.colorcanvas1();
     fillWell->fillrectcolor(fillWell->graphics());
     Colorwellclass* borderWell = w.Colorcanvas2();
-    borderWell->wellcolor = o.borderclr;
-    borderWell->graphics().setForeColor(o.borderclr);
+    if (paintsBorder(o.kindCode())) w.bordercolor = borderWell->wellcolor = o.borderclr;
+    borderWell->graphics().setForeColor(w.bordercolor);
     borderWell->fillbdrctclr(borderWell->graphics());
     w.fillcolor = o.fillclr;
-    w.bordercolor = o.borderclr;
 }
 
 void DrawingCanvas::pickUpTextStyle(const shapeClass& o) {

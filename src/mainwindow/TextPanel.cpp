@@ -184,13 +184,14 @@ bool isCustomRow(const QString& text) {
 }
 } // namespace
 
+// "Custom..." is no size: it opens the dialog and keeps the selection, which takes the size
+// the dialog chooses.
 void Window1::PopupMenu1_Change(PopupMenu* popup) {
     if (isCustomRow(popup->currentText())) {
-        Canvas1()->model().DeselectAll();
         window3().show();
-    } else {
-        chosenFontSizeRow_ = popup->listIndex();
+        return;
     }
+    chosenFontSizeRow_ = popup->listIndex();
     updatefontsizes();
 }
 

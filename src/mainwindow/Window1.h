@@ -300,6 +300,8 @@ public:
     void showBorderOpacity(int value);
     void showFillOpacity(int value);
     void PopupMenu1_Open(PopupMenu* popup);
+    // A listed size to the selected, unlocked text boxes; "Custom..." opens the custom size
+    // dialog, whose size then reaches the selection.
     void PopupMenu1_Change(PopupMenu* popup);
     // Puts the size popup back from "Custom..." on the size chosen before (the custom size
     // dialog closed without a size); no text box changes.

@@ -45,10 +45,11 @@ enum KindDefaults : unsigned {
     kDefaultsWindowFill = 1u << 3, // fill colour from the main window
 };
 
-// Which of an object's opacities its painting uses, as bit flags.
-enum KindOpacities : unsigned {
+// Which of an object's style values its painting uses, as bit flags.
+enum KindPaints : unsigned {
     kPaintsBorderOpacity = 1u << 0, // borderop
     kPaintsFillOpacity = 1u << 1,   // fillop
+    kPaintsBorder = 1u << 2,        // borderclr, as an outline or stroke
 };
 
 struct KindInfo {
@@ -56,7 +57,7 @@ struct KindInfo {
     const char* className;
     unsigned defaults;   // KindDefaults
     bool wholeBoxTarget; // hit anywhere in its box (figures and text boxes)
-    unsigned opacities;  // KindOpacities
+    unsigned paints;     // KindPaints
 };
 
 // The row for a code 0..22, or null for any other code.
@@ -68,5 +69,8 @@ bool isWholeBoxKind(std::int32_t code) noexcept;
 // Whether objects of the kind paint with their border / fill opacity (false for other codes).
 bool paintsBorderOpacity(std::int32_t code) noexcept;
 bool paintsFillOpacity(std::int32_t code) noexcept;
+// Whether objects of the kind draw an outline or stroke in their border colour (false for
+// other codes). Figures write their labels in it, which is no border.
+bool paintsBorder(std::int32_t code) noexcept;
 
 } // namespace dy

@@ -1,7 +1,8 @@
 // What a press, Undo and Redo take into the opacity sliders: only the opacities that the
 // pressed kind paints with, so a square or polygon made next shows, and a slider set by a
-// tool shows the value it holds. The border colour a press shows in the border well's ring
-// is the one the next square, circle or polygon takes.
+// tool shows the value it holds. A press takes the border colour only from a kind that draws
+// a border, and the border well's ring shows the colour the next square, circle or polygon
+// takes.
 #include "DocumentFixture.h"
 #include "controls/ControlCanvas.h"
 
@@ -22,6 +23,21 @@ protected:
     }
     void clickOn(const shapeClass& o) {
         clickAt(QPoint(o.left + o.width / 2, o.top + o.height / 2));
+    }
+    // A click on an object of any kind: a path is laid from (100, 100) to (300, 200) and
+    // clicked on the target its painting places.
+    void pressOn(shapeClass& o) {
+        if (!o.parametric) return clickOn(o);
+        o.x1 = 100, o.y1 = 100, o.x2 = 300, o.y2 = 200;
+        o.c0x = 167, o.c0y = 133, o.c1x = 233, o.c1y = 167;
+        canvas().redraw();
+        clickAt(QPoint(o.cotx, o.coty));
+    }
+    // The colour the border well's ring shows.
+    Color ring() { return Color::fromQRgb(w->Colorcanvas2()->image().pixel(2, 16)); }
+    void setBorderColour(Color c) {
+        w->bordercolor = w->Colorcanvas2()->wellcolor = c;
+        w->paintcolors();
     }
     CustomControlClass& button(int i) {
         return *w->DrawingElementCanvas()->customcontrols.at(size_t(i));
@@ -112,15 +128,7 @@ TEST_F(OpacityPickUp, APressTakesTheOpacitiesTheKindPaintsWith) {
         canvas().emptyLists(kObjectListBit | kGroupListBit);
         setSliders(60, 45);
         shapeClass& o = addWithOpacities(r.kind, 100, 100, 30.7, 20.2);
-        if (o.parametric) {
-            // A path from (100, 100) to (300, 200); painting places its target.
-            o.x1 = 100, o.y1 = 100, o.x2 = 300, o.y2 = 200;
-            o.c0x = 167, o.c0y = 133, o.c1x = 233, o.c1y = 167;
-            canvas().redraw();
-            clickAt(QPoint(o.cotx, o.coty));
-        } else {
-            clickOn(o);
-        }
+        pressOn(o);
         ASSERT_TRUE(o.selected);
         expectSliders(r.border, r.fill);
     }
@@ -130,7 +138,6 @@ TEST_F(OpacityPickUp, APressTakesTheOpacitiesTheKindPaintsWith) {
 // made next takes that colour, and the ring keeps it when the well paints itself again.
 TEST_F(OpacityPickUp, NewShapesTakeTheBorderTheRingShows) {
     const Color red(220, 20, 20), black(0, 0, 0);
-    const auto ring = [this] { return Color::fromQRgb(w->Colorcanvas2()->image().pixel(2, 16)); };
     const struct {
         const char* name;
         std::function<void()> make;
@@ -143,8 +150,7 @@ TEST_F(OpacityPickUp, NewShapesTakeTheBorderTheRingShows) {
     for (const auto& s : shapes) {
         SCOPED_TRACE(s.name);
         canvas().emptyLists(kObjectListBit | kGroupListBit);
-        w->bordercolor = w->Colorcanvas2()->wellcolor = black;
-        w->paintcolors();
+        setBorderColour(black);
         shapeClass& box = addWithOpacities(ObjectKind::rect, 100, 100, 80, 20);
         box.borderclr = red;
 
@@ -157,6 +163,50 @@ TEST_F(OpacityPickUp, NewShapesTakeTheBorderTheRingShows) {
         EXPECT_EQ(w->bordercolor, red);
         w->Colorcanvas2()->refreshSurface();
         EXPECT_EQ(ring(), red);
+    }
+}
+
+// A figure's border colour is its label's, and arrows other than the circle-dotted one draw
+// in their fill colour alone: a press on them leaves the coach's border colour in the well,
+// its ring and the window, for the next square. Kinds that draw a border give theirs (a
+// line's border is its colour). The fill colour is taken from every kind.
+TEST_F(OpacityPickUp, APressTakesTheBorderColourOnlyFromKindsThatDrawABorder) {
+    const Color blue(40, 60, 230), white(255, 255, 255), red(200, 30, 30);
+    namespace K = ObjectKind;
+    const struct {
+        int kind;
+        Color next; // the next square's border after a press on a white-bordered red object
+    } rows[] = {
+        {K::circle, white},     {K::rect, white},   {K::straightArrow, blue}, {K::polygon, white},
+        {K::defender, blue},    {K::text, blue},    {K::dotArrow, blue},      {K::attacker, blue},
+        {K::ball, blue},        {K::line, red},     {K::circleArrow, white},  {K::footprint, blue},
+        {K::goalie, blue},      {K::cone, blue},    {K::flag, blue},          {K::rectArrow, blue},
+        {K::curvedArrow, blue}, {K::marker, blue},  {K::curvedLine, blue},    {K::neutral, blue},
+        {K::shot, blue},        {K::dribble, blue}, {K::pressureLine, blue},
+    };
+    static_assert(sizeof(rows) / sizeof(rows[0]) == K::last + 1);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.kind);
+        canvas().emptyLists(kObjectListBit | kGroupListBit);
+        button(7).state = 0; // the square
+        setBorderColour(blue);
+        const Color fillWell = w->colorcanvas1()->wellcolor;
+        shapeClass& o = addWithOpacities(r.kind, 100, 100, 80, 20);
+        o.borderclr = white;
+        o.fillclr = red;
+
+        pressOn(o);
+        ASSERT_TRUE(o.selected);
+        EXPECT_EQ(ring(), r.next);
+        EXPECT_EQ(w->Colorcanvas2()->wellcolor, r.next);
+        EXPECT_EQ(w->bordercolor, r.next);
+        EXPECT_EQ(w->fillcolor, red);
+        EXPECT_EQ(w->colorcanvas1()->wellcolor, fillWell);
+        paletteClick(7);
+        ASSERT_EQ(last().kindCode(), K::rect);
+        EXPECT_EQ(last().borderclr, r.next);
+        w->Colorcanvas2()->refreshSurface();
+        EXPECT_EQ(ring(), r.next);
     }
 }
 

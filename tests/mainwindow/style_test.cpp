@@ -420,13 +420,13 @@ TEST_F(StyleTest, CustomSizesGoInNumericOrder) {
     } cases[] = {{"16", 5}, {"12", 3}, {"100", 13}, {"10.5", 2}, {"14pt", 6}, {"5000", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        // Choosing "Custom..." opens the dialog and deselects the canvas.
+        // Choosing "Custom..." opens the dialog and keeps the selection as it was.
         only(ObjectKind::text, true, false);
         w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
         ASSERT_NE(Window3::existing(), nullptr);
         EXPECT_TRUE(w->Modalup);
-        EXPECT_EQ(selectedCount(), 0);
-        last().selected = true; // selected while the dialog is up
+        EXPECT_EQ(selectedCount(), 1);
+        EXPECT_EQ(last().fontsize, 7);
         const QStringList before = rowsOf(*w->PopupMenu1());
         user->beeps = 0;
         Window3::existing()->EditField1()->setText(QString::fromLatin1(c.text));
@@ -466,10 +466,9 @@ TEST_F(StyleTest, CustomSizeWithoutASizeGoesBackToTheSizeChosenBefore) {
                  {"-3", true},     {"abc", true}, {"0.5", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "Cancel");
-        shapeClass& box = only(ObjectKind::text, false, false);
+        shapeClass& box = only(ObjectKind::text, true, false); // Cancel leaves it alone
         popup->setListIndex(popup->count() - 1);
         ASSERT_NE(Window3::existing(), nullptr);
-        box.selected = true; // selected while the dialog is up: Cancel leaves it alone
         user->beeps = 0;
         if (c.typed) {
             Window3::existing()->EditField1()->setText(QString::fromLatin1(c.typed));
@@ -482,8 +481,8 @@ TEST_F(StyleTest, CustomSizeWithoutASizeGoesBackToTheSizeChosenBefore) {
         EXPECT_FALSE(w->Modalup);
         EXPECT_EQ(popup->currentText(), QStringLiteral("18"));
         EXPECT_EQ(rowsOf(*popup), rows);
+        EXPECT_TRUE(box.selected);
         EXPECT_EQ(box.fontsize, 7);
-        box.selected = false;
         w->addtextfrompalette(); // "Aa"
         EXPECT_EQ(last().fontsize, 18);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
