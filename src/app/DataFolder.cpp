@@ -3,8 +3,10 @@
 #include "app/AppDatabaseSchema.h"
 #include "app/DateModule.h"
 #include "app/Module1.h"
+#include "app/OldDataFolder.h"
 #include "platform/Database.h"
 #include "platform/Folders.h"
+#include "platform/MoveWithoutReplacing.h"
 #include "platform/UiServices.h"
 
 #include <QElapsedTimer>
@@ -16,8 +18,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace dy {
 
@@ -113,29 +113,17 @@ DatabaseState inspectDatabase(Database& db) {
                : DatabaseState::Busy;
 }
 
-// Moves a file to a name that must not exist yet; false (errno set) when it does.
-bool moveIntoPlace(const QString& from, const QString& to) {
-    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without the no-replace rename: a hard link fails on an existing name.
-    if (::link(a.constData(), b.constData()) != 0) return false;
-    ::unlink(a.constData());
-    return true;
-}
-
 // Keeps a damaged database (and any journal beside it) under a backup name; true when it
 // is out of the way.
 bool keepDamagedDatabase(const QString& dbPath, QString* backupName, QString* why) {
     const QString backup = damagedDatabaseBackupPath(dbPath, QDate::currentDate());
-    if (!moveIntoPlace(dbPath, backup)) {
+    if (!moveWithoutReplacing(dbPath, backup)) {
         *why = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     for (const char* side : {"-journal", "-wal", "-shm"}) {
         const QString from = dbPath + QLatin1String(side);
-        if (QFileInfo::exists(from)) moveIntoPlace(from, backup + QLatin1String(side));
+        if (QFileInfo::exists(from)) moveWithoutReplacing(from, backup + QLatin1String(side));
     }
     *backupName = QFileInfo(backup).fileName();
     return true;
@@ -161,7 +149,7 @@ CreateResult createDatabaseInPlace(const QString& dbPath, QString* why) {
         built = db.connect() && createthedatabase(db);
         if (!built) *why = db.lastError();
     }
-    if (built && moveIntoPlace(temp, dbPath)) return CreateResult::Created;
+    if (built && moveWithoutReplacing(temp, dbPath)) return CreateResult::Created;
     const int err = errno;
     QFile::remove(temp); // ours, made above
     if (!built) return CreateResult::Failed;
@@ -246,7 +234,10 @@ StartupOutcome checkforfiles() {
     using namespace StartupMessages;
     Module1Globals& m = Module1();
 
-    m.solutionfolder = childIgnoringCase(applicationDataFolder(), QStringLiteral("Drillyard"));
+    // What the claim of the data folder did with files found in the program's own folder.
+    if (const QString notice = takeDataFolderNotice(); !notice.isEmpty()) ui().messageBox(notice);
+
+    m.solutionfolder = dataFolder();
     if (m.solutionfolder.isEmpty()) {
         tell(NoDataFolderItem);
         return StartupOutcome::MustQuit;

@@ -12,11 +12,12 @@ class Database;
 
 enum class StartupOutcome { Ready, MustQuit };
 
-// Makes sure of the data folder, opens the application database into
-// Module1().myrealdb (creating it, or rebuilding a damaged one after keeping it as a
-// backup; a database held by another program is waited for, then left alone) and creates
-// the document folders. Tells the user of every failure; MustQuit
-// when the program cannot run (no data folder, no usable database).
+// Tells the coach what the claim of the data folder did with files found in the program's own
+// folder (takeDataFolderNotice), then makes sure of dataFolder(), opens the application
+// database into Module1().myrealdb (creating it, or rebuilding a damaged one after keeping it
+// as a backup; a database held by another program is waited for, then left alone) and creates
+// the document folders. Tells the user of every failure; MustQuit when the program cannot run
+// (no data folder, no usable database).
 StartupOutcome checkforfiles();
 
 // The application database at its path, opened or made: the database when it can be used

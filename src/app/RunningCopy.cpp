@@ -1,16 +1,20 @@
 #include "app/RunningCopy.h"
 
+#include "app/OldDataFolder.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Folders.h"
+#include "platform/GuardFile.h"
 #include "platform/SingleInstance.h"
 #include "windows/EditFormationsWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace dy {
@@ -59,6 +63,59 @@ void takeDocuments(const QStringList& documents, const HandOverReceiptPtr& recei
     guarded("App.OpenDocument", [&] { handOverToApp(documents, receipt); });
 }
 
+QString guardIn(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("drillyard.lock"));
+}
+
+// The guard lives beside the database, so every start on the folder meets it, whatever its
+// runtime folder: takes it and listens, or hands the documents to its holder.
+std::unique_ptr<SingleInstance> claimFolder(const QString& folder, const QStringList& documents,
+                                            SingleInstance::Start* start) {
+    if (!folder.isEmpty()) createFolder(folder, true);
+    auto instance = std::make_unique<SingleInstance>(
+        folder.isEmpty() ? QString() : guardIn(folder),
+        SingleInstance::socketName(QStringLiteral("drillyard"), dataFolderKey(folder)));
+    *start = instance->start(documents);
+    return instance;
+}
+
+enum class OldFolder {
+    None,      // the coach's files were not in the program's folder
+    Moved,     // they are in the data folder now (or some could not be moved: told)
+    OldInUse,  // a copy runs on the old folder: it takes this start's documents
+    NewInUse,  // a copy runs on the data folder: it takes them, and nothing moves meanwhile
+    KeepUsing, // they could not be moved: the run uses the old folder (told)
+};
+
+// Moves the coach's files out of the program's folder while holding both folders' guards, so
+// that no copy runs on either meanwhile; a copy that runs on one is left alone.
+OldFolder leaveOldFolder(const QString& old, const QString& to) {
+    GuardFile oldGuard(guardIn(old));
+    const GuardFile::Take taken = oldGuard.take();
+    if (taken == GuardFile::Take::HeldElsewhere) return OldFolder::OldInUse;
+    DataFolderMove move;
+    move.keepUsingOld = true;
+    if (taken == GuardFile::Take::Failed) {
+        move.why = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (!createFolder(to, true)) {
+        move.why = QStringLiteral("the folder could not be made");
+    } else {
+        GuardFile newGuard(guardIn(to));
+        switch (newGuard.take()) {
+        case GuardFile::Take::HeldElsewhere:
+            return OldFolder::NewInUse;
+        case GuardFile::Take::Failed:
+            move.why = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        case GuardFile::Take::Taken:
+            move = moveCoachItems(old, to);
+            break;
+        }
+    }
+    setDataFolderNotice(move.notice(old, to));
+    return move.keepUsingOld ? OldFolder::KeepUsing : OldFolder::Moved;
+}
+
 } // namespace
 
 QString notOpenedMessage(const QStringList& documents) {
@@ -70,14 +127,24 @@ QString notOpenedMessage(const QStringList& documents) {
 }
 
 DataFolderClaim claimDataFolder(const QStringList& documents, QStringList* notOpened) {
-    // The guard lives beside the database, so every start on the folder meets it, whatever
-    // its runtime folder.
-    const QString folder = dataFolder();
-    if (!folder.isEmpty()) createFolder(folder, true);
-    auto instance = std::make_unique<SingleInstance>(
-        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("drillyard.lock")),
-        SingleInstance::socketName(QStringLiteral("drillyard"), dataFolderKey(folder)));
-    switch (instance->start(documents)) {
+    setDataFolderNotice({});
+    QString folder;
+    std::unique_ptr<SingleInstance> instance;
+    SingleInstance::Start start = SingleInstance::Start::Alone;
+    // A copy that holds either folder may end while this start waits for it: then look again.
+    for (int round = 0; round < 3; ++round) {
+        folder = standardDataFolder();
+        OldFolder old = OldFolder::None;
+        const QString oldFolder = oldDataFolder();
+        if (!oldFolder.isEmpty()) old = leaveOldFolder(oldFolder, folder);
+        if (old == OldFolder::OldInUse || old == OldFolder::KeepUsing) folder = oldFolder;
+        instance = claimFolder(folder, documents, &start);
+        const bool holds =
+            start == SingleInstance::Start::Listening || start == SingleInstance::Start::Alone;
+        if ((old != OldFolder::OldInUse && old != OldFolder::NewInUse) || !holds) break;
+        instance.reset();
+    }
+    switch (start) {
     case SingleInstance::Start::HandedOver:
         return DataFolderClaim::HandedOver;
     case SingleInstance::Start::NoAnswer:
@@ -93,11 +160,13 @@ DataFolderClaim claimDataFolder(const QStringList& documents, QStringList* notOp
     }
     // Held for the run: the guard, and the socket when there is one.
     listening() = std::move(instance);
+    setDataFolder(folder);
     return DataFolderClaim::Running;
 }
 
 void releaseDataFolder() {
     listening().reset();
+    setDataFolder({});
 }
 
 int startProgram(const AppOptions& options) {

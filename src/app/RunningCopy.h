@@ -17,8 +17,11 @@ enum class DataFolderClaim {
                 // the save offer was cancelled, a file was unreadable)
 };
 
-// Before the database is opened: hands the documents to the copy running on this data
-// folder, else takes the guard and listens for later starts until releaseDataFolder().
+// Before the database is opened: moves the coach's files out of the program's own folder when
+// an older build left them there (oldDataFolder; a copy running on them takes the documents
+// instead, and files that cannot be moved are used where they are), then hands the documents
+// to the copy running on the data folder, else takes the guard, sets dataFolder() for the run
+// and listens for later starts until releaseDataFolder().
 // Their documents reach App::openDocuments (held until the main window is open, and then
 // until the program is idle), the dialog the coach must answer (else the main window)
 // brought forward.

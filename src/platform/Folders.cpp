@@ -15,8 +15,25 @@ QString applicationDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+namespace {
+QString& chosenDataFolder() {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString standardDataFolder() {
+    const QString home = applicationDataFolder();
+    return home.isEmpty() ? QString() : QDir(home).filePath(QStringLiteral("Drillyard"));
+}
+
 QString dataFolder() {
-    return childIgnoringCase(applicationDataFolder(), QStringLiteral("Drillyard"));
+    const QString& chosen = chosenDataFolder();
+    return chosen.isEmpty() ? standardDataFolder() : chosen;
+}
+
+void setDataFolder(const QString& folder) {
+    chosenDataFolder() = folder;
 }
 
 QStringList resourcesFolderCandidates() {

@@ -9,9 +9,16 @@ namespace dy {
 // empty when the platform names none.
 QString applicationDataFolder();
 
-// The program's data folder: the child "Drillyard" of the application data folder
-// (matched ignoring case); empty when there is no application data folder.
+// The folder the program keeps the coach's files in: exactly "Drillyard" in the application
+// data folder (a folder spelled otherwise, such as an install's share/drillyard, is another
+// folder); empty when there is no application data folder.
+QString standardDataFolder();
+
+// The data folder of this run: the one start-up chose (setDataFolder), else
+// standardDataFolder().
 QString dataFolder();
+// Start-up's choice for the run; empty goes back to standardDataFolder().
+void setDataFolder(const QString& folder);
 
 // The Resources folder (pictures, sound, help text, cursors): $DRILLYARD_RESOURCES when
 // set; else the first of resourcesFolderCandidates() that exists; else the last of them.

@@ -4,6 +4,7 @@
 #include "app/DocumentHooks.h"
 #include "app/FileTypes.h"
 #include "app/Module1.h"
+#include "platform/Folders.h"
 #include "platform/ScriptedUiServices.h"
 #include "shapes/PreferencesModule.h"
 
@@ -25,6 +26,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         oldXdg_ = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        setDataFolder({});
         previousUi_ = installUiServices(user);
         resetModule1();
         resetDocumentHooks();
@@ -36,6 +38,7 @@ protected:
         resetModule1();
         resetDocumentHooks();
         installUiServices(previousUi_);
+        setDataFolder({});
         qputenv("XDG_DATA_HOME", oldXdg_);
         flushDeletes();
     }

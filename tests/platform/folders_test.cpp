@@ -19,9 +19,15 @@ TEST(Folders, DataFolderIsDrillyardUnderXdgDataHome) {
     EnvGuard env("XDG_DATA_HOME", home.path().toUtf8());
     EXPECT_EQ(applicationDataFolder(), home.path());
     EXPECT_EQ(dataFolder(), home.path() + QStringLiteral("/Drillyard"));
-    // An existing folder spelled otherwise is the same folder.
-    QDir(home.path()).mkdir(QStringLiteral("drillYARD"));
-    EXPECT_EQ(dataFolder(), home.path() + QStringLiteral("/drillYARD"));
+    // A folder spelled otherwise (an install's share/drillyard) is another folder.
+    QDir(home.path()).mkdir(QStringLiteral("drillyard"));
+    EXPECT_EQ(dataFolder(), home.path() + QStringLiteral("/Drillyard"));
+    // Start-up's choice holds for the run.
+    setDataFolder(home.path() + QStringLiteral("/drillyard"));
+    EXPECT_EQ(dataFolder(), home.path() + QStringLiteral("/drillyard"));
+    EXPECT_EQ(standardDataFolder(), home.path() + QStringLiteral("/Drillyard"));
+    setDataFolder({});
+    EXPECT_EQ(dataFolder(), home.path() + QStringLiteral("/Drillyard"));
 }
 
 TEST(Folders, ChildIgnoringCase) {

@@ -1,0 +1,47 @@
+#pragma once
+// Older builds took any folder spelled "drillyard" in the application data folder for the data
+// folder, so after an install to ~/.local the coach's files went into the program's own
+// share/drillyard, beside its Resources, where removing the program removes them too. Start-up
+// moves them into the data folder (see claimDataFolder).
+#include <QString>
+#include <QStringList>
+
+namespace dy {
+
+// The program's own folder when the coach's files are in it: a folder of the application data
+// folder whose name is "Drillyard" spelled otherwise, with a Resources folder, holding any of
+// coachItems, and not the data folder itself (a file system blind to case). Else empty.
+QString oldDataFolder();
+
+// The coach's entries in a folder, as paths: the database with its journals, the kept damaged
+// databases ("drillyard.rdb.bak-..."), "My Drawings", "My Templates", "undo" and
+// "helpfile.txt", matched ignoring case. The guard file is the program's own, not among them.
+QStringList coachItems(const QString& folder);
+
+struct DataFolderMove {
+    // The database, or the data folder, could not be made ready: nothing was moved, and the run
+    // keeps using the old folder (why says what failed).
+    bool keepUsingOld = false;
+    QString why;
+    int moved = 0;            // entries moved
+    QString databaseSetAside; // the data folder's own database, kept under this name
+    QStringList renamed; // moved beside a namesake under a new name (relative to the data folder)
+    QStringList left;    // still in the old folder, each with its reason (relative to it)
+
+    // What the coach is told, naming both folders; empty when nothing was moved or failed.
+    QString notice(const QString& from, const QString& to) const;
+};
+
+// Moves coachItems(from) into `to` (made when missing), replacing nothing: a folder already
+// there takes the old one's entries; an entry whose name is taken goes in as "name (2)"
+// (numbered before the first dot), "name (3)", ... The database and its journals go first and
+// take the database's place: one the data folder has already is kept beside it under a
+// numbered name. When the database cannot be moved, nothing else is. The caller holds both
+// folders' guards, so that no copy runs on either meanwhile.
+DataFolderMove moveCoachItems(const QString& from, const QString& to);
+
+// What the move said, kept from the claim of the data folder until start-up shows it.
+void setDataFolderNotice(const QString& text);
+QString takeDataFolderNotice();
+
+} // namespace dy

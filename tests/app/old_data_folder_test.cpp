@@ -1,0 +1,256 @@
+// An install to ~/.local puts the program's Resources in ~/.local/share/drillyard, beside the
+// data folder ~/.local/share/Drillyard. The data folder is made apart from it, and the coach's
+// files that older builds left in the program's folder are moved over, never replacing anything.
+#include "ShellFixture.h"
+#include "app/App.h"
+#include "app/DataFolder.h"
+#include "app/OldDataFolder.h"
+#include "app/RunningCopy.h"
+#include "platform/Database.h"
+#include "platform/Folders.h"
+#include "platform/GuardFile.h"
+#include "support/EnvGuard.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace dy;
+using dy::testing::EnvGuard;
+using dy::testing::ShellTest;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every entry under a folder, relative to it, sorted; folders end with "/".
+QStringList treeOf(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        out << QDir(folder).relativeFilePath(it.filePath()) +
+                   (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+    }
+    out.sort();
+    return out;
+}
+
+QStringList teamsIn(const QString& databasePath) {
+    Database db(databasePath);
+    if (!db.connect()) return {QStringLiteral("<no connection>")};
+    auto rs = db.query(QStringLiteral("SELECT name FROM teams ORDER BY serial"));
+    QStringList names;
+    if (rs)
+        for (const auto& row : rs->rows)
+            names << row.value(0).toString();
+    return names;
+}
+
+void makeDatabaseWithTeam(const QString& path, const QString& team) {
+    QDir().mkpath(QFileInfo(path).path());
+    Database db(path);
+    ASSERT_TRUE(db.createDatabaseFile());
+    ASSERT_TRUE(db.connect());
+    ASSERT_TRUE(createthedatabase(db));
+    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO teams(name) VALUES(?)"), {team}));
+}
+
+// The layout of an install to ~/.local, in a home of the test's own with XDG_DATA_HOME unset.
+class OldDataFolderTest : public ShellTest {
+protected:
+    QString share, program, standard;
+    EnvGuard homeVar_{"HOME"}, dataHome_{"XDG_DATA_HOME"};
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        homeVar_.set(QFile::encodeName(home.path()));
+        dataHome_.unset();
+        share = home.filePath(QStringLiteral(".local/share"));
+        program = share + QStringLiteral("/drillyard");
+        standard = share + QStringLiteral("/Drillyard");
+        writeFile(program + QStringLiteral("/Resources/conemask.png"), "picture");
+    }
+    void TearDown() override {
+        releaseDataFolder();
+        ShellTest::TearDown();
+    }
+
+    // What an older build left in the program's folder: the guard, a database with a team, a
+    // kept damaged one, drawings, a template, the undo folder and the help file.
+    void plantOldFiles() {
+        writeFile(program + QStringLiteral("/drillyard.lock"), "");
+        makeDatabaseWithTeam(program + QStringLiteral("/drillyard.rdb"), QStringLiteral("Lions"));
+        writeFile(program + QStringLiteral("/drillyard.rdb.bak-20240301"), "damaged");
+        writeFile(program + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"), "overlap");
+        writeFile(program + QStringLiteral("/My Drawings/Set pieces/Corner.dyx"), "corner");
+        QDir().mkpath(program + QStringLiteral("/My Drawings/Defending"));
+        writeFile(program + QStringLiteral("/My Templates/Half pitch.dyx"), "template");
+        QDir().mkpath(program + QStringLiteral("/undo"));
+        writeFile(program + QStringLiteral("/helpfile.txt"), "help");
+    }
+
+    // The program's start: the claim of the data folder, then the data folder step.
+    void start() {
+        ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
+        ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
+    }
+};
+
+} // namespace
+
+TEST_F(OldDataFolderTest, TheFirstStartMakesDrillyardAndWritesNothingIntoTheProgramsFolder) {
+    const QStringList programBefore = treeOf(program);
+    start();
+    EXPECT_EQ(dy::dataFolder(), standard);
+    EXPECT_EQ(Module1().solutionfolder, standard);
+    EXPECT_TRUE(QFileInfo::exists(standard + QStringLiteral("/drillyard.rdb")));
+    EXPECT_TRUE(QFileInfo::exists(standard + QStringLiteral("/drillyard.lock")));
+    EXPECT_TRUE(QFileInfo(standard + QStringLiteral("/My Drawings/Attacking")).isDir());
+    EXPECT_EQ(treeOf(program), programBefore);
+    EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(OldDataFolderTest, TheCoachsFilesMoveOutOfTheProgramsFolderAndTheCoachIsToldOnce) {
+    plantOldFiles();
+    start();
+    EXPECT_EQ(dy::dataFolder(), standard);
+    EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard.rdb")),
+              (QStringList{"Team 1", "Lions"}));
+    EXPECT_EQ(readFile(standard + QStringLiteral("/My Drawings/Attacking/Overlap.dyx")), "overlap");
+    EXPECT_EQ(readFile(standard + QStringLiteral("/My Drawings/Set pieces/Corner.dyx")), "corner");
+    EXPECT_EQ(readFile(standard + QStringLiteral("/My Templates/Half pitch.dyx")), "template");
+    EXPECT_EQ(readFile(standard + QStringLiteral("/drillyard.rdb.bak-20240301")), "damaged");
+    EXPECT_EQ(readFile(standard + QStringLiteral("/helpfile.txt")), "help");
+    EXPECT_TRUE(QFileInfo(standard + QStringLiteral("/My Drawings/Restarts")).isDir());
+    EXPECT_TRUE(QFileInfo(standard + QStringLiteral("/undo")).isDir());
+    // The program's own things stay: its Resources and the guard an older copy may hold.
+    EXPECT_EQ(treeOf(program),
+              (QStringList{"Resources/", "Resources/conemask.png", "drillyard.lock"}));
+    ASSERT_EQ(user->messages.size(), 1);
+    EXPECT_EQ(user->messages[0],
+              QStringLiteral("Drillyard moved your files from \"%1\", the program's own folder, "
+                             "to \"%2\", where it keeps them from now on.")
+                  .arg(program, standard));
+
+    // The next start finds nothing to move and says nothing.
+    releaseDataFolder();
+    resetModule1();
+    user->messages.clear();
+    const QStringList after = treeOf(standard);
+    start();
+    EXPECT_EQ(treeOf(standard), after);
+    EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A data folder that exists already keeps everything of its own: the old folder's entries join
+// its folders, and one whose name is taken comes in under a numbered name. The old database,
+// which the coach's earlier starts used, takes the database's place; the one there is kept.
+TEST_F(OldDataFolderTest, NothingIsReplacedWhereTheDataFolderHasItemsOfTheSameName) {
+    plantOldFiles();
+    makeDatabaseWithTeam(standard + QStringLiteral("/drillyard.rdb"), QStringLiteral("Hawks"));
+    writeFile(standard + QStringLiteral("/my drawings/Attacking/Overlap.dyx"), "newer overlap");
+    writeFile(standard + QStringLiteral("/my drawings/Attacking/Overlap (2).dyx"), "second");
+    start();
+    EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard.rdb")),
+              (QStringList{"Team 1", "Lions"}));
+    EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard (2).rdb")),
+              (QStringList{"Team 1", "Hawks"}));
+    const QString attacking = standard + QStringLiteral("/my drawings/Attacking/");
+    EXPECT_EQ(readFile(attacking + QStringLiteral("Overlap.dyx")), "newer overlap");
+    EXPECT_EQ(readFile(attacking + QStringLiteral("Overlap (2).dyx")), "second");
+    EXPECT_EQ(readFile(attacking + QStringLiteral("Overlap (3).dyx")), "overlap");
+    EXPECT_EQ(readFile(standard + QStringLiteral("/my drawings/Set pieces/Corner.dyx")), "corner");
+    EXPECT_FALSE(QFileInfo::exists(standard + QStringLiteral("/My Drawings"))); // one spelling
+    EXPECT_EQ(treeOf(program),
+              (QStringList{"Resources/", "Resources/conemask.png", "drillyard.lock"}));
+    ASSERT_EQ(user->messages.size(), 1);
+    EXPECT_TRUE(user->messages[0].endsWith(
+        QStringLiteral(" The database that was there already is kept as \"drillyard (2).rdb\"."
+                       " Where a name was taken, yours was kept as: "
+                       "my drawings/Attacking/Overlap (3).dyx.")))
+        << user->messages[0].toStdString();
+}
+
+// A copy runs on the old folder (an older build, still open) or on the data folder: nothing
+// moves meanwhile, and this start goes to that copy as any later start would.
+TEST_F(OldDataFolderTest, NothingMovesWhileACopyRunsOnEitherFolder) {
+    plantOldFiles();
+    const QStringList before = treeOf(program);
+    for (const QString& folder : {program, standard}) {
+        SCOPED_TRACE(folder.toStdString());
+        QDir().mkpath(folder);
+        GuardFile running(folder + QStringLiteral("/drillyard.lock"));
+        ASSERT_EQ(running.take(), GuardFile::Take::Taken);
+        ASSERT_TRUE(running.writeLine({})); // it takes no files
+        EXPECT_EQ(claimDataFolder({}), DataFolderClaim::NoAnswer);
+        EXPECT_EQ(treeOf(program), before);
+        EXPECT_TRUE(coachItems(standard).isEmpty());
+    }
+}
+
+// What cannot be moved is used where it is, and the coach hears where it is.
+TEST_F(OldDataFolderTest, WhatCannotBeMovedStaysInUseAndIsTold) {
+    plantOldFiles();
+    {
+        SCOPED_TRACE("no data folder can be made: the run keeps the old folder");
+        writeFile(standard, "a file in the way");
+        start();
+        EXPECT_EQ(dy::dataFolder(), program);
+        EXPECT_EQ(teamsIn(program + QStringLiteral("/drillyard.rdb")),
+                  (QStringList{"Team 1", "Lions"}));
+        ASSERT_EQ(user->messages.size(), 1);
+        EXPECT_TRUE(user->messages[0].startsWith(
+            QStringLiteral("Drillyard could not move your files from \"%1\"").arg(program)))
+            << user->messages[0].toStdString();
+        releaseDataFolder();
+        resetModule1();
+        user->messages.clear();
+        QFile::remove(standard);
+    }
+    {
+        SCOPED_TRACE("a drawing whose numbered name is too long stays in the old folder");
+        const QString name = QString(250, QLatin1Char('x')) + QStringLiteral(".dyx");
+        writeFile(program + QStringLiteral("/My Templates/") + name, "old");
+        writeFile(standard + QStringLiteral("/My Templates/") + name, "new");
+        start();
+        EXPECT_EQ(dy::dataFolder(), standard);
+        EXPECT_EQ(readFile(standard + QStringLiteral("/My Templates/") + name), "new");
+        EXPECT_EQ(readFile(program + QStringLiteral("/My Templates/") + name), "old");
+        EXPECT_EQ(readFile(standard + QStringLiteral("/My Templates/Half pitch.dyx")), "template");
+        ASSERT_EQ(user->messages.size(), 1);
+        EXPECT_TRUE(user->messages[0].endsWith(
+            QStringLiteral(" These could not be moved and are still in \"%1\": My Templates/%2 "
+                           "(File name too long).")
+                .arg(program, name)))
+            << user->messages[0].toStdString();
+    }
+}
+
+TEST(OldDataFolderItems, OnlyTheCoachsEntriesAreTaken) {
+    QTemporaryDir dir;
+    for (const char* name : {"drillyard.rdb", "Drillyard.rdb-journal", "drillyard.rdb.bak-20240301",
+                             "MY DRAWINGS", "My Templates", "undo", "helpfile.txt",
+                             "drillyard.lock", "Resources", "notes.txt", "drillyard.rdb.new-ab12"})
+        QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    QStringList names;
+    for (const QString& path : coachItems(dir.path()))
+        names << QFileInfo(path).fileName();
+    names.sort();
+    EXPECT_EQ(names,
+              (QStringList{"Drillyard.rdb-journal", "MY DRAWINGS", "My Templates", "drillyard.rdb",
+                           "drillyard.rdb.bak-20240301", "helpfile.txt", "undo"}));
+}
