@@ -16,8 +16,11 @@
 #include <QGuiApplication>
 
 #include <QByteArray>
+#include <QImage>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 using namespace dy;
 
@@ -36,19 +39,45 @@ QByteArray rewrite(const doc::DocumentContent& c) {
     return out.data();
 }
 
+// White pictures of one size, each new (with its own graphics state) over the same pixels,
+// whitened again: a print page is 31 MB, and allocating and first touching it anew for every
+// input took most of an input's time under the sanitizers.
+class WhitePictures {
+public:
+    WhitePictures(int width, int height)
+        : width_(width), height_(height), pixels_(std::make_unique_for_overwrite<std::uint32_t[]>(
+                                              std::size_t(width) * std::size_t(height))) {}
+
+    std::unique_ptr<Picture> next() {
+        // The image only borrows the pixels; the picture writes into them in place.
+        QImage image(reinterpret_cast<uchar*>(pixels_.get()), width_, height_, width_ * 4,
+                     QImage::Format_RGB32);
+        image.fill(Qt::white); // in Qt's code, outside the fuzzer's coverage counting
+        return std::make_unique<Picture>(std::move(image));
+    }
+
+private:
+    int width_;
+    int height_;
+    std::unique_ptr<std::uint32_t[]> pixels_; // whitened by next()
+};
+
 // Paints the drawing as the canvas shows it, then every object as a print copy of itself
 // on a page at four times the scale.
 void paintEverything(drawCanvasClass& canvas) {
-    Picture surface(kCanvasWidth, kCanvasHeight);
+    static WhitePictures surfaces(kCanvasWidth, kCanvasHeight);
+    const std::unique_ptr<Picture> surface = surfaces.next();
     PlainCanvasHost& host = canvas.plainHost();
     host.opened = true;
     host.visible = true;
-    host.surface = &surface.graphics();
+    host.surface = &surface->graphics();
     canvas.redraw();
     canvas.redraw(); // a repaint, with whatever the first paint kept
 
     constexpr double kScale = 4;
-    Picture page(int(kCanvasWidth * kScale), int(kCanvasHeight * kScale));
+    static WhitePictures pages(int(kCanvasWidth * kScale), int(kCanvasHeight * kScale));
+    const std::unique_ptr<Picture> pagePicture = pages.next();
+    Picture& page = *pagePicture;
     PrintState& print = printState();
     const PrintState saved = print;
     print.printison = true;

@@ -442,4 +442,13 @@ void Graphics::setPixel(int x, int y, Color c) {
     }
 }
 
+QRgb* Graphics::pixelRow(int y) {
+    if (external_) return nullptr;
+    closePassPainter();
+    if (picture_) return picture_->pixelRow(y);
+    if (!image_ || y < 0 || y >= image_->height() || image_->format() != QImage::Format_RGB32)
+        return nullptr;
+    return reinterpret_cast<QRgb*>(image_->scanLine(y));
+}
+
 } // namespace dy

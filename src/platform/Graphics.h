@@ -101,6 +101,10 @@ public:
     // Pixels, inside the surface only.
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
+    // Row y of a picture's or an image's RGB32 pixels, to read and write in place as
+    // pixel() and setPixel() do (Picture::pixelRow); null for a painter's surface, another
+    // format or a row outside the surface.
+    QRgb* pixelRow(int y);
 
     // The font that the current state selects.
     QFont currentFont() const;

@@ -64,6 +64,13 @@ void Picture::setPixel(int x, int y, Color c) {
     touch();
 }
 
+QRgb* Picture::pixelRow(int y) {
+    if (y < 0 || y >= height() || image_.format() != QImage::Format_RGB32) return nullptr;
+    if (graphics_) graphics_->flush(); // writing may detach the image from an open painter
+    touch();
+    return reinterpret_cast<QRgb*>(image_.scanLine(y));
+}
+
 QImage& Picture::mutableImage() {
     touch();
     return image_;

@@ -41,6 +41,11 @@ public:
     // Per-pixel access inside the picture; outside it reads black and writes nothing.
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
+    // Row y's pixels as stored, to read and write in place, one whole row per call: the low
+    // 24 bits of each are the colour pixel() reads; a pixel written is 0xFF000000 | rgb, as
+    // setPixel() writes it. Null outside the picture or when its image is no RGB32 image.
+    // Counts as a change of the pixels.
+    QRgb* pixelRow(int y);
 
     // The RGB image (without the mask).
     const QImage& image() const { return image_; }

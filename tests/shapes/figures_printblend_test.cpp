@@ -1,6 +1,7 @@
 // The pixel blend of turned and translucent boxes into the page picture.
 #include "shapes/boxes/PrintBlend.h"
 
+#include <QImage>
 #include <QRect>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -223,4 +224,87 @@ TEST(PrintBlend, YieldsAfterEveryRowWorkedOn) {
                      box(BoxForm::Rectangle, 10, 20, 30, 40, 0, Color(0, 0, 0), 50),
                      [&] { ++rows; });
     EXPECT_EQ(rows, 41); // rows 20 to 60 of the bounding box
+}
+
+namespace {
+
+// A page whose pixels take every channel value somewhere, so that the blend of each shows.
+void paintPattern(Graphics& g, int w, int h) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            g.setPixel(x, y,
+                       Color((x * 7 + y * 13) & 0xFF, (x * 3 ^ y * 5) & 0xFF, (x + y * y) & 0xFF));
+}
+
+// The blend defined pixel by pixel over the whole page: the pixel centre tested against the
+// box turned back, each channel blended through pixel() and setPixel().
+void blendEveryPixel(Graphics& g, const PrintedBox& b) {
+    if (b.width <= 0 || b.height <= 0) return;
+    const double cx = b.left + b.width / 2.0, cy = b.top + b.height / 2.0;
+    const double c = std::cos(-b.rotation), s = std::sin(-b.rotation);
+    const double a2 = (b.width / 2.0) * (b.width / 2.0), b2 = (b.height / 2.0) * (b.height / 2.0);
+    for (int i = 0; i < g.height(); ++i)
+        for (int j = 0; j < g.width(); ++j) {
+            const double dx = double(j) + 0.5 - cx, dy = double(i) + 0.5 - cy;
+            const double u = dx * c - dy * s, v = dy * c + dx * s;
+            const bool in = b.form == BoxForm::Ellipse
+                                ? u * u / a2 + v * v / b2 < 1.0
+                                : b.left < cx + u && cx + u < double(b.left) + b.width &&
+                                      b.top < cy + v && cy + v < double(b.top) + b.height;
+            if (!in) continue;
+            const Color old = g.pixel(j, i);
+            g.setPixel(j, i,
+                       Color(blendChannel(old.red(), b.fillColor.red(), b.fillOpacity),
+                             blendChannel(old.green(), b.fillColor.green(), b.fillOpacity),
+                             blendChannel(old.blue(), b.fillColor.blue(), b.fillOpacity)));
+        }
+}
+
+} // namespace
+
+TEST(PrintBlend, GivesThePixelsOfTheBlendDefinedPixelByPixel) {
+    // Turned and unturned, thin, partly off the page and covering it, every opacity case; on
+    // a picture, on a plain image, and on a picture of another format (blended pixel by pixel).
+    constexpr int kW = 150, kH = 110;
+    const auto R = BoxForm::Rectangle, E = BoxForm::Ellipse;
+    const PrintedBox boxes[] = {
+        box(R, 30, 20, 80, 50, 0.3, Color(0, 0, 255), 50),
+        box(E, 30, 20, 80, 50, 1.1, Color(190, 43, 49), 25),
+        box(R, 40, 10, 60, 90, M_PI / 4, Color(12, 200, 99), 100),
+        box(E, 40, 10, 61, 91, M_PI / 2, Color(255, 255, 255), 75),
+        // Quarter and half turns put pixel centres on the edges: rounding decides them.
+        box(R, 40, 10, 61, 90, M_PI / 2, Color(100, 0, 200), 50),
+        box(R, 41, 11, 60, 91, -M_PI / 2, Color(100, 0, 200), 50),
+        box(E, 30, 20, 81, 51, M_PI, Color(100, 0, 200), 50),
+        box(R, 50, 30, 3, 70, 2.5, Color(1, 2, 3), 60),
+        box(E, 50, 30, 70, 1, 4.0, Color(250, 128, 7), 40),
+        box(R, -40, -30, 100, 80, -0.4, Color(0, 0, 0), 33.3),
+        box(E, 90, 60, 120, 100, 0.7, Color(200, 100, 50), 66.6),
+        box(R, -50, -50, 250, 210, 0.05, Color(80, 160, 240), 10),
+        box(E, -80, -80, 310, 270, 3.0, Color(255, 0, 128), 99.5),
+        box(R, 20, 20, 100, 60, 0, Color(9, 99, 199), 50),
+        box(E, 20, 20, 100, 60, 0, Color(9, 99, 199), 50),
+        box(R, 30, 20, 80, 50, 0.0001, Color(0, 255, 0), 150),
+        box(E, 30, 20, 80, 50, 5.5, Color(0, 255, 0), -20),
+        box(R, 30, 20, 80, 50, 1.3, Color(0, 255, 0), std::nan("")),
+    };
+    for (const PrintedBox& b : boxes) {
+        SCOPED_TRACE(testing::Message()
+                     << int(b.form) << " " << b.left << "," << b.top << " " << b.width << "x"
+                     << b.height << " turned " << b.rotation << " at " << b.fillOpacity);
+        Picture want(kW, kH), picture(kW, kH), otherFormat(kW, kH);
+        otherFormat.mutableImage().convertTo(QImage::Format_ARGB32);
+        QImage image(kW, kH, QImage::Format_RGB32);
+        Graphics onImage(&image);
+        for (Graphics* g :
+             {&want.graphics(), &picture.graphics(), &onImage, &otherFormat.graphics()})
+            paintPattern(*g, kW, kH);
+        blendEveryPixel(want.graphics(), b);
+        blendBoxIntoPage(picture.graphics(), b);
+        blendBoxIntoPage(onImage, b);
+        blendBoxIntoPage(otherFormat.graphics(), b);
+        EXPECT_EQ(picture.image(), want.image());
+        EXPECT_EQ(image, want.image());
+        EXPECT_EQ(otherFormat.image().convertToFormat(QImage::Format_RGB32), want.image());
+    }
 }

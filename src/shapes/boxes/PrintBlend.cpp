@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -63,16 +64,39 @@ struct InsideTest {
           a2((box.width / 2.0) * (box.width / 2.0)), b2((box.height / 2.0) * (box.height / 2.0)),
           empty(box.width <= 0 || box.height <= 0) {}
 
-    bool operator()(std::int64_t j, std::int64_t i) const {
-        if (empty) return false;
-        const double dx = double(j) + 0.5 - cx, dy = double(i) + 0.5 - cy;
-        // The pixel centre's offsets in the box's own unturned frame.
-        const double u = dx * c - dy * s;
-        const double v = dy * c + dx * s;
-        if (form == BoxForm::Ellipse) return u * u / a2 + v * v / b2 < 1.0;
-        return left < cx + u && cx + u < right && top < cy + v && cy + v < bottom;
+    // The test along row i, with the row's own terms worked out once.
+    struct Row {
+        const InsideTest& t;
+        double dyc, dys; // dy * c, dy * s
+
+        bool operator()(std::int64_t j) const {
+            const double dx = double(j) + 0.5 - t.cx;
+            // The pixel centre's offsets in the box's own unturned frame.
+            const double u = dx * t.c - dys;
+            const double v = dyc + dx * t.s;
+            if (t.form == BoxForm::Ellipse) return u * u / t.a2 + v * v / t.b2 < 1.0;
+            return t.left < t.cx + u && t.cx + u < t.right && t.top < t.cy + v &&
+                   t.cy + v < t.bottom;
+        }
+    };
+
+    Row row(std::int64_t i) const {
+        const double dy = double(i) + 0.5 - cy;
+        return Row{*this, dy * c, dy * s};
     }
+
+    bool operator()(std::int64_t j, std::int64_t i) const { return !empty && row(i)(j); }
 };
+
+// The blend of one channel for each of its 256 values, as Color keeps it (its low 8 bits).
+using ChannelBlend = std::array<std::uint32_t, 256>;
+
+ChannelBlend channelBlend(int fillValue, double fillOpacity) {
+    ChannelBlend table{};
+    for (int v = 0; v < 256; ++v)
+        table[std::size_t(v)] = std::uint32_t(blendChannel(v, fillValue, fillOpacity)) & 0xFFu;
+    return table;
+}
 
 } // namespace
 
@@ -99,13 +123,31 @@ void blendBoxIntoPage(Graphics& page, const PrintedBox& box,
     if (firstRow > lastRow || firstCol > lastCol) return;
     const double f = box.fillOpacity;
     const int fr = box.fillColor.red(), fg = box.fillColor.green(), fb = box.fillColor.blue();
+    const ChannelBlend red = channelBlend(fr, f), green = channelBlend(fg, f),
+                       blue = channelBlend(fb, f);
     for (std::int64_t i = firstRow; i <= lastRow; ++i) {
-        for (std::int64_t j = firstCol; j <= lastCol; ++j) {
-            if (!inside(j, i)) continue;
-            const Color old = page.pixel(int(j), int(i));
-            page.setPixel(int(j), int(i),
-                          Color(blendChannel(old.red(), fr, f), blendChannel(old.green(), fg, f),
-                                blendChannel(old.blue(), fb, f)));
+        const InsideTest::Row insideRow = inside.row(i);
+        std::int64_t j = inside.empty ? lastCol + 1 : firstCol;
+        while (j <= lastCol && !insideRow(j))
+            ++j;
+        // From the row's first pixel inside: in place where the page gives its rows, else
+        // one call per pixel.
+        if (QRgb* pixels = j <= lastCol ? page.pixelRow(int(i)) : nullptr) {
+            for (; j <= lastCol; ++j) {
+                if (!insideRow(j)) continue;
+                const QRgb old = pixels[j];
+                pixels[j] =
+                    0xFF000000u | red[qRed(old)] << 16 | green[qGreen(old)] << 8 | blue[qBlue(old)];
+            }
+        } else {
+            for (; j <= lastCol; ++j) {
+                if (!insideRow(j)) continue;
+                const Color old = page.pixel(int(j), int(i));
+                page.setPixel(int(j), int(i),
+                              Color(blendChannel(old.red(), fr, f),
+                                    blendChannel(old.green(), fg, f),
+                                    blendChannel(old.blue(), fb, f)));
+            }
         }
         if (afterRow) afterRow();
     }
