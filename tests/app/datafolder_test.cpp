@@ -4,6 +4,7 @@
 #include "app/AppDatabaseSchema.h"
 #include "app/DataFolder.h"
 #include "platform/Database.h"
+#include "support/FileBytes.h"
 #include "support/QtPrinters.h"
 #include "windows/RosterStore.h"
 
@@ -17,6 +18,9 @@ using namespace dy;
 using dy::testing::ShellTest;
 
 namespace {
+
+using dy::testing::readFile;
+using dy::testing::writeFile;
 
 const QStringList kTables = {"coaches", "colors",    "drills",   "formations", "lists",
                              "players", "positions", "settings", "teams"};
@@ -51,17 +55,6 @@ void makeDatabaseWithTables(const QString& path, int count) {
         ASSERT_TRUE(db.execute(
             QStringLiteral("CREATE TABLE t%1 (serial integer PRIMARY KEY AUTOINCREMENT,item Text)")
                 .arg(i)));
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class DataFolderTest : public ShellTest {

@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/GuardFile.h"
 #include "support/EnvGuard.h"
+#include "support/FileBytes.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -23,17 +24,8 @@ using dy::testing::ShellTest;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using dy::testing::readFile;
+using dy::testing::writeFile;
 
 // Every entry under a folder, relative to it, sorted; folders end with "/".
 QStringList treeOf(const QString& folder) {
