@@ -121,7 +121,7 @@ bool keepDamagedDatabase(const QString& dbPath, QString* backupName, QString* wh
         *why = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    for (const char* side : {"-journal", "-wal", "-shm"}) {
+    for (const char* side : kDatabaseSideFiles) {
         const QString from = dbPath + QLatin1String(side);
         if (QFileInfo::exists(from)) moveWithoutReplacing(from, backup + QLatin1String(side));
     }
@@ -247,7 +247,7 @@ StartupOutcome checkforfiles() {
         return StartupOutcome::MustQuit;
     }
 
-    const QString dbPath = childIgnoringCase(m.solutionfolder, QStringLiteral("drillyard.rdb"));
+    const QString dbPath = childIgnoringCase(m.solutionfolder, QLatin1String(kDatabaseFileName));
     if (dbPath.isEmpty()) {
         tell(NoDatabaseItem);
         return StartupOutcome::MustQuit;

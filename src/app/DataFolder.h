@@ -8,6 +8,11 @@
 
 namespace dy {
 
+// The database's name in the data folder, and the files SQLite keeps beside it (its name
+// followed by each of these).
+inline constexpr char kDatabaseFileName[] = "drillyard.rdb";
+inline constexpr const char* kDatabaseSideFiles[] = {"-journal", "-wal", "-shm"};
+
 class Database;
 
 enum class StartupOutcome { Ready, MustQuit };

@@ -1,5 +1,7 @@
 #include "app/OldDataFolder.h"
 
+#include "app/DataFolder.h"
+
 #include "platform/Folders.h"
 #include "platform/MoveWithoutReplacing.h"
 
@@ -15,9 +17,8 @@
 namespace dy {
 namespace {
 
-const QString kDatabase = QStringLiteral("drillyard.rdb");
+const QString kDatabase = QLatin1String(kDatabaseFileName);
 const QString kBackupPrefix = QStringLiteral("drillyard.rdb.bak-");
-const char* const kJournals[] = {"-journal", "-wal", "-shm"};
 const char* const kOtherItems[] = {"My Drawings", "My Templates", "undo", "helpfile.txt"};
 
 QStringList entriesOf(const QString& folder) {
@@ -32,7 +33,7 @@ bool sameName(const QString& a, const QString& b) {
 bool isCoachItem(const QString& name) {
     if (sameName(name, kDatabase) || name.startsWith(kBackupPrefix, Qt::CaseInsensitive))
         return true;
-    for (const char* journal : kJournals)
+    for (const char* journal : kDatabaseSideFiles)
         if (sameName(name, kDatabase + QLatin1String(journal))) return true;
     for (const char* item : kOtherItems)
         if (sameName(name, QLatin1String(item))) return true;
@@ -147,7 +148,7 @@ private:
     // The names of a database and its journals: the journals first.
     static QStringList groupNames(const QString& stem) {
         QStringList names;
-        for (const char* journal : kJournals)
+        for (const char* journal : kDatabaseSideFiles)
             names << stem + QLatin1String(journal);
         return names << stem;
     }
