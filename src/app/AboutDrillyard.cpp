@@ -104,8 +104,10 @@ void AboutDrillyard::destroy() {
     delete slot().data();
 }
 
+// A window of its own, as it has a minimise button: the window manager minimises a window
+// kept in front of the main window together with the main window.
 AboutDrillyard::AboutDrillyard()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);

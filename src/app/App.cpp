@@ -18,6 +18,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
+#include "platform/ui/SmallWindows.h"
 #include "shapes/PreferencesModule.h"
 #include "windows/EditFormationsWindow.h"
 #include "windows/HelpAndFeedback.h"
@@ -289,10 +290,7 @@ bool App::_HelpSubmitFeatureRequest_Action() {
 }
 
 bool App::_AppleAboutDrillyard_Action() {
-    AboutDrillyard& about = AboutDrillyard::instance();
-    about.show();
-    about.raise();
-    about.activateWindow();
+    bringForward(AboutDrillyard::instance());
     return false;
 }
 

@@ -181,7 +181,8 @@ public:
     static Handler placeholderHandler(const QString& name);
 
     // The keyboard to the drawing (not while a modal dialog is up): after a choice in a
-    // side-panel popup, the font chooser or the roster list, and after a drop.
+    // side-panel popup, the font chooser or the roster list, after Custom Font Size closed,
+    // and after a drop.
     void focusDrawing();
 
     // The window's own handlers.

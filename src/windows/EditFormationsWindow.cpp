@@ -12,6 +12,7 @@
 #include "platform/Graphics.h"
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
+#include "platform/ui/SmallWindows.h"
 #include "shapes/ObjectKind.h"
 
 #include <QCloseEvent>
@@ -55,9 +56,7 @@ EditFormationsWindow* EditFormationsWindow::existing() {
 
 void EditFormationsWindow::showWindow() {
     EditFormationsWindow& w = instance();
-    w.show();
-    w.raise();
-    w.activateWindow();
+    bringForward(w);
 }
 
 QString EditFormationsWindow::formationKey(const QString& rowText) {
@@ -129,7 +128,7 @@ bool EditFormationsWindow::ListBox1_CellClick() const {
 }
 
 // While a formation is in edit, clicks and keys on the list change nothing; Tab still
-// moves the focus on.
+// moves the focus on, and Return and Enter press the default button, Save & Close.
 bool EditFormationsWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == list_->viewport() &&
         (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
@@ -137,7 +136,9 @@ bool EditFormationsWindow::eventFilter(QObject* watched, QEvent* e) {
         return ListBox1_CellClick();
     if (watched == list_ && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return ListBox1_CellClick();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Return &&
+            key != Qt::Key_Enter)
+            return ListBox1_CellClick();
     }
     return QWidget::eventFilter(watched, e);
 }

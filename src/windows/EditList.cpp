@@ -1,5 +1,6 @@
 #include "windows/EditList.h"
 
+#include "platform/ui/SmallWindows.h"
 #include "windows/LabelsListEditor.h"
 #include "windows/RosterStore.h"
 
@@ -22,9 +23,7 @@ QPointer<EditList>& slot() {
 EditList& EditList::showFor(const QString& listName) {
     if (!slot()) slot() = new EditList(listName);
     EditList& w = *slot();
-    w.show();
-    w.raise();
-    w.activateWindow();
+    bringForward(w);
     return w;
 }
 

@@ -1,19 +1,11 @@
 #include "windows/HelpAndFeedback.h"
 
+#include "platform/ui/SmallWindows.h"
 #include "windows/FeatureRequest.h"
 #include "windows/HelpWindow.h"
 #include "windows/bugreport.h"
 
 namespace dy {
-namespace {
-
-void bringForward(QWidget& w) {
-    w.show();
-    w.raise();
-    w.activateWindow();
-}
-
-} // namespace
 
 void showHelpWindow() {
     bringForward(HelpWindow::instance());

@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "controls/EventGuard.h"
 #include "mainwindow/Window1.h"
+#include "platform/ui/SmallWindows.h"
 #include "windows/EditList.h"
 #include "windows/NewList.h"
 #include "windows/RosterStore.h"
@@ -32,9 +33,7 @@ LabelsListEditor* LabelsListEditor::existing() {
 }
 
 void LabelsListEditor::showWindow() {
-    LabelsListEditor& w = instance();
-    w.show();
-    w.raise();
+    bringForward(instance());
 }
 
 LabelsListEditor::LabelsListEditor()

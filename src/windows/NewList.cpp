@@ -1,6 +1,7 @@
 #include "windows/NewList.h"
 
 #include "mainwindow/Window1.h"
+#include "platform/ui/SmallWindows.h"
 #include "windows/LabelsListEditor.h"
 #include "windows/RosterStore.h"
 
@@ -35,9 +36,7 @@ NewList* NewList::existing() {
 
 void NewList::showWindow() {
     NewList& w = instance();
-    w.show();
-    w.raise();
-    w.activateWindow();
+    bringForward(w);
     w.name_->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "controls/PopupControls.h"
 #include "mainwindow/Window1.h"
 #include "platform/ui/PlainTextPaste.h"
+#include "platform/ui/SmallWindows.h"
 #include "windows/RosterStore.h"
 #include "windows/RosterWidgets.h"
 #include "windows/TeamDialogs.h"
@@ -53,9 +54,7 @@ Playerlist* Playerlist::existing() {
 
 void Playerlist::showWindow() {
     Playerlist& w = instance();
-    w.show();
-    w.raise();
-    w.activateWindow();
+    bringForward(w);
 }
 
 Playerlist::Playerlist() : QDialog(Window1::existing()) {

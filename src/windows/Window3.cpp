@@ -98,6 +98,7 @@ void Window3::closeEvent(QCloseEvent* e) {
     if (Window1* w = Window1::existing()) {
         w->Modalup = false;
         w->restoreChosenFontSize(); // left on "Custom...", the popup would give new text size 0
+        w->focusDrawing();          // as after a listed size: the arrows move the selection
     }
     QWidget::closeEvent(e);
 }

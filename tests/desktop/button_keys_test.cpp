@@ -2,41 +2,22 @@
 // Xvfb), typed through the X server: the button the focus ring is on is the one pressed, and
 // Return presses the default button while no other button has the focus.
 #include "desktop/DesktopFixture.h"
+#include "desktop/XTools.h"
 #include "mainwindow/DocumentFixture.h"
 #include "platform/ui/QtUiServices.h"
 #include "windows/Playerlist.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 using namespace dy;
+using namespace dy::testing;
 
 namespace {
-
-void xdotool(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), arguments);
-    p.waitForFinished(5000);
-}
-void typeKeys(const QStringList& keys) {
-    if (!keys.isEmpty()) xdotool(QStringList{QStringLiteral("key")} + keys);
-}
-void clickOn(const QWidget* widget) {
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QWidget* shownWindow(const QString& title) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->windowTitle() == title) return top;
-    return nullptr;
-}
 
 // How a dialog is answered: Tab pressed `tabs` times, then `key` ("Return" or "space").
 struct Keys {
@@ -65,7 +46,7 @@ Seen answerWith(const QString& title, const Keys& keys, const std::function<void
         if (!dialog || QApplication::activeWindow() != dialog || !focus) return;
         if (step == 0) {
             seen.shown = true;
-            typeKeys(QStringList(keys.tabs, QStringLiteral("Tab")));
+            pressKeys(QStringList(keys.tabs, QStringLiteral("Tab")));
             step = 1;
             return;
         }
@@ -74,7 +55,7 @@ Seen answerWith(const QString& title, const Keys& keys, const std::function<void
         seen.focus = focus->objectName();
         for (const QPushButton* b : dialog->findChildren<QPushButton*>())
             if (b->isDefault()) seen.marked << b->objectName();
-        typeKeys({QString::fromLatin1(keys.key)});
+        pressKeys({QString::fromLatin1(keys.key)});
     });
     watch.start();
     open();
@@ -144,7 +125,7 @@ TEST_F(SaveDocumentKeys, TheButtonTheRingIsOnAnswers) {
         ASSERT_TRUE(activate(w));
 
         const Seen seen = answerWith(QStringLiteral("Save Document"), c.keys,
-                                     [] { typeKeys({QStringLiteral("ctrl+n")}); });
+                                     [] { pressKeys({QStringLiteral("ctrl+n")}); });
         expectRingAndMark(seen, c.keys);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray now = file.readAll();

@@ -4,6 +4,7 @@
 // in front, or for a window of its own (help, feedback forms) brings the main window over
 // it. Minimising and restoring the program leaves the keyboard with the main window.
 #include "desktop/DesktopFixture.h"
+#include "desktop/XTools.h"
 #include "platform/ui/QtUiServices.h"
 #include "shapes/ShapeEditors.h"
 #include "windows/Drawings.h"
@@ -15,45 +16,18 @@
 #include "windows/TeamDialogs.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 using namespace dy;
+using namespace dy::testing;
 
 namespace {
-
-// Runs an X tool on the test's display; its standard output.
-QString runX(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(5000) || p.exitCode() != 0) return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-// Keys typed as the keyboard would: through the X server to the window it focuses.
-void typeKeys(const QString& text) {
-    runX(QStringLiteral("xdotool"),
-         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
-}
-void pressKey(const QString& key) {
-    runX(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-}
-
-// Asks the window manager, as a taskbar would, to minimise the window or to restore and
-// activate it.
-void minimise(QWidget* window) {
-    runX(QStringLiteral("xdotool"),
-         {QStringLiteral("windowminimize"), QString::number(window->winId())});
-}
-void activateFromTaskbar(QWidget* window) {
-    runX(QStringLiteral("xdotool"),
-         {QStringLiteral("windowactivate"), QString::number(window->winId())});
-}
 
 // The window manager's stacking order, bottom first.
 QList<WId> stacking() {
@@ -71,16 +45,7 @@ QList<WId> stacking() {
 // A click (through the X server) on the main window's title bar.
 void clickTitleBarOf(QWidget* window) {
     const QRect frame = window->frameGeometry();
-    runX(QStringLiteral("xdotool"),
-         {QStringLiteral("mousemove"), QString::number(frame.left() + 40),
-          QString::number(frame.top() + (window->geometry().top() - frame.top()) / 2),
-          QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QWidget* shownWindow(const QString& title) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->windowTitle() == title) return top;
-    return nullptr;
+    clickAt({frame.left() + 40, frame.top() + (window->geometry().top() - frame.top()) / 2});
 }
 
 bool isActive(QWidget* window) {
@@ -143,13 +108,13 @@ protected:
         EXPECT_EQ(field->objectName().toStdString(), row.firstField);
         if (row.typed) {
             const QString typed = QString::fromLatin1(row.typed);
-            typeKeys(typed);
+            typeText(typed);
             EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(field).contains(typed); }, 3000))
                 << "typed into the field: " << textOf(field).toStdString();
         } else {
             KeyCount keys;
             field->installEventFilter(&keys);
-            pressKey(QStringLiteral("shift"));
+            pressKeys({QStringLiteral("shift")});
             EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
                 << "a key reached the field";
             field->removeEventFilter(&keys);
@@ -191,8 +156,8 @@ TEST_F(SmallWindowsTest, CustomSizeTypedWithReturnIsAddedAndChosen) {
     ASSERT_TRUE(
         QTest::qWaitFor([] { return Window3::existing() && isActive(Window3::existing()); }, 3000));
     EXPECT_EQ(QApplication::focusWidget(), Window3::existing()->EditField1());
-    typeKeys(QStringLiteral("30"));
-    pressKey(QStringLiteral("Return"));
+    typeText(QStringLiteral("30"));
+    pressKeys({QStringLiteral("Return")});
     ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000)) << "Okay closed it";
     EXPECT_EQ(sizes->currentText(), QStringLiteral("30"));
 }
@@ -275,41 +240,145 @@ TEST_F(SmallWindowsTest, PageSetupAndPrintKeepTheFocusQtGivesThem) {
     installUiServices(scripted);
 }
 
-// Restored as a taskbar or Alt+Tab restores it, the program keeps the keyboard in the main
-// window: the small windows that the window manager shows again with it take none.
-TEST_F(SmallWindowsTest, RestoringTheProgramLeavesTheKeyboardWithTheMainWindow) {
+// Minimised and restored as a taskbar or Alt+Tab restores it, the program gives the keyboard
+// back to the window that had it: the small window that was active, else the main window
+// (the small windows that the window manager shows again with it take none).
+TEST_F(SmallWindowsTest, RestoringTheProgramGivesTheKeyboardBackToTheWindowThatHadIt) {
     const struct {
         const char* title;
         std::function<void()> open;
     } windows[] = {
+        {"Custom Font Size",
+         [this] { w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); }},
         {"Preferences", [this] { w->_EditPreferences_Action(); }},
         {"Label Lists Editor", [this] { w->_EditLabelLists_Action(); }},
         {"Edit Formations", [this] { w->_EditFormations_Action(); }},
         {"Help", [] { showHelpWindow(); }},
         {"Bug Report", [] { showBugReportForm(); }},
     };
+    const std::function<void()> restores[] = {
+        [this] { activateFromTaskbar(w); },
+        [] { pressKeys({QStringLiteral("alt+Tab")}); },
+    };
+    for (const auto& row : windows) {
+        for (const bool smallHadIt : {true, false}) {
+            if (smallHadIt && QByteArrayView(row.title) != "Custom Font Size" &&
+                QByteArrayView(row.title) != "Preferences" &&
+                QByteArrayView(row.title) != "Label Lists Editor")
+                continue; // the help and feedback windows are not minimised with the program
+            for (int way = 0; way < 2; ++way) {
+                SCOPED_TRACE(std::string(row.title) + (smallHadIt ? " active" : ", main active") +
+                             (way == 0 ? ", taskbar" : ", Alt+Tab"));
+                row.open();
+                QWidget* window = shownActive(row.title);
+                ASSERT_NE(window, nullptr) << "came up active";
+                QWidget* had = window;
+                if (!smallHadIt) {
+                    activateFromTaskbar(w);
+                    ASSERT_TRUE(QTest::qWaitFor(
+                        [this] { return QApplication::activeWindow() == w; }, 3000));
+                    w->Canvas1()->setFocus();
+                    had = w;
+                }
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr);
+
+                minimise(w);
+                ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 3000));
+                QTest::qWait(200);
+                restores[way]();
+                ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMinimized(); }, 3000));
+                QTest::qWait(500); // what the restored windows ask for arrives in this time
+                EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard is back";
+                KeyCount keys;
+                focus->installEventFilter(&keys);
+                pressKeys({QStringLiteral("shift")});
+                EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
+                    << "a key reached " << focus->objectName().toStdString();
+                focus->removeEventFilter(&keys);
+                window->close();
+                QTest::qWait(50);
+            }
+        }
+    }
+}
+
+// After Custom... the keyboard goes back to the drawing as after a listed size: the arrows
+// move the selected text box and leave its size alone.
+TEST_F(SmallWindowsTest, AfterCustomSizeTheArrowsMoveTheSelection) {
+    PopupMenu* sizes = w->PopupMenu1();
+    drawCanvasClass& canvas = w->Canvas1()->model();
+    sizes->setListIndex(sizes->findText(QStringLiteral("12")));
+    w->addtextfrompalette(); // "Aa", selected
+    ASSERT_EQ(canvas.objectCount(), 1);
+    shapeClass& box = *canvas.objectList[1];
+    for (const bool okay : {true, false}) {
+        SCOPED_TRACE(okay ? "Okay" : "Cancel");
+        const int size = okay ? 20 : box.fontsize;
+        const int top = box.top;
+        clickOn(sizes); // as the coach picks it: the popup takes the focus
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 3000));
+        pressKeys({QStringLiteral("End"), QStringLiteral("Return")});
+        ASSERT_NE(shownActive("Custom Font Size"), nullptr);
+        if (okay) {
+            typeText(QStringLiteral("20"));
+            pressKeys({QStringLiteral("Return")});
+        } else {
+            clickOn(Window3::existing()->PushButton2());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+        EXPECT_EQ(box.fontsize, size);
+        pressKeys({QStringLiteral("Down")});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box.top == top + 1; }, 3000))
+            << "moved one pixel down";
+        EXPECT_EQ(box.fontsize, size) << "the size stays";
+    }
+}
+
+// A window the coach chooses again from a menu while it is open comes forward with the
+// keyboard, also from minimised: no key meant for it reaches the drawing.
+TEST_F(SmallWindowsTest, AWindowChosenAgainComesForwardWithTheKeyboard) {
+    drawCanvasClass& canvas = w->Canvas1()->model();
+    const struct {
+        const char* title;
+        std::function<void()> choose;
+        bool minimised; // chosen again from minimised, else from behind the main window
+    } windows[] = {
+        {"Help", [] { showHelpWindow(); }, true},
+        {"Bug Report", [] { showBugReportForm(); }, true},
+        {"Feature Request", [] { showFeatureRequestForm(); }, true},
+        {"Label Lists Editor", [this] { w->_EditLabelLists_Action(); }, false},
+        {"Preferences", [this] { w->_EditPreferences_Action(); }, false},
+        {"Custom Font Size",
+         [this] { w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); }, false},
+    };
     for (const auto& row : windows) {
         SCOPED_TRACE(row.title);
-        row.open();
+        row.choose();
         QWidget* window = shownActive(row.title);
         ASSERT_NE(window, nullptr) << "came up active";
+        if (row.minimised) {
+            minimise(window);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 3000));
+        }
+        canvas.emptyLists(kObjectListBit | kGroupListBit);
+        canvas.addObject(ObjectKind::attacker, 100, 120, 10, 24);
+        canvas.objectList[1]->selected = true;
+        const int top = canvas.objectList[1]->top;
         activateFromTaskbar(w);
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
         w->Canvas1()->setFocus();
 
-        minimise(w);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 3000));
-        activateFromTaskbar(w);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMinimized(); }, 3000));
-        QTest::qWait(500); // what the restored windows ask for arrives in this time
-        EXPECT_EQ(QApplication::activeWindow(), w) << "the main window stays active";
-        KeyCount keys;
-        w->Canvas1()->installEventFilter(&keys);
-        pressKey(QStringLiteral("Down"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
-            << "a key reached the canvas";
-        w->Canvas1()->removeEventFilter(&keys);
+        row.choose();
+        EXPECT_EQ(shownActive(row.title), window) << "in front and active";
+        EXPECT_FALSE(window->isMinimized());
+        pressKeys({QStringLiteral("Delete"), QStringLiteral("Down")});
+        QTest::qWait(300);
+        EXPECT_EQ(canvas.objectCount(), 1) << "Delete left the drawing alone";
+        EXPECT_EQ(canvas.objectList[1]->top, top) << "Down left the drawing alone";
         window->close();
+        QTest::qWait(50);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -107,16 +108,75 @@ TEST_P(ButtonKeysTest, WithoutADefaultReturnInAFieldPressesNothing) {
     EXPECT_TRUE(w.marked().isEmpty());
 }
 
-TEST_P(ButtonKeysTest, ADefaultChosenWhileAButtonHasTheFocusStays) {
+TEST_P(ButtonKeysTest, ADefaultChosenWhileAButtonHasTheFocusShowsOnceTheFocusLeavesTheButtons) {
     ThreeButtons w(GetParam(), true);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
     w.key(Qt::Key_Tab);
     w.key(Qt::Key_Tab); // on Cancel
     w.buttons[2]->setDefault(true);
+    w.buttons[2]->repaint();
+    EXPECT_EQ(w.marked(), QStringList{"Cancel"}) << "only the button Return presses is marked";
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.take(), QStringList{"Cancel"});
     w.field->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(w.marked(), QStringList{"Don't Save"});
     w.key(Qt::Key_Return);
     EXPECT_EQ(w.take(), QStringList{"Don't Save"});
+}
+
+// A window closed or deleted while a button has the lent mark, as a coach closes one: the
+// mark goes back before its buttons go, and nothing reaches a button on its way out.
+TEST_P(ButtonKeysTest, AWindowGoesAwayWhileAButtonHasTheMark) {
+    enum Way { Close, Delete, DeleteTheButton };
+    for (const Way way : {Close, Delete, DeleteTheButton}) {
+        SCOPED_TRACE(way);
+        ThreeButtons w(GetParam(), true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        w.key(Qt::Key_Tab);
+        w.key(Qt::Key_Tab); // on Cancel, which shows the mark
+        ASSERT_EQ(w.marked(), QStringList{"Cancel"});
+        QPointer<QPushButton> save = w.buttons[0];
+        switch (way) {
+        case Close:
+            w.window->close();
+            EXPECT_EQ(w.marked(), QStringList{"Save"}) << "the own default is back";
+            w.window.reset();
+            break;
+        case Delete:
+            w.window.reset();
+            break;
+        case DeleteTheButton:
+            delete w.buttons.takeAt(1);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.marked(), QStringList{"Save"}) << "the own default is back";
+            w.field->setFocus(Qt::OtherFocusReason);
+            w.key(Qt::Key_Return);
+            EXPECT_EQ(w.take(), QStringList{"Save"});
+            break;
+        }
+        EXPECT_EQ(save.isNull(), way != DeleteTheButton);
+    }
+}
+
+// The buttons go with a panel of the window while one of them has the mark: the panel is
+// deleting its children when the focus leaves that button.
+TEST_P(ButtonKeysTest, ButtonsGoWithTheirPanelWhileOneHasTheMark) {
+    ThreeButtons w(GetParam(), true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    auto* panel = new QWidget(w.window.get());
+    new QPushButton(QStringLiteral("Okay"), panel);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), panel);
+    cancel->move(0, 30);
+    panel->show();
+    cancel->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(cancel->isDefault());
+    ASSERT_TRUE(w.marked().isEmpty()) << "Save lent its mark";
+    delete panel;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.marked(), QStringList{"Save"}) << "the own default is back";
+    w.field->setFocus(Qt::OtherFocusReason);
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.take(), QStringList{"Save"});
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogAndPlainWindow, ButtonKeysTest, ::testing::Bool(),

@@ -7,22 +7,33 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 namespace dy {
 namespace {
 
-// A push button the rule looks after: every one but those of a button box.
+// A push button the rule looks after: every one but those of a button box. A button on its
+// way out is no longer a QPushButton here (its own destructor has run), so none is taken.
 QPushButton* ruledButton(QObject* o) {
     auto* b = qobject_cast<QPushButton*>(o);
     if (!b || qobject_cast<QDialogButtonBox*>(b->parentWidget())) return nullptr;
     return b;
 }
 
+// The push buttons among `parent`'s widgets, not those of its child windows. A widget that
+// is deleting its children has empty places in its list for those already gone.
+void collectButtons(const QObject* parent, QList<QPushButton*>& out) {
+    for (QObject* child : parent->children()) {
+        if (!child || !child->isWidgetType() || static_cast<QWidget*>(child)->isWindow()) continue;
+        if (auto* b = qobject_cast<QPushButton*>(child)) out.append(b);
+        collectButtons(child, out);
+    }
+}
+
 QList<QPushButton*> buttonsOf(const QWidget* window) {
     QList<QPushButton*> out;
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->window() == window) out.append(b);
+    collectButtons(window, out);
     return out;
 }
 
@@ -32,6 +43,10 @@ bool isReturn(const QKeyEvent* e) {
            (mods == Qt::NoModifier || mods == Qt::KeypadModifier);
 }
 
+// The mark a focused button borrows from its window's own default. It is handed back when
+// the focus leaves that button, and when the button or its window hides: a window is hidden
+// before it deletes its buttons, so the rule never reaches a button or a window on its way
+// out. Every pointer kept here is a QPointer and is read only after that.
 class ButtonKeysFilter : public QObject {
 public:
     using QObject::QObject;
@@ -45,10 +60,23 @@ protected:
             if (QPushButton* b = ruledButton(watched)) b->setAutoDefault(false);
             return false;
         case QEvent::FocusIn:
-            if (QPushButton* b = ruledButton(watched); b && !fromPopup(event)) lendMark(b);
+            if (QPushButton* b = ruledButton(watched);
+                b && !fromPopup(event) && b->window()->isVisible())
+                lendMark(b);
             return false;
         case QEvent::FocusOut:
-            if (watched == lent_ && !fromPopup(event)) giveMarkBack();
+            if (lent_ && watched == lent_.data() && !fromPopup(event)) {
+                if (ruledButton(watched))
+                    giveMarkBack();
+                else
+                    forgetMark(); // deleted while it had the focus
+            }
+            return false;
+        case QEvent::Hide:
+            if (lent_ && (watched == lent_.data() || watched == lent_->window())) giveMarkBack();
+            return false;
+        case QEvent::Paint:
+            if (QPushButton* b = ruledButton(watched)) keepMarkLent(b);
             return false;
         case QEvent::KeyPress:
             return keyPress(watched, static_cast<QKeyEvent*>(event));
@@ -77,15 +105,41 @@ private:
         lent_ = b;
     }
 
+    // A default the window chose while the mark is lent (a dialog's new default also takes
+    // the mark from the lent button): it is the window's own default from now on and shows
+    // once the focus leaves the buttons, so only the button Return would press is marked.
+    void keepMarkLent(QPushButton* b) {
+        if (!lent_ || b == lent_ || !b->isDefault() || b->window() != lent_->window()) return;
+        hidden_ = {b};
+        b->setDefault(false);
+        if (!lent_->isDefault()) lent_->setDefault(true);
+    }
+
     // The own default comes back unless the window chose another one meanwhile.
     void giveMarkBack() {
         QPointer<QPushButton> b = lent_;
-        const QList<QPointer<QPushButton>> hidden = hidden_;
+        const QList<QPointer<QPushButton>> hidden = std::exchange(hidden_, {});
         lent_.clear();
-        hidden_.clear();
         if (!b) return;
         b->setDefault(false);
-        const QList<QPushButton*> all = buttonsOf(b->window());
+        restoreOwnDefault(b->window(), hidden);
+    }
+
+    // The lent button was deleted with the focus: once that is over (a window deletes its
+    // buttons one by one), its window's own default comes back if the window is still there.
+    void forgetMark() {
+        lent_.clear();
+        const QList<QPointer<QPushButton>> hidden = std::exchange(hidden_, {});
+        QTimer::singleShot(0, this, [hidden] {
+            const auto alive = std::find_if(hidden.begin(), hidden.end(),
+                                            [](const QPointer<QPushButton>& own) { return own; });
+            if (alive != hidden.end()) restoreOwnDefault((*alive)->window(), hidden);
+        });
+    }
+
+    static void restoreOwnDefault(const QWidget* window,
+                                  const QList<QPointer<QPushButton>>& hidden) {
+        const QList<QPushButton*> all = buttonsOf(window);
         if (std::any_of(all.begin(), all.end(), [](QPushButton* o) { return o->isDefault(); }))
             return;
         for (const QPointer<QPushButton>& own : hidden)

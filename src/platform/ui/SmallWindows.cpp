@@ -8,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace dy {
 namespace {
@@ -76,27 +78,68 @@ public:
     QPointer<QWidget> mainWindow;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!event->spontaneous()) shownByTheProgram(w);
+            return false;
+        case QEvent::WindowActivate:
+            if (w->isWindow()) lastActive_ = w;
+            return false;
+        case QEvent::WindowStateChange:
+            if (w == mainWindow)
+                mainWindowStateChanged(static_cast<QWindowStateChangeEvent*>(event));
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> lastActive_;    // the program window that had the keyboard last
+    QPointer<QWidget> keyboardOwner_; // the small window that had it when the program was minimised
+
     // A window's Show comes after its native window is made and before it is mapped, when
     // the window manager is told what it is transient for. A spontaneous Show is the window
-    // system's (the program restored from minimised): the keyboard stays where it is.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(watched);
-        if (!isSmallWindow(w, mainWindow)) return false;
+    // system's (the program restored from minimised): see mainWindowStateChanged.
+    void shownByTheProgram(QWidget* w) {
+        if (!isSmallWindow(w, mainWindow)) return;
         if (QWindow* handle = w->windowHandle(); handle && staysInFront(w)) {
             const QWindow* parent = handle->transientParent();
             if (!parent || !parent->isVisible()) {
                 if (QWindow* owner = ownerFor(w, mainWindow)) handle->setTransientParent(owner);
             }
         }
-        if (w->testAttribute(Qt::WA_ShowWithoutActivating)) return false;
+        if (w->testAttribute(Qt::WA_ShowWithoutActivating)) return;
         if (!w->focusWidget() && !choosesOwnFocus(w)) {
             if (QWidget* field = firstTextField(w)) field->setFocus(Qt::ActiveWindowFocusReason);
         }
         w->raise();
         w->activateWindow(); // once mapped; Qt asks the window manager then
-        return false;
+    }
+
+    // The window manager minimises the main window with the small windows that stay in front
+    // of it, and restores them together, activating the main window. The keyboard goes back
+    // to the small window that had it; otherwise it stays with the main window.
+    void mainWindowStateChanged(const QWindowStateChangeEvent* e) {
+        const bool minimised = mainWindow->isMinimized();
+        if (minimised && !e->oldState().testFlag(Qt::WindowMinimized)) {
+            QWidget* had = lastActive_;
+            keyboardOwner_ = had && had != mainWindow && isSmallWindow(had, mainWindow) &&
+                                     staysInFront(had) && had->isVisible()
+                                 ? had
+                                 : nullptr;
+        } else if (!minimised && e->oldState().testFlag(Qt::WindowMinimized) && keyboardOwner_) {
+            // After the window manager's own activation of the main window.
+            QTimer::singleShot(0, this, [this] {
+                QWidget* owner = std::exchange(keyboardOwner_, nullptr);
+                if (!owner || !owner->isVisible() || owner->isMinimized()) return;
+                owner->raise();
+                owner->activateWindow();
+            });
+        }
     }
 };
 
@@ -111,6 +154,13 @@ void keepSmallWindowsInFront(QWidget* mainWindow) {
         app->installEventFilter(filter);
     }
     filter->mainWindow = mainWindow;
+}
+
+void bringForward(QWidget& window) {
+    if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 } // namespace dy

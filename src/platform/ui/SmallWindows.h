@@ -15,8 +15,13 @@ namespace dy {
 // reach its focus widget (when it set none: the first text field of its tab order, else
 // what Qt picks, the first widget of the order; Qt's own dialogs pick theirs). A window
 // with Qt::WA_ShowWithoutActivating keeps the keyboard where it is, and so does every window
-// that the window system shows again (the program restored from minimised). A later call
-// replaces the main window.
+// that the window system shows again. The program restored from minimised gives the
+// keyboard back to the window that had it: a small window that stays in front of the main
+// window, else the main window. A later call replaces the main window.
 void keepSmallWindowsInFront(QWidget* mainWindow);
+
+// Shows `window` as a menu item that opens it does: restored when minimised, in front, and
+// active, so the keys reach it, also when it was already open.
+void bringForward(QWidget& window);
 
 } // namespace dy

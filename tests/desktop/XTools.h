@@ -1,0 +1,52 @@
+#pragma once
+// What a coach does through the X server and the window manager (openbox), from the desktop
+// tests: keys typed, clicks, minimising and restoring, closing by the title bar.
+#include <QApplication>
+#include <QProcess>
+#include <QWidget>
+
+namespace dy::testing {
+
+// Runs an X tool on the test's display; its standard output.
+inline QString runX(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(5000) || p.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+inline void xdotool(const QStringList& arguments) {
+    runX(QStringLiteral("xdotool"), arguments);
+}
+
+// Text typed as the keyboard would: through the X server to the window it focuses.
+inline void typeText(const QString& text) {
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+// Keys pressed one after another, in xdotool's names ("Tab", "Return", "alt+F4").
+inline void pressKeys(const QStringList& keys) {
+    if (!keys.isEmpty()) xdotool(QStringList{QStringLiteral("key")} + keys);
+}
+inline void clickAt(QPoint global) {
+    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+inline void clickOn(const QWidget* widget) {
+    clickAt(widget->mapToGlobal(widget->rect().center()));
+}
+
+// Asks the window manager, as a taskbar would, to minimise the window or to restore and
+// activate it.
+inline void minimise(QWidget* window) {
+    xdotool({QStringLiteral("windowminimize"), QString::number(window->winId())});
+}
+inline void activateFromTaskbar(QWidget* window) {
+    xdotool({QStringLiteral("windowactivate"), QString::number(window->winId())});
+}
+
+inline QWidget* shownWindow(const QString& title) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == title) return top;
+    return nullptr;
+}
+
+} // namespace dy::testing
