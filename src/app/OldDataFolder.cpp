@@ -1,6 +1,7 @@
 #include "app/OldDataFolder.h"
 
 #include "app/DataFolder.h"
+#include "app/DatabaseSideFiles.h"
 
 #include "platform/Folders.h"
 #include "platform/MoveWithoutReplacing.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -71,43 +73,106 @@ QString systemReason(int err) {
 
 constexpr int kMaxNumber = 999;
 
+// "drillyard (2).rdb-wal" and the like: a side file of a database that a move set aside.
+const QRegularExpression& numberedSideFile() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(drillyard \\(\\d+\\)\\.rdb)(-journal|-wal|-shm)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// "drillyard (2).rdb" and the like, with the number.
+int setAsideNumber(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^drillyard \\((\\d+)\\)\\.rdb$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto match = pattern.match(name);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// A side file of the database's own name ("drillyard.rdb-wal"): its suffix, else empty.
+QString sideSuffix(const QString& name) {
+    for (const char* suffix : kDatabaseSideFiles)
+        if (sameName(name, kDatabase + QLatin1String(suffix))) return QLatin1String(suffix);
+    return {};
+}
+
 class Mover {
 public:
     Mover(QString from, QString to) : from_(std::move(from)), to_(std::move(to)) {}
     DataFolderMove result;
 
-    // The old database, with its journals, in place of any the data folder has, which is kept
-    // beside it under a numbered name; false, with nothing moved, on failure.
+    // A start stopped while it moved a database (or set the data folder's own aside) may have
+    // left a side file in one place and its database in another: each goes back beside the
+    // database it belongs to before anything opens either. False when one cannot.
+    bool reunite() {
+        const QString oldDb = existingDatabase(from_), newDb = existingDatabase(to_);
+        for (const char* suffix : kDatabaseSideFiles) {
+            const QString name = kDatabase + QLatin1String(suffix);
+            if (!oldDb.isEmpty() && newDb.isEmpty() &&
+                !putBack(childIgnoringCase(to_, name), oldDb, suffix))
+                return false;
+            if (oldDb.isEmpty() && !newDb.isEmpty() &&
+                !putBack(childIgnoringCase(from_, name), newDb, suffix))
+                return false;
+        }
+        // Renamed while the database they belong to was not: the data folder's own, or, when it
+        // has none, the old folder's. Only while the old database is still to be moved.
+        if (oldDb.isEmpty()) return true;
+        for (const QString& entry : entriesOf(to_)) {
+            const auto match = numberedSideFile().match(entry);
+            if (!match.hasMatch() || entryExists(QDir(to_).filePath(match.captured(1)))) continue;
+            const QByteArray suffix = match.captured(2).toLower().toLatin1();
+            if (!putBack(QDir(to_).filePath(entry), newDb.isEmpty() ? oldDb : newDb,
+                         suffix.constData()))
+                return false;
+        }
+        return true;
+    }
+
+    // The old database in place of any the data folder has, which is kept beside it under a
+    // numbered name. Each is settled first, so that it moves as one file with one rename; false,
+    // with nothing moved, on failure.
     bool moveDatabase(const QString& database) {
+        QString why;
+        if (!settleDatabase(database, &why)) return fail(why);
         const QString name = QFileInfo(database).fileName();
-        const QString present = childIgnoringCase(to_, kDatabase);
-        const QString inTheWay = entryExists(present) ? QFileInfo(present).fileName() : name;
+        const QString present = existingDatabase(to_);
         QString aside;
-        if (!groupOf(to_, inTheWay).isEmpty()) {
+        if (!present.isEmpty()) {
+            if (!settleDatabase(present, &why)) return fail(why);
+            const QString stem = QFileInfo(present).fileName();
             for (int n = 2; n <= kMaxNumber && aside.isEmpty(); ++n)
-                if (groupFree(numberedName(inTheWay, n))) aside = numberedName(inTheWay, n);
+                if (groupFree(numberedName(stem, n))) aside = numberedName(stem, n);
             if (aside.isEmpty()) return fail(systemReason(EEXIST));
-            if (!moveGroup(to_, inTheWay, to_, aside)) return fail(systemReason(errno));
+            if (!moveWithoutReplacing(present, QDir(to_).filePath(aside)))
+                return fail(systemReason(errno));
+            moveSpentSideFiles(present, QDir(to_).filePath(aside));
         }
         const bool free = groupFree(name);
-        if (!free || !moveGroup(from_, name, to_, name)) {
+        const QString target = QDir(to_).filePath(name);
+        if (!free || !moveWithoutReplacing(database, target)) {
             const int err = free ? errno : EEXIST;
-            if (!aside.isEmpty()) moveGroup(to_, aside, to_, inTheWay);
+            if (!aside.isEmpty()) moveWithoutReplacing(QDir(to_).filePath(aside), present);
             return fail(systemReason(err));
         }
-        result.moved += int(groupOf(to_, name).size());
-        result.databaseSetAside = aside;
+        ++result.moved;
+        place(database, target);
+        moveSpentSideFiles(database, target);
+        // A start stopped after it set the data folder's own aside: that one is named too.
+        result.databaseSetAside = present.isEmpty() ? setAsideEarlier() : aside;
         return true;
     }
 
     // An entry into a folder: under its own name when that is free, merged into a folder of the
-    // same name, else under a numbered name.
+    // same name, else under a numbered name. A side file of the database goes only beside it.
     void move(const QString& path, const QString& into) {
         const QString name = QFileInfo(path).fileName();
+        if (into == to_ && !sideSuffix(name).isEmpty()) return moveSideFile(path);
         QString target = childIgnoringCase(into, name);
         if (!entryExists(target)) {
             if (moveWithoutReplacing(path, QDir(into).filePath(name))) {
                 ++result.moved;
+                place(path, QDir(into).filePath(name));
                 return;
             }
             if (errno != EEXIST) return leave(path, systemReason(errno));
@@ -130,6 +195,7 @@ public:
             if (moveWithoutReplacing(path, destination)) {
                 ++result.moved;
                 result.renamed << QDir(to_).relativeFilePath(destination);
+                place(path, destination);
                 return;
             }
             if (errno != EEXIST) return leave(path, systemReason(errno));
@@ -145,50 +211,77 @@ private:
         result.why = why;
         return false;
     }
-    // The names of a database and its journals: the journals first.
-    static QStringList groupNames(const QString& stem) {
-        QStringList names;
-        for (const char* journal : kDatabaseSideFiles)
-            names << stem + QLatin1String(journal);
-        return names << stem;
+    void place(const QString& path, const QString& now) {
+        result.places.append({QDir(from_).relativeFilePath(path), now});
     }
-    // Those of them that exist in a folder.
-    static QStringList groupOf(const QString& folder, const QString& stem) {
-        QStringList present;
-        for (const QString& name : groupNames(stem))
-            if (entryExists(QDir(folder).filePath(name))) present << name;
-        return present;
+    static QString existingDatabase(const QString& folder) {
+        const QString path = childIgnoringCase(folder, kDatabase);
+        return entryExists(path) ? path : QString();
+    }
+    // A side file apart from its database goes back beside it, under the name SQLite gives it,
+    // unless the database has one of that kind already.
+    bool putBack(const QString& sideFile, const QString& database, const char* suffix) {
+        const QString besideIt = database + QLatin1String(suffix);
+        if (!entryExists(sideFile) || entryExists(besideIt)) return true;
+        if (moveWithoutReplacing(sideFile, besideIt)) return true;
+        result.mustQuit = true;
+        result.why = QStringLiteral("\"%1\" could not be put back beside \"%2\": %3")
+                         .arg(sideFile, database, systemReason(errno));
+        return false;
+    }
+    // What a settled database left beside it (an empty journal, an index) follows it.
+    static void moveSpentSideFiles(const QString& database, const QString& now) {
+        for (const QString& side : sideFilesOf(database))
+            moveWithoutReplacing(side, now + side.mid(database.size()));
+    }
+    // A side file left in the old folder after its database moved goes beside that database
+    // when it has none of that kind; it is never put beside another.
+    void moveSideFile(const QString& path) {
+        const QString database = existingDatabase(to_);
+        const QString besideIt = database + sideSuffix(QFileInfo(path).fileName());
+        if (database.isEmpty() || entryExists(besideIt))
+            return leave(path, QStringLiteral("no database of its own to go beside"));
+        if (!moveWithoutReplacing(path, besideIt)) return leave(path, systemReason(errno));
+        ++result.moved;
+    }
+    // The data folder's own database as an earlier start set it aside, when it then stopped
+    // before the old one took its place: the last of the numbered ones.
+    QString setAsideEarlier() const {
+        QString last;
+        int highest = 0;
+        for (const QString& entry : entriesOf(to_))
+            if (const int n = setAsideNumber(entry); n > highest) {
+                highest = n;
+                last = entry;
+            }
+        return last;
+    }
+    // The names of a database and its side files.
+    static QStringList groupNames(const QString& stem) {
+        QStringList names{stem};
+        for (const char* side : kDatabaseSideFiles)
+            names << stem + QLatin1String(side);
+        return names;
     }
     bool groupFree(const QString& stem) const {
         for (const QString& name : groupNames(stem))
             if (taken(to_, name)) return false;
         return true;
     }
-    // Moves a database with its journals to another name; on failure those moved go back and
-    // errno says why.
-    static bool moveGroup(const QString& fromFolder, const QString& fromStem,
-                          const QString& toFolder, const QString& toStem) {
-        const QStringList names = groupOf(fromFolder, fromStem);
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const QString suffix = names[i].mid(fromStem.size());
-            if (moveWithoutReplacing(QDir(fromFolder).filePath(names[i]),
-                                     QDir(toFolder).filePath(toStem + suffix)))
-                continue;
-            const int err = errno;
-            for (qsizetype j = 0; j < i; ++j) {
-                const QString back = names[j].mid(fromStem.size());
-                moveWithoutReplacing(QDir(toFolder).filePath(toStem + back),
-                                     QDir(fromFolder).filePath(names[j]));
-            }
-            errno = err;
-            return false;
-        }
-        return true;
-    }
     void leave(const QString& path, const QString& why) {
         result.left << QStringLiteral("%1 (%2)").arg(QDir(from_).relativeFilePath(path), why);
     }
 };
+
+// A path with its links resolved as far as it exists; the rest as written.
+QString resolvedPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty()) return canonical;
+    const QString parent = info.absolutePath();
+    if (parent == info.absoluteFilePath()) return parent;
+    return QDir(resolvedPath(parent)).filePath(info.fileName());
+}
 
 // At most a few names, then how many more.
 QString someOf(const QStringList& names) {
@@ -235,6 +328,7 @@ DataFolderMove moveCoachItems(const QString& from, const QString& to) {
         mover.result.why = QStringLiteral("the folder could not be made");
         return mover.result;
     }
+    if (!mover.reunite()) return mover.result;
     const QString database = childIgnoringCase(from, kDatabase);
     if (entryExists(database) && !mover.moveDatabase(database)) return mover.result;
     for (const QString& item : coachItems(from))
@@ -243,6 +337,11 @@ DataFolderMove moveCoachItems(const QString& from, const QString& to) {
 }
 
 QString DataFolderMove::notice(const QString& from, const QString& to) const {
+    if (mustQuit)
+        return QStringLiteral("Drillyard found your database in \"%1\" apart from a file of its "
+                              "own, and could not put them together (%2). So that nothing of it "
+                              "is lost, it does not open it. Drillyard must now quit.")
+            .arg(from, why);
     if (keepUsingOld)
         return QStringLiteral("Drillyard could not move your files from \"%1\", the program's own "
                               "folder, to \"%2\" (%3), so it goes on using them where they are. "
@@ -264,6 +363,16 @@ QString DataFolderMove::notice(const QString& from, const QString& to) const {
         text += QStringLiteral(" These could not be moved and are still in \"%1\": %2.")
                     .arg(from, someOf(left));
     return text.trimmed();
+}
+
+QString DataFolderMove::placeOf(const QString& from, const QString& path) const {
+    const QString relative = QDir(resolvedPath(from)).relativeFilePath(resolvedPath(path));
+    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative)) return path;
+    for (const auto& [moved, now] : places) {
+        if (relative == moved) return now;
+        if (relative.startsWith(moved + QLatin1Char('/'))) return now + relative.mid(moved.size());
+    }
+    return path;
 }
 
 void setDataFolderNotice(const QString& text) {

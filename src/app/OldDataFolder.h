@@ -3,6 +3,8 @@
 // folder, so after an install to ~/.local the coach's files went into the program's own
 // share/drillyard, beside its Resources, where removing the program removes them too. Start-up
 // moves them into the data folder (see claimDataFolder).
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -22,22 +24,31 @@ struct DataFolderMove {
     // The database, or the data folder, could not be made ready: nothing was moved, and the run
     // keeps using the old folder (why says what failed).
     bool keepUsingOld = false;
+    // A side file of the database, left apart from it by a start that was stopped, could not be
+    // put back beside it: neither may be opened, and the start ends (why says what failed).
+    bool mustQuit = false;
     QString why;
     int moved = 0;            // entries moved
     QString databaseSetAside; // the data folder's own database, kept under this name
     QStringList renamed; // moved beside a namesake under a new name (relative to the data folder)
     QStringList left;    // still in the old folder, each with its reason (relative to it)
+    // Each entry moved: its path relative to the old folder, and where it is now.
+    QList<QPair<QString, QString>> places;
 
     // What the coach is told, naming both folders; empty when nothing was moved or failed.
     QString notice(const QString& from, const QString& to) const;
+    // Where a file that was inside `from` is now; other paths as they are.
+    QString placeOf(const QString& from, const QString& path) const;
 };
 
 // Moves coachItems(from) into `to` (made when missing), replacing nothing: a folder already
 // there takes the old one's entries; an entry whose name is taken goes in as "name (2)"
-// (numbered before the first dot), "name (3)", ... The database and its journals go first and
-// take the database's place: one the data folder has already is kept beside it under a
-// numbered name. When the database cannot be moved, nothing else is. The caller holds both
-// folders' guards, so that no copy runs on either meanwhile.
+// (numbered before the first dot), "name (3)", ... The database goes first and takes the
+// database's place: one the data folder has already is kept beside it under a numbered name.
+// Side files that a stopped start left apart from their database are put back beside it
+// first, and each database is settled (settleDatabase) so that it moves as one file, so a
+// stop at any point loses nothing. When the database cannot be moved, nothing else is. The
+// caller holds both folders' guards, so that no copy runs on either meanwhile.
 DataFolderMove moveCoachItems(const QString& from, const QString& to);
 
 // What the move said, kept from the claim of the data folder until start-up shows it.

@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/GuardFile.h"
 #include "platform/SingleInstance.h"
+#include "platform/UiServices.h"
 #include "windows/EditFormationsWindow.h"
 
 #include <QApplication>
@@ -85,11 +86,14 @@ enum class OldFolder {
     OldInUse,  // a copy runs on the old folder: it takes this start's documents
     NewInUse,  // a copy runs on the data folder: it takes them, and nothing moves meanwhile
     KeepUsing, // they could not be moved: the run uses the old folder (told)
+    Stop,      // the database is apart from a side file of its own: nothing may open it (told)
 };
 
 // Moves the coach's files out of the program's folder while holding both folders' guards, so
-// that no copy runs on either meanwhile; a copy that runs on one is left alone.
-OldFolder leaveOldFolder(const QString& old, const QString& to) {
+// that no copy runs on either meanwhile; a copy that runs on one is left alone. Each guard says
+// that its holder is at work, so that a later start waits for the move. Documents the move
+// took are named at their new place.
+OldFolder leaveOldFolder(const QString& old, const QString& to, QStringList* documents) {
     GuardFile oldGuard(guardIn(old));
     const GuardFile::Take taken = oldGuard.take();
     if (taken == GuardFile::Take::HeldElsewhere) return OldFolder::OldInUse;
@@ -100,6 +104,7 @@ OldFolder leaveOldFolder(const QString& old, const QString& to) {
     } else if (!createFolder(to, true)) {
         move.why = QStringLiteral("the folder could not be made");
     } else {
+        oldGuard.writeLine(SingleInstance::kWorking);
         GuardFile newGuard(guardIn(to));
         switch (newGuard.take()) {
         case GuardFile::Take::HeldElsewhere:
@@ -108,13 +113,25 @@ OldFolder leaveOldFolder(const QString& old, const QString& to) {
             move.why = QString::fromLocal8Bit(std::strerror(errno));
             break;
         case GuardFile::Take::Taken:
+            newGuard.writeLine(SingleInstance::kWorking);
             move = moveCoachItems(old, to);
             break;
         }
     }
     setDataFolderNotice(move.notice(old, to));
-    return move.keepUsingOld ? OldFolder::KeepUsing : OldFolder::Moved;
+    if (move.mustQuit) return OldFolder::Stop;
+    if (move.keepUsingOld) return OldFolder::KeepUsing;
+    for (QString& document : *documents)
+        document = move.placeOf(old, document);
+    return OldFolder::Moved;
 }
+
+std::function<void()>& claimRoundHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+constexpr int kClaimRounds = 3;
 
 } // namespace
 
@@ -126,24 +143,36 @@ QString notOpenedMessage(const QStringList& documents) {
     return QStringLiteral("Drillyard did not open %1.").arg(quoted.join(QStringLiteral(", ")));
 }
 
-DataFolderClaim claimDataFolder(const QStringList& documents, QStringList* notOpened) {
+DataFolderClaim claimDataFolder(const QStringList& given, QStringList* notOpened,
+                                QStringList* documentsNow) {
     setDataFolderNotice({});
+    QStringList documents = given;
     QString folder;
     std::unique_ptr<SingleInstance> instance;
     SingleInstance::Start start = SingleInstance::Start::Alone;
     // A copy that holds either folder may end while this start waits for it: then look again.
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0;; ++round) {
+        if (claimRoundHook()) claimRoundHook()();
         folder = standardDataFolder();
         OldFolder old = OldFolder::None;
         const QString oldFolder = oldDataFolder();
-        if (!oldFolder.isEmpty()) old = leaveOldFolder(oldFolder, folder);
+        if (!oldFolder.isEmpty()) old = leaveOldFolder(oldFolder, folder, &documents);
+        if (old == OldFolder::Stop) return DataFolderClaim::CannotRun;
         if (old == OldFolder::OldInUse || old == OldFolder::KeepUsing) folder = oldFolder;
         instance = claimFolder(folder, documents, &start);
         const bool holds =
             start == SingleInstance::Start::Listening || start == SingleInstance::Start::Alone;
         if ((old != OldFolder::OldInUse && old != OldFolder::NewInUse) || !holds) break;
+        // Its guard is free now, but the files have not moved: never run so.
         instance.reset();
+        if (round + 1 == kClaimRounds) {
+            setDataFolderNotice(QStringLiteral(
+                "Drillyard could not take its data folder: other copies of it kept starting "
+                "and ending on it. Start Drillyard again."));
+            return DataFolderClaim::CannotRun;
+        }
     }
+    if (documentsNow) *documentsNow = documents;
     switch (start) {
     case SingleInstance::Start::HandedOver:
         return DataFolderClaim::HandedOver;
@@ -164,14 +193,19 @@ DataFolderClaim claimDataFolder(const QStringList& documents, QStringList* notOp
     return DataFolderClaim::Running;
 }
 
+void setClaimRoundHook(std::function<void()> hook) {
+    claimRoundHook() = std::move(hook);
+}
+
 void releaseDataFolder() {
     listening().reset();
     setDataFolder({});
 }
 
-int startProgram(const AppOptions& options) {
+int startProgram(const AppOptions& given) {
+    AppOptions options = given;
     QStringList notOpened;
-    switch (claimDataFolder(options.documents, &notOpened)) {
+    switch (claimDataFolder(given.documents, &notOpened, &options.documents)) {
     case DataFolderClaim::HandedOver:
         return 0;
     case DataFolderClaim::NoAnswer:
@@ -180,6 +214,12 @@ int startProgram(const AppOptions& options) {
     case DataFolderClaim::NotOpened:
         std::fprintf(stderr, "%s\n", qPrintable(notOpenedMessage(notOpened)));
         return 1;
+    case DataFolderClaim::CannotRun: {
+        const QString why = takeDataFolderNotice();
+        std::fprintf(stderr, "%s\n", qPrintable(why));
+        ui().messageBox(why);
+        return 1;
+    }
     case DataFolderClaim::Running:
         break;
     }

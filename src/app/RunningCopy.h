@@ -6,6 +6,7 @@
 #include "app/App.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace dy {
 
@@ -15,6 +16,8 @@ enum class DataFolderClaim {
     NoAnswer,   // a copy runs but did not take them: this start ends, and they never open
     NotOpened,  // the running copy took them but did not open them (it was closed first,
                 // the save offer was cancelled, a file was unreadable)
+    CannotRun,  // this start holds no guard it could run with and ends; takeDataFolderNotice()
+                // says why
 };
 
 // Before the database is opened: moves the coach's files out of the program's own folder when
@@ -26,9 +29,14 @@ enum class DataFolderClaim {
 // until the program is idle), the dialog the coach must answer (else the main window)
 // brought forward.
 // notOpened: where given, after NotOpened, the documents the running copy said it did not
-// open.
-DataFolderClaim claimDataFolder(const QStringList& documents, QStringList* notOpened = nullptr);
+// open. documentsNow: where given, the documents as the run is to open them (one the move took
+// out of the program's folder at its new place).
+DataFolderClaim claimDataFolder(const QStringList& documents, QStringList* notOpened = nullptr,
+                                QStringList* documentsNow = nullptr);
 void releaseDataFolder();
+
+// Called at the start of each round of the claim (tests contend for the guards there).
+void setClaimRoundHook(std::function<void()> hook);
 
 // What a start says on stderr when the running copy did not open its documents: their names
 // as given, or, when the copy ended without saying, the drawings.

@@ -165,7 +165,7 @@ SingleInstance::~SingleInstance() {
 }
 
 SingleInstance::Start SingleInstance::start(const QStringList& files) {
-    const QDeadlineTimer starting(kStartingTimeoutMs);
+    QDeadlineTimer starting(startingTimeoutMs_);
     for (;;) {
         switch (guard_.take()) {
         case GuardFile::Take::Taken:
@@ -179,6 +179,12 @@ SingleInstance::Start SingleInstance::start(const QStringList& files) {
         // The holder names its socket as soon as it listens; until then it is starting.
         QByteArray line;
         if (guard_.readLine(&line)) {
+            if (line == kWorking) {
+                // However long the work takes; its end lets go of the guard.
+                starting.setRemainingTime(startingTimeoutMs_);
+                QThread::msleep(50);
+                continue;
+            }
             if (line.isEmpty()) {
                 warn(QStringLiteral("The copy that holds %1 takes no files").arg(guard_.path()));
                 return Start::NoAnswer;

@@ -21,6 +21,9 @@
 // empty, relative or longer than kMaxName, or a peer whose message (or confirmation) is not
 // whole within the read timeout. A start hands files only to a listener run by the same
 // user (the peer's credentials).
+//
+// A holder at work before it runs (moving the coach's files into the data folder) writes the
+// line kWorking: a start waits for it as long as it holds the guard, as for a busy copy.
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -73,6 +76,8 @@ public:
     static constexpr int kAnswerTimeoutMs = 10000;
     // How long a start waits for the guard's holder to name its socket.
     static constexpr int kStartingTimeoutMs = 3000;
+    // The guard's line while its holder is at work before it runs.
+    static constexpr char kWorking[] = "working";
 
     // A folder this user alone can enter: a real folder (no link), ours, with no access for
     // group or others.
@@ -113,6 +118,9 @@ public:
     void setReadTimeout(int ms) { readTimeoutMs_ = ms; }
     // How long a start waits for the running copy's answer (kAnswerTimeoutMs; tests shorten it).
     void setAnswerTimeout(int ms) { answerTimeoutMs_ = ms; }
+    // How long a start waits for the holder to name its socket (kStartingTimeoutMs; tests
+    // shorten it).
+    void setStartingTimeout(int ms) { startingTimeoutMs_ = ms; }
     const QString& name() const { return name_; }
     // After Start::NotOpened: the files, as given to start(), that the running copy said it
     // did not open.
@@ -135,6 +143,7 @@ private:
     QStringList notOpened_;
     int readTimeoutMs_ = 2000;
     int answerTimeoutMs_ = kAnswerTimeoutMs;
+    int startingTimeoutMs_ = kStartingTimeoutMs;
 };
 
 } // namespace dy

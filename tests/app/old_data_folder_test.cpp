@@ -1,108 +1,21 @@
 // An install to ~/.local puts the program's Resources in ~/.local/share/drillyard, beside the
 // data folder ~/.local/share/Drillyard. The data folder is made apart from it, and the coach's
 // files that older builds left in the program's folder are moved over, never replacing anything.
-#include "ShellFixture.h"
+#include "OldDataFolderFixture.h"
 #include "app/App.h"
-#include "app/DataFolder.h"
 #include "app/OldDataFolder.h"
-#include "app/RunningCopy.h"
-#include "platform/Database.h"
 #include "platform/Folders.h"
 #include "platform/GuardFile.h"
-#include "support/EnvGuard.h"
-#include "support/FileBytes.h"
 #include "support/QtPrinters.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+#include <thread>
+#include <unistd.h>
 
 using namespace dy;
-using dy::testing::EnvGuard;
-using dy::testing::ShellTest;
-
-namespace {
-
-using dy::testing::readFile;
-using dy::testing::writeFile;
-
-// Every entry under a folder, relative to it, sorted; folders end with "/".
-QStringList treeOf(const QString& folder) {
-    QStringList out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        out << QDir(folder).relativeFilePath(it.filePath()) +
-                   (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
-    }
-    out.sort();
-    return out;
-}
-
-QStringList teamsIn(const QString& databasePath) {
-    Database db(databasePath);
-    if (!db.connect()) return {QStringLiteral("<no connection>")};
-    auto rs = db.query(QStringLiteral("SELECT name FROM teams ORDER BY serial"));
-    QStringList names;
-    if (rs)
-        for (const auto& row : rs->rows)
-            names << row.value(0).toString();
-    return names;
-}
-
-void makeDatabaseWithTeam(const QString& path, const QString& team) {
-    QDir().mkpath(QFileInfo(path).path());
-    Database db(path);
-    ASSERT_TRUE(db.createDatabaseFile());
-    ASSERT_TRUE(db.connect());
-    ASSERT_TRUE(createthedatabase(db));
-    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO teams(name) VALUES(?)"), {team}));
-}
-
-// The layout of an install to ~/.local, in a home of the test's own with XDG_DATA_HOME unset.
-class OldDataFolderTest : public ShellTest {
-protected:
-    QString share, program, standard;
-    EnvGuard homeVar_{"HOME"}, dataHome_{"XDG_DATA_HOME"};
-
-    void SetUp() override {
-        ShellTest::SetUp();
-        homeVar_.set(QFile::encodeName(home.path()));
-        dataHome_.unset();
-        share = home.filePath(QStringLiteral(".local/share"));
-        program = share + QStringLiteral("/drillyard");
-        standard = share + QStringLiteral("/Drillyard");
-        writeFile(program + QStringLiteral("/Resources/conemask.png"), "picture");
-    }
-    void TearDown() override {
-        releaseDataFolder();
-        ShellTest::TearDown();
-    }
-
-    // What an older build left in the program's folder: the guard, a database with a team, a
-    // kept damaged one, drawings, a template, the undo folder and the help file.
-    void plantOldFiles() {
-        writeFile(program + QStringLiteral("/drillyard.lock"), "");
-        makeDatabaseWithTeam(program + QStringLiteral("/drillyard.rdb"), QStringLiteral("Lions"));
-        writeFile(program + QStringLiteral("/drillyard.rdb.bak-20240301"), "damaged");
-        writeFile(program + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"), "overlap");
-        writeFile(program + QStringLiteral("/My Drawings/Set pieces/Corner.dyx"), "corner");
-        QDir().mkpath(program + QStringLiteral("/My Drawings/Defending"));
-        writeFile(program + QStringLiteral("/My Templates/Half pitch.dyx"), "template");
-        QDir().mkpath(program + QStringLiteral("/undo"));
-        writeFile(program + QStringLiteral("/helpfile.txt"), "help");
-    }
-
-    // The program's start: the claim of the data folder, then the data folder step.
-    void start() {
-        ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
-        ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
-    }
-};
-
-} // namespace
+using namespace dy::testing;
 
 TEST_F(OldDataFolderTest, TheFirstStartMakesDrillyardAndWritesNothingIntoTheProgramsFolder) {
     const QStringList programBefore = treeOf(program);
@@ -245,4 +158,68 @@ TEST(OldDataFolderItems, OnlyTheCoachsEntriesAreTaken) {
     EXPECT_EQ(names,
               (QStringList{"Drillyard.rdb-journal", "MY DRAWINGS", "My Templates", "drillyard.rdb",
                            "drillyard.rdb.bak-20240301", "helpfile.txt", "undo"}));
+}
+
+// A drawing given by its path in the program's folder (a double click, a "recent" entry) is
+// opened from where the move put it, under the name it came in as; other paths stay.
+TEST_F(OldDataFolderTest, ADrawingGivenInTheOldFolderIsOpenedFromItsNewPlace) {
+    plantOldFiles();
+    writeFile(standard + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"), "newer overlap");
+    const QString elsewhere = home.filePath(QStringLiteral("Drill.dyx"));
+    const QStringList given{program + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"),
+                            program + QStringLiteral("/My Drawings/Set pieces/Corner.dyx"),
+                            elsewhere};
+    QStringList now;
+    ASSERT_EQ(claimDataFolder(given, nullptr, &now), DataFolderClaim::Running);
+    ASSERT_EQ(now, (QStringList{standard + QStringLiteral("/My Drawings/Attacking/Overlap (2).dyx"),
+                                standard + QStringLiteral("/My Drawings/Set pieces/Corner.dyx"),
+                                elsewhere}));
+    EXPECT_EQ(readFile(now[0]), "overlap");
+    EXPECT_EQ(readFile(now[1]), "corner");
+}
+
+// Copies keep starting and ending on the old folder: in every round this start finds its guard
+// held, and free again by the time it would hand over. However the rounds end, the start never
+// goes on without the guard of the folder it uses (with a socket to listen on or without one).
+TEST_F(OldDataFolderTest, AStartContendedInEveryRoundNeverRunsWithoutItsGuard) {
+    plantOldFiles();
+    QTemporaryDir folders;
+    const QString openRuntime = folders.filePath(QStringLiteral("run"));
+    const QString openTemp = folders.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(openRuntime);
+    QDir().mkpath(openTemp + QStringLiteral("/drillyard-%1").arg(::geteuid()));
+    for (const QString& path :
+         {openRuntime, openTemp + QStringLiteral("/drillyard-%1").arg(::geteuid())})
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::ExeOther);
+    for (const bool socket : {true, false}) {
+        SCOPED_TRACE(socket ? "listening" : "alone: no folder of this user's own for a socket");
+        EnvGuard runtime{"XDG_RUNTIME_DIR"}, temp{"TMPDIR"};
+        if (!socket) {
+            runtime.set(QFile::encodeName(openRuntime));
+            temp.set(QFile::encodeName(openTemp));
+        }
+        std::unique_ptr<GuardFile> older;
+        std::thread letGo;
+        setClaimRoundHook([&] {
+            if (letGo.joinable()) letGo.join();
+            older = std::make_unique<GuardFile>(program + QStringLiteral("/drillyard.lock"));
+            ASSERT_EQ(older->take(), GuardFile::Take::Taken);
+            letGo = std::thread([&] {
+                QThread::msleep(300); // while the start waits for it to name its socket
+                older.reset();
+            });
+        });
+        const DataFolderClaim claim = claimDataFolder({});
+        setClaimRoundHook(nullptr);
+        if (letGo.joinable()) letGo.join();
+        if (claim == DataFolderClaim::Running) {
+            GuardFile another(dy::dataFolder() + QStringLiteral("/drillyard.lock"));
+            EXPECT_EQ(another.take(), GuardFile::Take::HeldElsewhere);
+        } else {
+            EXPECT_EQ(claim, DataFolderClaim::CannotRun);
+            EXPECT_FALSE(takeDataFolderNotice().isEmpty());
+        }
+        releaseDataFolder();
+    }
 }

@@ -4,6 +4,7 @@
 // to open, a peer that sends anything but a whole, confirmed list of absolute names is
 // dropped, sockets go only into a folder of this user's own, and files go only to a
 // listener run by this user.
+#include "platform/GuardFile.h"
 #include "platform/NativeFileNames.h"
 #include "platform/SingleInstance.h"
 #include "support/EnvGuard.h"
@@ -30,6 +31,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace dy;
@@ -241,6 +243,40 @@ TEST_F(SingleInstanceTest, TwoStartsAtOnceEndWithOneListeningAndTheOthersFilesIn
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return listener.received() == QStringList{other}; }, 5000));
         }
+    }
+}
+
+// A holder at work before it runs (moving the coach's files) is waited for however long the
+// work takes, and its guard is taken when it lets go; a holder that names no socket within the
+// wait is given up on.
+TEST_F(SingleInstanceTest, AStartWaitsForAHolderAtWorkAsLongAsItHoldsTheGuard) {
+    const struct Case {
+        const char* name;
+        const char* line; // the holder's; null: none yet
+        int outcome;
+    } cases[] = {
+        {"at work", SingleInstance::kWorking, kListening},
+        {"naming no socket", nullptr, kNoAnswer},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString guardFile = dir.filePath(QStringLiteral("work-%1").arg(++round));
+        auto holder = std::make_unique<GuardFile>(guardFile);
+        ASSERT_EQ(holder->take(), GuardFile::Take::Taken);
+        if (c.line) ASSERT_TRUE(holder->writeLine(c.line));
+        std::atomic<int> outcome{-1};
+        std::thread later([&] {
+            SingleInstance start(guardFile, socketIn(QStringLiteral("work%1").arg(round)));
+            start.setStartingTimeout(200);
+            outcome = int(start.start({}));
+        });
+        QThread::msleep(800); // four times the wait
+        const int whileHeld = outcome;
+        holder.reset();
+        later.join();
+        EXPECT_EQ(whileHeld, c.outcome == kListening ? -1 : c.outcome);
+        EXPECT_EQ(outcome, c.outcome);
     }
 }
 

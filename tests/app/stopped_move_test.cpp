@@ -1,0 +1,230 @@
+// A start stopped while it moved the coach's database out of the program's own folder (killed,
+// crashed, the power cut) leaves a side file of SQLite's apart from the database it belongs to.
+// The next start puts it back beside its database before anything opens either, so that the
+// last committed transaction is kept and a half-written one rolls back; the notice names only
+// files that exist.
+#include "OldDataFolderFixture.h"
+#include "app/App.h"
+#include "app/OldDataFolder.h"
+#include "support/QtPrinters.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+using namespace dy;
+using namespace dy::testing;
+
+namespace {
+
+enum class LastChange {
+    Committed,   // "Wolves" and two players committed to the write-ahead log, not yet written
+                 // into the database
+    HalfWritten, // every team and player deleted, the database half written, its journal hot
+};
+
+constexpr int kManyPlayers = 4000; // enough pages that a small cache spills them mid-transaction
+
+QStringList playersOf(const QString& databasePath, const QString& team) {
+    Database db(databasePath);
+    if (!db.connect()) return {QStringLiteral("<no connection>")};
+    auto rs =
+        db.query(QStringLiteral("SELECT name FROM players WHERE team = ? ORDER BY serial"), {team});
+    QStringList names;
+    if (rs)
+        for (const auto& row : rs->rows)
+            names << row.value(0).toString();
+    return names;
+}
+
+// A database with the team "Hawks" as a stopped run leaves it, copied while the run still had
+// it open: to databasePath, and its side file (the log or the journal) to sidePath.
+void plantStoppedDatabase(LastChange change, const QString& databasePath, const QString& sidePath) {
+    QTemporaryDir work;
+    const QString live = work.filePath(QStringLiteral("drillyard.rdb"));
+    makeDatabaseWithTeam(live, QStringLiteral("Hawks"));
+    Database db(live);
+    ASSERT_TRUE(db.connect());
+    if (change == LastChange::Committed) {
+        ASSERT_TRUE(db.query(QStringLiteral("PRAGMA journal_mode=WAL")));
+        ASSERT_TRUE(db.query(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO teams(name) VALUES('Wolves')")));
+        for (const char* player : {"Ada Wolff", "Bo Wolff"})
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO players(name, team) VALUES(?, ?)"),
+                                   {QString::fromLatin1(player), QStringLiteral("Wolves")}));
+    } else {
+        ASSERT_TRUE(db.beginTransaction());
+        for (int i = 0; i < kManyPlayers; ++i)
+            ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO players(name, team) VALUES(?, ?)"),
+                                   {QStringLiteral("Player %1 with a name long enough").arg(i),
+                                    QStringLiteral("Hawks")}));
+        ASSERT_TRUE(db.commit());
+        ASSERT_TRUE(db.execute(QStringLiteral("PRAGMA cache_size=10")));
+        ASSERT_TRUE(db.beginTransaction());
+        ASSERT_TRUE(db.execute(QStringLiteral("DELETE FROM players")));
+        ASSERT_TRUE(db.execute(QStringLiteral("DELETE FROM teams")));
+    }
+    const QString side = live + (change == LastChange::Committed ? QStringLiteral("-wal")
+                                                                 : QStringLiteral("-journal"));
+    QDir().mkpath(QFileInfo(databasePath).path());
+    QDir().mkpath(QFileInfo(sidePath).path());
+    QFile::remove(databasePath);
+    ASSERT_TRUE(QFile::copy(live, databasePath));
+    ASSERT_TRUE(QFile::copy(side, sidePath));
+    if (change == LastChange::HalfWritten) db.rollback();
+}
+
+struct Stopped {
+    const char* name;
+    LastChange change;
+    const char* database; // where the stopped database is: "old/..." or "new/..."
+    const char* sideFile; // where its side file is
+    bool oldKeepsItsOwn;  // the old folder still holds its database (a plain one, "Lions")
+    bool setAsideEarlier; // the data folder's own ("Eagles") was set aside as drillyard (2).rdb
+    const char* endsAs;   // the stopped database's name in the data folder afterwards
+    const char* keptAs;   // the set-aside database the notice names, or null
+};
+
+const Stopped kStopped[] = {
+    {"log in Drillyard, database in the old folder", LastChange::Committed, "old/drillyard.rdb",
+     "new/drillyard.rdb-wal", false, false, "drillyard.rdb", nullptr},
+    {"log in the old folder, database in Drillyard", LastChange::Committed, "new/drillyard.rdb",
+     "old/drillyard.rdb-wal", false, false, "drillyard.rdb", nullptr},
+    {"hot journal in Drillyard, database in the old folder", LastChange::HalfWritten,
+     "old/drillyard.rdb", "new/drillyard.rdb-journal", false, false, "drillyard.rdb", nullptr},
+    {"hot journal in the old folder, database in Drillyard", LastChange::HalfWritten,
+     "new/drillyard.rdb", "old/drillyard.rdb-journal", false, false, "drillyard.rdb", nullptr},
+    {"log in Drillyard after Drillyard's own was set aside", LastChange::Committed,
+     "old/drillyard.rdb", "new/drillyard.rdb-wal", false, true, "drillyard.rdb",
+     "drillyard (2).rdb"},
+    {"Drillyard's own stopped while it was set aside: its log renamed, not it",
+     LastChange::Committed, "new/drillyard.rdb", "new/drillyard (2).rdb-wal", true, false,
+     "drillyard (2).rdb", "drillyard (2).rdb"},
+    {"Drillyard's own journal renamed, not it", LastChange::HalfWritten, "new/drillyard.rdb",
+     "new/drillyard (2).rdb-journal", true, false, "drillyard (2).rdb", "drillyard (2).rdb"},
+};
+
+class StoppedMoveTest : public OldDataFolderTest, public ::testing::WithParamInterface<Stopped> {
+protected:
+    QString at(const char* place) const {
+        const QString where = QString::fromUtf8(place);
+        return (where.startsWith(QLatin1String("old/")) ? program : standard) + where.mid(3);
+    }
+};
+
+// Side files whose database is not beside them, in a folder.
+QStringList sideFilesApart(const QString& folder) {
+    static const QRegularExpression side(QStringLiteral("^(.*\\.rdb)-(journal|wal|shm)$"));
+    QStringList apart;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        const auto match = side.match(name);
+        if (match.hasMatch() && !QFileInfo::exists(QDir(folder).filePath(match.captured(1))))
+            apart << name;
+    }
+    return apart;
+}
+
+} // namespace
+
+TEST_P(StoppedMoveTest, TheNextStartPutsTheSideFileBackBeforeAnythingOpensTheDatabase) {
+    const Stopped& c = GetParam();
+    plantOldFiles(); // the old folder's database has the team "Lions"
+    if (!c.oldKeepsItsOwn) QFile::remove(program + QStringLiteral("/drillyard.rdb"));
+    if (c.setAsideEarlier)
+        makeDatabaseWithTeam(standard + QStringLiteral("/drillyard (2).rdb"),
+                             QStringLiteral("Eagles"));
+    plantStoppedDatabase(c.change, at(c.database), at(c.sideFile));
+
+    start();
+
+    const QString database = standard + QLatin1Char('/') + QString::fromUtf8(c.endsAs);
+    if (c.change == LastChange::Committed) {
+        EXPECT_EQ(teamsIn(database), (QStringList{"Team 1", "Hawks", "Wolves"}));
+        EXPECT_EQ(playersOf(database, QStringLiteral("Wolves")),
+                  (QStringList{"Ada Wolff", "Bo Wolff"}));
+    } else {
+        EXPECT_EQ(teamsIn(database), (QStringList{"Team 1", "Hawks"}));
+        EXPECT_EQ(playersOf(database, QStringLiteral("Hawks")).size(), kManyPlayers);
+        EXPECT_EQ(playersOf(database, QStringLiteral("Team 1")).size(), 3);
+    }
+    if (c.oldKeepsItsOwn) {
+        EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard.rdb")),
+                  (QStringList{"Team 1", "Lions"}));
+    }
+    if (c.setAsideEarlier) {
+        EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard (2).rdb")),
+                  (QStringList{"Team 1", "Eagles"}));
+    }
+    EXPECT_TRUE(sideFilesApart(standard).isEmpty())
+        << sideFilesApart(standard).join(' ').toStdString();
+    EXPECT_EQ(treeOf(program),
+              (QStringList{"Resources/", "Resources/conemask.png", "drillyard.lock"}));
+
+    // The notice names the set-aside database, which exists, and no other.
+    ASSERT_EQ(user->messages.size(), 1);
+    const QString notice = user->messages[0];
+    static const QRegularExpression keptAs(QStringLiteral("kept as \"([^\"]*)\""));
+    const auto match = keptAs.match(notice);
+    if (c.keptAs) {
+        ASSERT_TRUE(match.hasMatch()) << notice.toStdString();
+        EXPECT_EQ(match.captured(1), QString::fromUtf8(c.keptAs));
+        EXPECT_TRUE(QFileInfo::exists(standard + QLatin1Char('/') + match.captured(1)));
+    } else {
+        EXPECT_FALSE(match.hasMatch()) << notice.toStdString();
+    }
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Drillyard moved your files from")))
+        << notice.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStop, StoppedMoveTest, ::testing::ValuesIn(kStopped),
+                         [](const ::testing::TestParamInfo<Stopped>& info) {
+                             return std::to_string(info.index);
+                         });
+
+// Another program has the old database open and keeps its log from being written in: it is not
+// moved apart from its log; the run uses it where it is, and the coach is told why.
+TEST_F(OldDataFolderTest, ADatabaseThatCannotBeSettledStaysWithItsLog) {
+    plantOldFiles();
+    const QString database = program + QStringLiteral("/drillyard.rdb");
+    Database other(database);
+    ASSERT_TRUE(other.connect());
+    ASSERT_TRUE(other.query(QStringLiteral("PRAGMA journal_mode=WAL")));
+    ASSERT_TRUE(other.execute(QStringLiteral("INSERT INTO teams(name) VALUES('Wolves')")));
+    ASSERT_TRUE(other.beginTransaction());
+    ASSERT_TRUE(other.query(QStringLiteral("SELECT count(*) FROM teams"))); // a reader holds it
+
+    start();
+
+    EXPECT_EQ(dy::dataFolder(), program);
+    EXPECT_TRUE(QFileInfo::exists(database + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFileInfo::exists(standard + QStringLiteral("/drillyard.rdb")));
+    EXPECT_EQ(teamsIn(database), (QStringList{"Team 1", "Lions", "Wolves"}));
+    ASSERT_EQ(user->messages.size(), 1);
+    EXPECT_TRUE(user->messages[0].contains(QStringLiteral("(the database is in use)")))
+        << user->messages[0].toStdString();
+    other.rollback();
+}
+
+// The log of the old database is in a data folder on another file system, where it cannot be
+// put back beside its database: neither is opened, and the start ends with a word.
+TEST_F(OldDataFolderTest, ASideFileThatCannotBePutBackEndsTheStart) {
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/drillyard-test-XXXXXX"));
+    struct stat a {
+    }, b{};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(elsewhere.path()).constData(), &a) != 0 ||
+        ::stat(QFile::encodeName(home.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second file system";
+    plantOldFiles();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), standard));
+    const QString database = program + QStringLiteral("/drillyard.rdb");
+    plantStoppedDatabase(LastChange::Committed, database,
+                         standard + QStringLiteral("/drillyard.rdb-wal"));
+    const QByteArray bytes = readFile(database);
+
+    EXPECT_EQ(claimDataFolder({}), DataFolderClaim::CannotRun);
+    const QString word = takeDataFolderNotice();
+    EXPECT_TRUE(word.endsWith(QStringLiteral("Drillyard must now quit."))) << word.toStdString();
+    EXPECT_EQ(readFile(database), bytes);
+    EXPECT_TRUE(QFileInfo::exists(standard + QStringLiteral("/drillyard.rdb-wal")));
+    EXPECT_FALSE(QFileInfo::exists(standard + QStringLiteral("/drillyard.rdb")));
+}
