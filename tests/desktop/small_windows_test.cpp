@@ -3,9 +3,11 @@
 // typed through the X server (xdotool) land there, and a click on the main window leaves it
 // in front, or for a window of its own (help, feedback forms) brings the main window over
 // it. Minimising and restoring the program leaves the keyboard with the main window.
+#include "app/AboutDrillyard.h"
 #include "desktop/DesktopFixture.h"
 #include "desktop/XTools.h"
 #include "platform/ui/QtUiServices.h"
+#include "platform/ui/SmallWindows.h"
 #include "shapes/ShapeEditors.h"
 #include "windows/Drawings.h"
 #include "windows/EditMarkerListName.h"
@@ -382,8 +384,8 @@ TEST_F(SmallWindowsTest, AWindowChosenAgainComesForwardWithTheKeyboard) {
     }
 }
 
-// The help and feedback windows are windows of their own: minimising one leaves the program
-// up, and a maximised one goes behind the main window when that is activated.
+// The help and feedback windows and About are windows of their own: minimising one leaves
+// the program up, and a maximised one goes behind the main window when that is activated.
 TEST_F(SmallWindowsTest, HelpAndFeedbackWindowsAreMinimisedAndStackedByThemselves) {
     const struct {
         const char* title;
@@ -392,6 +394,7 @@ TEST_F(SmallWindowsTest, HelpAndFeedbackWindowsAreMinimisedAndStackedByThemselve
         {"Help", [] { showHelpWindow(); }},
         {"Bug Report", [] { showBugReportForm(); }},
         {"Feature Request", [] { showFeatureRequestForm(); }},
+        {"AboutDrillyard", [] { bringForward(AboutDrillyard::instance()); }},
     };
     for (const auto& row : windows) {
         SCOPED_TRACE(row.title);

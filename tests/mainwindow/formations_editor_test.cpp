@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "windows/EditFormationsWindow.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -383,6 +384,29 @@ TEST_F(FormationsEditor, AFailureDuringEditIsReported) {
     Module1().myrealdb.reset();
     editRow("442 Attack");
     EXPECT_EQ(user->messages, QStringList({"Editformations Nil Object"}));
+}
+
+// Clicked, Edit keeps the focus and the default mark; Save & Close, the default while in edit,
+// shows it once the focus is in the list, where Return presses it.
+TEST_F(FormationsEditor, TheDefaultMarkShowsOnlyWhereReturnPresses) {
+    open();
+    EditFormationsWindow& e = editor();
+    QApplication::setActiveWindow(&e);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    pick("442 Attack");
+    e.PushButton1()->setFocus(Qt::MouseFocusReason);
+    e.PushButton1()->click();
+    ASSERT_TRUE(scoped->inedit);
+    e.PushButton2()->repaint();
+    EXPECT_TRUE(e.PushButton1()->isDefault());
+    EXPECT_FALSE(e.PushButton2()->isDefault()) << "one mark, where Return presses";
+
+    e.ListBox1()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(e.PushButton1()->isDefault());
+    EXPECT_TRUE(e.PushButton2()->isDefault());
+    QTest::keyClick(e.ListBox1(), Qt::Key_Return);
+    EXPECT_FALSE(scoped->inedit) << "Return pressed Save & Close";
+    EXPECT_EQ(e.ListBox1()->currentItem()->text(), "442 Attack");
 }
 
 } // namespace
