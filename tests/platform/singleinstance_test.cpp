@@ -264,7 +264,9 @@ TEST_F(SingleInstanceTest, AStartWaitsForAHolderAtWorkAsLongAsItHoldsTheGuard) {
         const QString guardFile = dir.filePath(QStringLiteral("work-%1").arg(++round));
         auto holder = std::make_unique<GuardFile>(guardFile);
         ASSERT_EQ(holder->take(), GuardFile::Take::Taken);
-        if (c.line) ASSERT_TRUE(holder->writeLine(c.line));
+        if (c.line) {
+            ASSERT_TRUE(holder->writeLine(c.line));
+        }
         std::atomic<int> outcome{-1};
         std::thread later([&] {
             SingleInstance start(guardFile, socketIn(QStringLiteral("work%1").arg(round)));
