@@ -5,7 +5,7 @@
 #include "canvas/MarkerPlace.h"
 #include "shapes/ObjectKind.h"
 
-#include <QRect>
+#include <QPoint>
 #include <climits>
 #include <vector>
 
@@ -25,9 +25,13 @@ struct MarkerPlaceTest : CanvasFixture {
 };
 
 TEST_F(MarkerPlaceTest, TakesTheHomePlaceUnlessAMarkerOverlapsIt) {
+    // Not QRect: its right edge overflows for the marker stored far away.
+    struct Box {
+        int x, y, w, h;
+    };
     const struct {
         const char* name;
-        std::vector<QRect> objects; // markers, unless kind says otherwise
+        std::vector<Box> objects; // markers, unless kind says otherwise
         int kind;
         int k, c;
         QPoint expected;
@@ -73,8 +77,8 @@ TEST_F(MarkerPlaceTest, TakesTheHomePlaceUnlessAMarkerOverlapsIt) {
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         canvas().objectList.clear();
-        for (const QRect& r : t.objects)
-            add(t.kind, r.x(), r.y(), r.width(), r.height());
+        for (const Box& b : t.objects)
+            add(t.kind, b.x, b.y, b.w, b.h);
         EXPECT_EQ(newMarkerPlace(canvas(), t.k, t.c), t.expected);
     }
 }

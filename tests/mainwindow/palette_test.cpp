@@ -718,6 +718,8 @@ TEST_F(PaletteTest, FiguresGoToTheFirstFreePlaceOfTheirLine) {
          false,
          0},
     };
+    // Called through a reference: gcc 12's vptr check misreads (w->*add)() on a member w.
+    Window1& window = *w;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         canvas().emptyLists();
@@ -730,7 +732,7 @@ TEST_F(PaletteTest, FiguresGoToTheFirstFreePlaceOfTheirLine) {
         input->optionDown = c.option;
         input->shiftDown = c.shift;
         input->controlDown = c.control;
-        (w->*c.add)();
+        (window.*c.add)();
         input->optionDown = input->shiftDown = input->controlDown = false;
         const shapeClass& o = last();
         EXPECT_EQ(o.left, c.x);

@@ -164,12 +164,14 @@ TEST_F(TacticalMenu, SubmenuHandlersOnlyEnableTheirItem) {
         {"TacticalMarkSelectedPlayers", &Window1::_TacticalMarkSelectedPlayers_Action, false},
         {"TacticalMarkAllPlayers", &Window1::_TacticalMarkAllPlayers_Action, false}};
     add(ObjectKind::attacker, 100, 100, true);
+    // Called through a reference: gcc 12's vptr check misreads (w->*handler)() on a member w.
+    Window1& window = *w;
     for (int pitch : {0, 8})
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             scoped->fieldtype = pitch;
             item(c.name).setEnabled(false);
-            EXPECT_FALSE((w->*c.handler)());
+            EXPECT_FALSE((window.*c.handler)());
             EXPECT_EQ(item(c.name).enabled(), pitch == 0 || c.enabledOnNone);
             EXPECT_EQ(scoped->objectCount(), 1);
         }
