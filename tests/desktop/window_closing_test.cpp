@@ -17,6 +17,7 @@
 #include "windows/TeamDialogs.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -120,11 +121,13 @@ protected:
         case Way::Space:
             pressKeys({QStringLiteral("space")});
             break;
-        case Way::Escape:
+        case Way::Escape: {
+            const QPointer<QWidget> open = window; // Escape may close and delete it
             pressKeys({QStringLiteral("Escape")});
             QTest::qWait(200); // a window that Escape does not close, the title bar closes
-            if (window->isVisible()) pressKeys({QStringLiteral("alt+F4")});
+            if (open && open->isVisible()) pressKeys({QStringLiteral("alt+F4")});
             break;
+        }
         case Way::Close:
             pressKeys({QStringLiteral("alt+F4")});
             break;

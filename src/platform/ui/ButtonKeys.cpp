@@ -37,6 +37,14 @@ QList<QPushButton*> buttonsOf(const QWidget* window) {
     return out;
 }
 
+// The buttons the rule keeps across events are held as widgets: a QPointer's own downcast to
+// QPushButton would be made on a button already on its way out. This is the button, while it
+// is one.
+using Kept = QPointer<QWidget>;
+QPushButton* alive(const Kept& kept) {
+    return qobject_cast<QPushButton*>(kept.data());
+}
+
 bool isReturn(const QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers();
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
@@ -86,8 +94,8 @@ protected:
     }
 
 private:
-    QPointer<QPushButton> lent_;          // shows as the default while it has the focus
-    QList<QPointer<QPushButton>> hidden_; // its window's own default, meanwhile unmarked
+    Kept lent_;          // shows as the default while it has the focus
+    QList<Kept> hidden_; // its window's own default, meanwhile unmarked
 
     static bool fromPopup(const QEvent* e) {
         return static_cast<const QFocusEvent*>(e)->reason() == Qt::PopupFocusReason;
@@ -109,16 +117,17 @@ private:
     // the mark from the lent button): it is the window's own default from now on and shows
     // once the focus leaves the buttons, so only the button Return would press is marked.
     void keepMarkLent(QPushButton* b) {
-        if (!lent_ || b == lent_ || !b->isDefault() || b->window() != lent_->window()) return;
+        QPushButton* lent = alive(lent_);
+        if (!lent || b == lent || !b->isDefault() || b->window() != lent->window()) return;
         hidden_ = {b};
         b->setDefault(false);
-        if (!lent_->isDefault()) lent_->setDefault(true);
+        if (!lent->isDefault()) lent->setDefault(true);
     }
 
     // The own default comes back unless the window chose another one meanwhile.
     void giveMarkBack() {
-        QPointer<QPushButton> b = lent_;
-        const QList<QPointer<QPushButton>> hidden = std::exchange(hidden_, {});
+        QPushButton* b = alive(lent_);
+        const QList<Kept> hidden = std::exchange(hidden_, {});
         lent_.clear();
         if (!b) return;
         b->setDefault(false);
@@ -129,21 +138,19 @@ private:
     // buttons one by one), its window's own default comes back if the window is still there.
     void forgetMark() {
         lent_.clear();
-        const QList<QPointer<QPushButton>> hidden = std::exchange(hidden_, {});
+        const QList<Kept> hidden = std::exchange(hidden_, {});
         QTimer::singleShot(0, this, [hidden] {
-            const auto alive = std::find_if(hidden.begin(), hidden.end(),
-                                            [](const QPointer<QPushButton>& own) { return own; });
-            if (alive != hidden.end()) restoreOwnDefault((*alive)->window(), hidden);
+            for (const Kept& own : hidden)
+                if (QPushButton* b = alive(own)) return restoreOwnDefault(b->window(), hidden);
         });
     }
 
-    static void restoreOwnDefault(const QWidget* window,
-                                  const QList<QPointer<QPushButton>>& hidden) {
+    static void restoreOwnDefault(const QWidget* window, const QList<Kept>& hidden) {
         const QList<QPushButton*> all = buttonsOf(window);
         if (std::any_of(all.begin(), all.end(), [](QPushButton* o) { return o->isDefault(); }))
             return;
-        for (const QPointer<QPushButton>& own : hidden)
-            if (own && all.contains(own.data())) own->setDefault(true);
+        for (const Kept& own : hidden)
+            if (QPushButton* b = alive(own); b && all.contains(b)) b->setDefault(true);
     }
 
     static bool keyPress(QObject* watched, QKeyEvent* e) {
