@@ -23,6 +23,10 @@ using dy::testing::ShellTest;
 
 namespace {
 
+// The splash's time in these tests: long enough for its first paint, after which the
+// documents are read, to come before it closes on a loaded machine and a sanitizer build.
+constexpr int kSplashMs = 1500;
+
 class DocumentOpenTest : public ShellTest {
 protected:
     ScopedCanvas canvas; // the program's canvas for the test; the main window shows it
@@ -107,7 +111,7 @@ TEST_F(DocumentOpenTest, WithTheSplashTheDocumentIsReadBeforeTheWindowShows) {
     } watch;
     watch.canvas = &*canvas;
     qApp->installEventFilter(&watch);
-    App app(AppOptions{300, {path}});
+    App app(AppOptions{kSplashMs, {path}});
     app.Event_Open(); // returns once the splash has closed and the main window shows
     qApp->removeEventFilter(&watch);
 
@@ -177,7 +181,7 @@ TEST_F(DocumentOpenTest, AQuestionAboutAStartUpDocumentComesWithTheMainWindowOnS
         watch.objects = &objectsAtShow;
         qApp->installEventFilter(&watch);
         {
-            App app(AppOptions{200, c.documents});
+            App app(AppOptions{kSplashMs, c.documents});
             app.Event_Open();
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return app.heldDocuments().isEmpty() && asked; }, 3000));
