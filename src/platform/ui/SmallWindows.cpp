@@ -99,7 +99,7 @@ protected:
 
 private:
     QPointer<QWidget> lastActive_;    // the program window that had the keyboard last
-    QPointer<QWidget> keyboardOwner_; // the small window that had it when the program was minimised
+    QPointer<QWidget> keyboardOwner_; // the small window that had it as the program minimised
 
     // A window's Show comes after its native window is made and before it is mapped, when
     // the window manager is told what it is transient for. A spontaneous Show is the window
@@ -127,10 +127,8 @@ private:
         const bool minimised = mainWindow->isMinimized();
         if (minimised && !e->oldState().testFlag(Qt::WindowMinimized)) {
             QWidget* had = lastActive_;
-            keyboardOwner_ = had && had != mainWindow && isSmallWindow(had, mainWindow) &&
-                                     staysInFront(had) && had->isVisible()
-                                 ? had
-                                 : nullptr;
+            const bool small = had && isSmallWindow(had, mainWindow) && staysInFront(had);
+            keyboardOwner_ = small && had->isVisible() ? had : nullptr;
         } else if (!minimised && e->oldState().testFlag(Qt::WindowMinimized) && keyboardOwner_) {
             // After the window manager's own activation of the main window.
             QTimer::singleShot(0, this, [this] {
