@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace dy {
 namespace {
@@ -54,7 +55,8 @@ bool isReturn(const QKeyEvent* e) {
 // The mark a focused button borrows from its window's own default. It is handed back when
 // the focus leaves that button, and when the button or its window hides: a window is hidden
 // before it deletes its buttons, so the rule never reaches a button or a window on its way
-// out. Every pointer kept here is a QPointer and is read only after that.
+// out. The buttons kept across events are QPointers to widgets, taken as buttons only while
+// they are ones.
 class ButtonKeysFilter : public QObject {
 public:
     using QObject::QObject;
