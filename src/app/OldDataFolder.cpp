@@ -73,20 +73,29 @@ QString systemReason(int err) {
 
 constexpr int kMaxNumber = 999;
 
-// "drillyard (2).rdb-wal" and the like: a side file of a database that a move set aside.
-const QRegularExpression& numberedSideFile() {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(drillyard \\(\\d+\\)\\.rdb)(-journal|-wal|-shm)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-// "drillyard (2).rdb" and the like, with the number.
-int setAsideNumber(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^drillyard \\((\\d+)\\)\\.rdb$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+// A database that a move set aside under a numbered name ("drillyard (2).rdb") or one of its
+// side files ("drillyard (2).rdb-wal"): its number (0 for any other name), the database's name
+// and the side file's suffix (empty for the database itself).
+struct SetAside {
+    int number = 0;
+    QString database;
+    QByteArray suffix;
+};
+SetAside setAsideName(const QString& name) {
+    static const QRegularExpression pattern = [] {
+        const QString stem = QFileInfo(kDatabase).completeBaseName();
+        QStringList sides;
+        for (const char* side : kDatabaseSideFiles)
+            sides << QRegularExpression::escape(QLatin1String(side));
+        return QRegularExpression(QStringLiteral("^(%1 \\((\\d+)\\)%2)(%3)?$")
+                                      .arg(QRegularExpression::escape(stem),
+                                           QRegularExpression::escape(kDatabase.mid(stem.size())),
+                                           sides.join(QLatin1Char('|'))),
+                                  QRegularExpression::CaseInsensitiveOption);
+    }();
     const auto match = pattern.match(name);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    if (!match.hasMatch()) return {};
+    return {match.captured(2).toInt(), match.captured(1), match.captured(3).toLower().toLatin1()};
 }
 
 // A side file of the database's own name ("drillyard.rdb-wal"): its suffix, else empty.
@@ -119,11 +128,10 @@ public:
         // has none, the old folder's. Only while the old database is still to be moved.
         if (oldDb.isEmpty()) return true;
         for (const QString& entry : entriesOf(to_)) {
-            const auto match = numberedSideFile().match(entry);
-            if (!match.hasMatch() || entryExists(QDir(to_).filePath(match.captured(1)))) continue;
-            const QByteArray suffix = match.captured(2).toLower().toLatin1();
+            const SetAside side = setAsideName(entry);
+            if (side.suffix.isEmpty() || entryExists(QDir(to_).filePath(side.database))) continue;
             if (!putBack(QDir(to_).filePath(entry), newDb.isEmpty() ? oldDb : newDb,
-                         suffix.constData()))
+                         side.suffix.constData()))
                 return false;
         }
         return true;
@@ -250,8 +258,9 @@ private:
         QString last;
         int highest = 0;
         for (const QString& entry : entriesOf(to_))
-            if (const int n = setAsideNumber(entry); n > highest) {
-                highest = n;
+            if (const SetAside named = setAsideName(entry);
+                named.suffix.isEmpty() && named.number > highest) {
+                highest = named.number;
                 last = entry;
             }
         return last;

@@ -18,7 +18,6 @@
 #include "windows/TeamDialogs.h"
 
 #include <QApplication>
-#include <QByteArrayView>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
@@ -249,14 +248,15 @@ TEST_F(SmallWindowsTest, RestoringTheProgramGivesTheKeyboardBackToTheWindowThatH
     const struct {
         const char* title;
         std::function<void()> open;
+        bool minimisedWithTheProgram; // the help and feedback windows are minimised alone
     } windows[] = {
         {"Custom Font Size",
-         [this] { w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); }},
-        {"Preferences", [this] { w->_EditPreferences_Action(); }},
-        {"Label Lists Editor", [this] { w->_EditLabelLists_Action(); }},
-        {"Edit Formations", [this] { w->_EditFormations_Action(); }},
-        {"Help", [] { showHelpWindow(); }},
-        {"Bug Report", [] { showBugReportForm(); }},
+         [this] { w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); }, true},
+        {"Preferences", [this] { w->_EditPreferences_Action(); }, true},
+        {"Label Lists Editor", [this] { w->_EditLabelLists_Action(); }, true},
+        {"Edit Formations", [this] { w->_EditFormations_Action(); }, true},
+        {"Help", [] { showHelpWindow(); }, false},
+        {"Bug Report", [] { showBugReportForm(); }, false},
     };
     const std::function<void()> restores[] = {
         [this] { activateFromTaskbar(w); },
@@ -264,10 +264,7 @@ TEST_F(SmallWindowsTest, RestoringTheProgramGivesTheKeyboardBackToTheWindowThatH
     };
     for (const auto& row : windows) {
         for (const bool smallHadIt : {true, false}) {
-            if (smallHadIt && QByteArrayView(row.title) != "Custom Font Size" &&
-                QByteArrayView(row.title) != "Preferences" &&
-                QByteArrayView(row.title) != "Label Lists Editor")
-                continue; // the help and feedback windows are not minimised with the program
+            if (smallHadIt && !row.minimisedWithTheProgram) continue;
             for (int way = 0; way < 2; ++way) {
                 SCOPED_TRACE(std::string(row.title) + (smallHadIt ? " active" : ", main active") +
                              (way == 0 ? ", taskbar" : ", Alt+Tab"));
