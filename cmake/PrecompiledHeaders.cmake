@@ -1,0 +1,23 @@
+# Precompiled headers: the standard and Qt headers most files use are parsed once per header
+# set, not once per file. One target of each set compiles it; the others with the same flags
+# and the same definitions reuse it (gcc refuses a precompiled header built with other ones,
+# and -Winvalid-pch makes that an error in CI, not a silent slow build). Only system headers
+# go in: a change to one of ours must not rebuild every file.
+set(DRILLYARD_PCH_CORE
+    <algorithm> <array> <cmath> <cstdint> <cstdlib> <functional> <limits> <map> <memory>
+    <optional> <set> <stdexcept> <string> <utility> <vector>
+    <QByteArray> <QColor> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QFont> <QHash>
+    <QImage> <QList> <QObject> <QPainter> <QPainterPath> <QPointer> <QRect> <QSet> <QString>
+    <QStringList> <QTimer> <QVariant>)
+set(DRILLYARD_PCH_WIDGETS ${DRILLYARD_PCH_CORE}
+    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QKeyEvent> <QLabel> <QLineEdit>
+    <QListWidget> <QMenu> <QMenuBar> <QMouseEvent> <QPlainTextEdit> <QPushButton> <QScreen>
+    <QScrollArea> <QWidget>)
+set(DRILLYARD_PCH_TESTS ${DRILLYARD_PCH_WIDGETS} <gtest/gtest.h> <QTemporaryDir> <QTest>)
+set(DRILLYARD_PCH_BENCH ${DRILLYARD_PCH_WIDGETS} <benchmark/benchmark.h> <QTemporaryDir>)
+
+# drillyard_precompile(<target> <set>): <target> compiles the header set DRILLYARD_PCH_<set>;
+# a target with the same flags takes it with target_precompile_headers(... REUSE_FROM <target>).
+function(drillyard_precompile target set)
+  target_precompile_headers(${target} PRIVATE ${DRILLYARD_PCH_${set}})
+endfunction()
