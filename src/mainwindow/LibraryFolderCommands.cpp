@@ -6,16 +6,23 @@
 #include "platform/UiServices.h"
 #include "windows/LibraryHooks.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace dy {
 namespace {
 
-// Shows a library folder in the desktop's file browser; a missing one beeps and says so.
+// Shows a library folder in the desktop's file browser (xdg-open); a missing one beeps and
+// says so, and so does one the desktop cannot show.
 void showLibraryFolder(const QString& name, const QString& missing) {
     const QString folder = libraryFolder(name);
     if (folderExists(folder)) {
-        ui().openUrl(QUrl::fromLocalFile(folder));
+        if (!ui().openUrl(QUrl::fromLocalFile(folder))) {
+            ui().beep();
+            ui().messageBox(QStringLiteral("The folder \"%1\" could not be shown. Open it from "
+                                           "your file manager.")
+                                .arg(QDir::toNativeSeparators(folder)));
+        }
         return;
     }
     ui().beep();

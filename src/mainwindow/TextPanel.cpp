@@ -5,7 +5,6 @@
 #include "mainwindow/StylePasses.h"
 #include "mainwindow/Window1.h"
 #include "platform/Numbers.h"
-#include "platform/ui/SmallWindows.h"
 #include "shapes/PreferencesModule.h"
 #include "windows/Fontlist.h"
 #include "windows/Window3.h"
@@ -189,7 +188,7 @@ bool isCustomRow(const QString& text) {
 // the dialog chooses.
 void Window1::PopupMenu1_Change(PopupMenu* popup) {
     if (isCustomRow(popup->currentText())) {
-        bringForward(window3()); // also when it is open behind the main window
+        Window3::open(); // also when it is open behind the main window
         return;
     }
     chosenFontSizeRow_ = popup->listIndex();

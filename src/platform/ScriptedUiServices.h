@@ -22,6 +22,8 @@ public:
     QList<QUrl> urlsOpened;
     QList<int> printerRequests; // the maximum resolution of each print request
 
+    bool desktopOpensUrls = true; // false: as a desktop without xdg-open
+
     // Queued answers, taken front first. A modal dialog with no queued answer is closed
     // without a button (its cancel answer); a file dialog with no queued path is cancelled;
     // a colour picker with no queued colour is cancelled.
@@ -46,7 +48,10 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     bool selectColor(Color& color, const QString& prompt) override;
     std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) override;
-    void openUrl(const QUrl& url) override { urlsOpened.append(url); }
+    bool openUrl(const QUrl& url) override {
+        urlsOpened.append(url);
+        return desktopOpensUrls;
+    }
 
     // True when every queued answer was used.
     bool allAnswersUsed() const;

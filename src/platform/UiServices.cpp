@@ -16,7 +16,7 @@ public:
     QString saveFile(const FileDialogRequest&) override { return {}; }
     std::unique_ptr<QPagedPaintDevice> choosePrinter(int) override { return nullptr; }
     bool selectColor(Color&, const QString&) override { return false; }
-    void openUrl(const QUrl&) override {}
+    bool openUrl(const QUrl&) override { return false; }
 };
 
 std::shared_ptr<UiServices>& slot() {

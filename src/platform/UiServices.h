@@ -64,8 +64,9 @@ public:
     virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) = 0;
     // True with the chosen colour in `color` when the user confirmed; false leaves it.
     virtual bool selectColor(Color& color, const QString& prompt) = 0;
-    // Hands a web address to the user's browser.
-    virtual void openUrl(const QUrl& url) = 0;
+    // Hands a web address to the user's browser, a local folder to the file browser; false
+    // when the desktop has no program to take it (no xdg-open) or that one failed to start.
+    virtual bool openUrl(const QUrl& url) = 0;
 };
 
 // The services in use. Until one is installed, a silent fallback answers: messages go

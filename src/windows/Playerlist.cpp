@@ -82,6 +82,7 @@ Playerlist::Playerlist() : QDialog(Window1::existing()) {
     playersField_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     playersField_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     playersField_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    playersField_->setTabChangesFocus(true); // one player a line: Tab goes on to Close
     const auto makeButton = [this](const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));

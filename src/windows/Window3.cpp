@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "platform/Placement.h"
 #include "platform/UiServices.h"
+#include "platform/ui/SmallWindows.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,6 +34,12 @@ Window3& Window3::instance() {
 
 Window3* Window3::existing() {
     return slot().data();
+}
+
+void Window3::open() {
+    Window3& w = instance();
+    w.field_->setFocus();
+    bringForward(w);
 }
 
 Window3::Window3() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {

@@ -18,6 +18,9 @@ public:
     // The dialog; created (and opened) when there is none.
     static Window3& instance();
     static Window3* existing();
+    // Size > Custom...: the dialog, made when there is none, in front with the keys in its
+    // size field, also when the coach had moved them on to a button.
+    static void open();
 
     QLabel* StaticText1() const { return label_; }
     QLineEdit* EditField1() const { return field_; }

@@ -2,7 +2,7 @@
 // manager (openbox on Xvfb): it comes up active with the keyboard in its first field, keys
 // typed through the X server (xdotool) land there, and a click on the main window leaves it
 // in front, or for a window of its own (help, feedback forms) brings the main window over
-// it. Minimising and restoring the program leaves the keyboard with the main window.
+// it. Leaving the program and coming back gives the keyboard back to the window that had it.
 #include "app/AboutDrillyard.h"
 #include "desktop/DesktopFixture.h"
 #include "desktop/XTools.h"
@@ -23,7 +23,11 @@
 #include <QPagedPaintDevice>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
 
 using namespace dy;
 using namespace dy::testing;
@@ -163,6 +167,30 @@ TEST_F(SmallWindowsTest, CustomSizeTypedWithReturnIsAddedAndChosen) {
     EXPECT_EQ(sizes->currentText(), QStringLiteral("30"));
 }
 
+// Custom... chosen again after the coach had tabbed on to a button brings the window forward
+// with the keys in its field, not on the button (Return would press it).
+TEST_F(SmallWindowsTest, CustomSizeChosenAgainTakesTheKeysInItsField) {
+    PopupMenu* sizes = w->PopupMenu1();
+    const auto chooseCustom = [sizes] { sizes->setListIndex(sizes->count() - 1); };
+    chooseCustom();
+    QWidget* custom = shownActive("Custom Font Size");
+    ASSERT_NE(custom, nullptr);
+    pressKeys({QStringLiteral("Tab")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QApplication::focusWidget() == Window3::existing()->PushButton1(); }, 3000))
+        << "on Okay";
+    activateFromTaskbar(w);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+
+    chooseCustom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), Window3::existing()->EditField1());
+    typeText(QStringLiteral("30"));
+    pressKeys({QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000)) << "Okay closed it";
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("30"));
+}
+
 TEST_F(SmallWindowsTest, EverySmallWindowComesUpInFrontWithTheKeyboardInItsFirstField) {
     // The modal ones show through the program's real dialogs.
     const std::shared_ptr<UiServices> scripted =
@@ -241,9 +269,72 @@ TEST_F(SmallWindowsTest, PageSetupAndPrintKeepTheFocusQtGivesThem) {
     installUiServices(scripted);
 }
 
-// Minimised and restored as a taskbar or Alt+Tab restores it, the program gives the keyboard
-// back to the window that had it: the small window that was active, else the main window
-// (the small windows that the window manager shows again with it take none).
+// Ways of leaving the program and coming back to it, as the coach does, through the X server
+// and the window manager.
+struct WayBack {
+    const char* name;
+    bool minimises;                         // the program is minimised on the way
+    std::function<void(QWidget*)> leave;    // given the main window
+    std::function<void(QWidget*)> comeBack; // returns once the window manager was asked
+};
+
+// Another program's window, shown with the keyboard while it runs.
+class OtherProgram {
+public:
+    OtherProgram() {
+        // Down in the screen's far corner, away from the program's windows.
+        process_.start(QStringLiteral("xmessage"),
+                       {QStringLiteral("-title"), QStringLiteral("Elsewhere"),
+                        QStringLiteral("-geometry"), QStringLiteral("-0-0"),
+                        QStringLiteral("elsewhere")});
+        process_.waitForStarted(5000);
+        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
+                 QStringLiteral("^Elsewhere$"), QStringLiteral("windowactivate")});
+    }
+    ~OtherProgram() { close(); }
+    void close() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+
+private:
+    QProcess process_;
+};
+
+// Threads that keep every core busy while they live: the X server, the window manager and
+// the program all run late, as on a loaded machine.
+class BusyCores {
+public:
+    BusyCores() {
+        const unsigned n = std::max(2U, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < n; ++i)
+            threads_.emplace_back([this] {
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~BusyCores() {
+        stop_ = true;
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
+};
+
+bool programLeft() {
+    return QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
+}
+
+// Left and come back to by any way, the program gives the keyboard back to the window that
+// had it: the small window that was active, else the main window (the window manager
+// activates the main window by itself, never a tool window, and the small windows it shows
+// again take none). Every way is taken several times, also with every core busy, so that a
+// hand-back that races the window manager's own activation shows.
 TEST_F(SmallWindowsTest, RestoringTheProgramGivesTheKeyboardBackToTheWindowThatHadIt) {
     const struct {
         const char* title;
@@ -258,47 +349,110 @@ TEST_F(SmallWindowsTest, RestoringTheProgramGivesTheKeyboardBackToTheWindowThatH
         {"Help", [] { showHelpWindow(); }, false},
         {"Bug Report", [] { showBugReportForm(); }, false},
     };
-    const std::function<void()> restores[] = {
-        [this] { activateFromTaskbar(w); },
-        [] { pressKeys({QStringLiteral("alt+Tab")}); },
+    std::unique_ptr<OtherProgram> other;
+    const auto wmctrl = [](const QStringList& arguments) {
+        runX(QStringLiteral("wmctrl"), arguments);
+    };
+    const WayBack ways[] = {
+        {"taskbar", true, [](QWidget* main) { minimise(main); },
+         [](QWidget* main) { activateFromTaskbar(main); }},
+        {"Alt+Tab", true, [](QWidget* main) { minimise(main); },
+         [](QWidget*) { pressKeys({QStringLiteral("alt+Tab")}); }},
+        {"another program's window closes", false,
+         [&](QWidget*) { other = std::make_unique<OtherProgram>(); },
+         [&](QWidget*) { other.reset(); }},
+        {"desktop shown and hidden", false,
+         [&](QWidget*) {
+             wmctrl({QStringLiteral("-k"), QStringLiteral("on")});
+         },
+         [&](QWidget*) {
+             wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
+         }},
+        {"another desktop and back", false,
+         [&](QWidget*) {
+             wmctrl({QStringLiteral("-s"), QStringLiteral("1")});
+         },
+         [&](QWidget*) {
+             wmctrl({QStringLiteral("-s"), QStringLiteral("0")});
+         }},
     };
     for (const auto& row : windows) {
         for (const bool smallHadIt : {true, false}) {
-            if (smallHadIt && !row.minimisedWithTheProgram) continue;
-            for (int way = 0; way < 2; ++way) {
-                SCOPED_TRACE(std::string(row.title) + (smallHadIt ? " active" : ", main active") +
-                             (way == 0 ? ", taskbar" : ", Alt+Tab"));
-                row.open();
-                QWidget* window = shownActive(row.title);
-                ASSERT_NE(window, nullptr) << "came up active";
-                QWidget* had = window;
-                if (!smallHadIt) {
-                    activateFromTaskbar(w);
-                    ASSERT_TRUE(QTest::qWaitFor(
-                        [this] { return QApplication::activeWindow() == w; }, 3000));
-                    w->Canvas1()->setFocus();
-                    had = w;
-                }
-                QWidget* focus = QApplication::focusWidget();
-                ASSERT_NE(focus, nullptr);
-
-                minimise(w);
-                ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 3000));
-                QTest::qWait(200);
-                restores[way]();
-                ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMinimized(); }, 3000));
-                QTest::qWait(500); // what the restored windows ask for arrives in this time
-                EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard is back";
-                KeyCount keys;
-                focus->installEventFilter(&keys);
-                pressKeys({QStringLiteral("shift")});
-                EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
-                    << "a key reached " << focus->objectName().toStdString();
-                focus->removeEventFilter(&keys);
-                window->close();
-                QTest::qWait(50);
+            row.open();
+            QWidget* window = shownActive(row.title);
+            ASSERT_NE(window, nullptr) << row.title << " came up active";
+            QWidget* had = window;
+            if (!smallHadIt) {
+                activateFromTaskbar(w);
+                ASSERT_TRUE(
+                    QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+                w->Canvas1()->setFocus();
+                had = w;
             }
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            for (const WayBack& way : ways) {
+                if (way.minimises && smallHadIt && !row.minimisedWithTheProgram) continue;
+                for (const bool loaded : {false, true, true}) {
+                    SCOPED_TRACE(std::string(row.title) +
+                                 (smallHadIt ? " active" : ", main active") + ", " + way.name +
+                                 (loaded ? ", loaded" : ""));
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(had); }, 3000))
+                        << "had the keyboard before";
+                    std::optional<BusyCores> busy;
+                    if (loaded) busy.emplace();
+                    way.leave(w);
+                    if (way.minimises) // a window of its own (help) may keep the program active
+                        ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 5000) &&
+                                    (QTest::qWait(200), true));
+                    else
+                        ASSERT_TRUE(programLeft());
+                    way.comeBack(w);
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] { return QApplication::activeWindow() == had && !w->isMinimized(); },
+                        5000))
+                        << "the keyboard is back";
+                    QTest::qWait(300); // a later activation by the window manager arrives
+                    busy.reset();
+                    EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard stays";
+                    KeyCount keys;
+                    focus->installEventFilter(&keys);
+                    pressKeys({QStringLiteral("shift")});
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
+                        << "a key reached " << focus->objectName().toStdString();
+                    focus->removeEventFilter(&keys);
+                    if (QApplication::activeWindow() != had) had->activateWindow();
+                }
+            }
+            window->close();
+            QTest::qWait(50);
         }
+    }
+}
+
+// The coach who comes back with a click on the main window finds the keyboard there, also
+// when a small window had it when the program was left.
+TEST_F(SmallWindowsTest, AClickOnTheMainWindowToComeBackKeepsTheKeyboardThere) {
+    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    QWidget* custom = shownActive("Custom Font Size");
+    ASSERT_NE(custom, nullptr);
+    // A point of the drawing that neither the dialog nor the other program covers.
+    const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
+    QPoint spot = drawing.topLeft() + QPoint(20, 20);
+    if (custom->frameGeometry().contains(spot)) spot = drawing.bottomLeft() + QPoint(20, -20);
+    for (const bool loaded : {false, false, true, true, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "quiet");
+        custom->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        std::optional<BusyCores> busy;
+        if (loaded) busy.emplace();
+        OtherProgram other;
+        ASSERT_TRUE(programLeft());
+        clickAt(spot);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        QTest::qWait(300);
+        busy.reset();
+        EXPECT_EQ(QApplication::activeWindow(), w) << "the keyboard stays with the main window";
     }
 }
 

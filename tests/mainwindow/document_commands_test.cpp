@@ -362,6 +362,8 @@ TEST_F(DocumentCommandTest, LibraryCommandsReachTheirWindows) {
     EXPECT_EQ(canvas().objectCount(), 2);
 }
 
+// View > Open My Drawings, Open My Templates: the folder goes to the desktop's file browser;
+// a folder that is missing, or that the desktop cannot show, is said.
 TEST_F(DocumentCommandTest, ViewShowsALibraryFolderOrSaysItIsMissing) {
     w->_ViewOpenmyDrawings_Action();
     ASSERT_EQ(user->urlsOpened.size(), 1);
@@ -369,11 +371,26 @@ TEST_F(DocumentCommandTest, ViewShowsALibraryFolderOrSaysItIsMissing) {
               QFileInfo(drawings()).canonicalFilePath());
     EXPECT_EQ(user->beeps, 0);
 
+    // A desktop without a program to show folders (no xdg-open): said, with the folder.
+    user->desktopOpensUrls = false;
+    w->_ViewOpenMyTemplates_Action();
+    ASSERT_EQ(user->urlsOpened.size(), 2);
+    ASSERT_EQ(user->messages.size(), 1);
+    EXPECT_TRUE(user->messages[0].contains(QLatin1String("could not be shown")));
+    EXPECT_EQ(QFileInfo(user->urlsOpened[1].toLocalFile()).canonicalFilePath(),
+              QFileInfo(templates()).canonicalFilePath());
+    EXPECT_TRUE(user->messages[0].contains(user->urlsOpened[1].toLocalFile()))
+        << "names the folder: " << user->messages[0].toStdString();
+    EXPECT_EQ(user->beeps, 1);
+    user->messages.clear();
+    user->beeps = 0;
+    user->urlsOpened.clear();
+
     QDir(drawings()).removeRecursively();
     QDir(templates()).removeRecursively();
     w->_ViewOpenmyDrawings_Action();
     w->_ViewOpenMyTemplates_Action();
-    EXPECT_EQ(user->urlsOpened.size(), 1);
+    EXPECT_TRUE(user->urlsOpened.isEmpty());
     EXPECT_EQ(user->beeps, 2);
     EXPECT_EQ(
         user->messages,

@@ -64,6 +64,26 @@ TEST_F(RosterWindowsTest, TheTeamsEditorRenamesATeamWithItsPlayersInOrder) {
     EXPECT_TRUE(user->messages.isEmpty());
 }
 
+// Tab in the player list goes on to Close and Apply, as in the other text fields; it types
+// no tab, which would be stored as a player.
+TEST_F(RosterWindowsTest, TabInThePlayerListMovesOnToTheButtons) {
+    w->_EditPlayerNames_Action();
+    Playerlist* p = Playerlist::existing();
+    ASSERT_NE(p, nullptr);
+    p->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    const QString players = p->EditField1()->toPlainText();
+    p->EditField1()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(p->EditField1(), Qt::Key_Tab);
+    EXPECT_TRUE(p->PushButton1()->hasFocus()) << "on Close";
+    QTest::keyClick(p->PushButton1(), Qt::Key_Tab);
+    EXPECT_TRUE(p->PushButton2()->hasFocus()) << "on Apply";
+    QTest::keyClick(p->PushButton2(), Qt::Key_Backtab);
+    QTest::keyClick(p->PushButton1(), Qt::Key_Backtab);
+    EXPECT_TRUE(p->EditField1()->hasFocus()) << "back in the list";
+    EXPECT_EQ(p->EditField1()->toPlainText(), players) << "no tab typed";
+}
+
 TEST_F(RosterWindowsTest, ApplyRenamesEvenWhenThePlayersWereNeverShown) {
     ASSERT_TRUE(db().insertRecord("teams", {{"name", "Empty"}}));
     Playerlist::showWindow();

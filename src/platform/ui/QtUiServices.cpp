@@ -80,8 +80,8 @@ std::unique_ptr<QPagedPaintDevice> QtUiServices::choosePrinter(int maxDpi) {
     return printer;
 }
 
-void QtUiServices::openUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool QtUiServices::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace dy

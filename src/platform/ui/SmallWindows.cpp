@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -72,10 +71,34 @@ QWidget* firstTextField(QWidget* window) {
     return nullptr;
 }
 
+// Whether `w` can take the keyboard back: shown and not minimised. A window that stays in
+// front of the main window is minimised and restored with it, and Qt may hear of its own
+// restoring after the main window's.
+bool canTakeTheKeyboard(const QWidget* w, const QWidget* mainWindow) {
+    if (!w->isVisible()) return false;
+    if (!w->isMinimized()) return true;
+    return staysInFront(w) && mainWindow && !mainWindow->isMinimized();
+}
+
 class SmallWindowFilter : public QObject {
 public:
     using QObject::QObject;
     QPointer<QWidget> mainWindow;
+
+    // The program as a whole lost or got back the keyboard (Qt's application state follows
+    // the X focus: inactive once no program window has it).
+    void applicationStateChanged(Qt::ApplicationState state) {
+        if (state == Qt::ApplicationInactive) {
+            left();
+        } else if (state == Qt::ApplicationActive && wasInactive_) {
+            comeBack();
+        }
+        wasInactive_ = state != Qt::ApplicationActive;
+    }
+
+    // The program puts a window in front with the keyboard (a menu item, a new window): no
+    // hand-back overrules it.
+    void programActivates() { returned_ = nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -86,11 +109,17 @@ protected:
             if (!event->spontaneous()) shownByTheProgram(w);
             return false;
         case QEvent::WindowActivate:
-            if (w->isWindow()) lastActive_ = w;
+            if (w->isWindow()) activated(w);
             return false;
         case QEvent::WindowStateChange:
             if (w == mainWindow)
                 mainWindowStateChanged(static_cast<QWindowStateChangeEvent*>(event));
+            return false;
+        case QEvent::MouseButtonPress:
+            if (event->spontaneous()) pressed(w->window());
+            return false;
+        case QEvent::KeyPress:
+            if (event->spontaneous()) returned_ = nullptr; // the coach is at work again
             return false;
         default:
             return false;
@@ -98,8 +127,10 @@ protected:
     }
 
 private:
-    QPointer<QWidget> lastActive_;    // the program window that had the keyboard last
-    QPointer<QWidget> keyboardOwner_; // the small window that had it as the program minimised
+    QPointer<QWidget> lastActive_; // the program window that had the keyboard last
+    QPointer<QWidget> hadIt_;      // the one that had it when the program was left
+    QPointer<QWidget> returned_;   // while coming back: the window the keyboard goes back to
+    bool wasInactive_ = false;
 
     // A window's Show comes after its native window is made and before it is mapped, when
     // the window manager is told what it is transient for. A spontaneous Show is the window
@@ -113,6 +144,7 @@ private:
             }
         }
         if (w->testAttribute(Qt::WA_ShowWithoutActivating)) return;
+        programActivates();
         if (!w->focusWidget() && !choosesOwnFocus(w)) {
             if (QWidget* field = firstTextField(w)) field->setFocus(Qt::ActiveWindowFocusReason);
         }
@@ -120,41 +152,91 @@ private:
         w->activateWindow(); // once mapped; Qt asks the window manager then
     }
 
+    // Leaving the program (another program takes the keyboard, the program is minimised,
+    // the desktop shown or switched): the window that has the keyboard is remembered.
+    void left() {
+        returned_ = nullptr;
+        QWidget* had = lastActive_;
+        hadIt_ = had && had->isVisible() && (had == mainWindow || isSmallWindow(had, mainWindow))
+                     ? had
+                     : nullptr;
+    }
+
+    // Back in the program by any path. The window manager places the keyboard by itself on
+    // the main window (it never picks a tool window), possibly more than once, and in any
+    // order with what Qt hears of the windows it shows again: until the coach presses a key
+    // or a mouse button, every activation of another window hands the keyboard back.
+    void comeBack() {
+        returned_ = hadIt_;
+        if (QWidget* active = QApplication::activeWindow(); active && active != returned_)
+            handBack();
+    }
+
+    void activated(QWidget* w) {
+        lastActive_ = w;
+        if (returned_ && w != returned_) handBack();
+    }
+
+    void handBack() {
+        QWidget* owner = returned_;
+        if (!owner || !canTakeTheKeyboard(owner, mainWindow)) {
+            returned_ = nullptr;
+            return;
+        }
+        // A modal window opened meanwhile keeps the keyboard: the owner is blocked.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != owner) {
+            returned_ = nullptr;
+            return;
+        }
+        owner->raise();
+        owner->activateWindow();
+    }
+
+    // The coach clicked a program window: that window keeps the keyboard, also when it was
+    // the window manager's choice and the hand-back already asked for another (asked again
+    // after it, so the window manager activates it last).
+    void pressed(QWidget* window) {
+        QWidget* asked = std::exchange(returned_, nullptr);
+        if (!asked || window == asked) return;
+        if (window == mainWindow || isSmallWindow(window, mainWindow)) window->activateWindow();
+    }
+
     // The window manager minimises the main window with the small windows that stay in front
-    // of it, and restores them together, activating the main window. The keyboard goes back
-    // to the small window that had it; otherwise it stays with the main window.
+    // of it and restores them together, activating the main window: as leaving the program
+    // and coming back, also while a window of its own (help) keeps the program active.
     void mainWindowStateChanged(const QWindowStateChangeEvent* e) {
         const bool minimised = mainWindow->isMinimized();
-        if (minimised && !e->oldState().testFlag(Qt::WindowMinimized)) {
-            QWidget* had = lastActive_;
-            const bool small = had && isSmallWindow(had, mainWindow) && staysInFront(had);
-            keyboardOwner_ = small && had->isVisible() ? had : nullptr;
-        } else if (!minimised && e->oldState().testFlag(Qt::WindowMinimized) && keyboardOwner_) {
-            // After the window manager's own activation of the main window.
-            QTimer::singleShot(0, this, [this] {
-                QWidget* owner = std::exchange(keyboardOwner_, nullptr);
-                if (!owner || !owner->isVisible() || owner->isMinimized()) return;
-                owner->raise();
-                owner->activateWindow();
-            });
+        const bool wasMinimised = e->oldState().testFlag(Qt::WindowMinimized);
+        if (minimised && !wasMinimised) {
+            left();
+        } else if (!minimised && wasMinimised) {
+            comeBack();
         }
     }
 };
 
+QPointer<SmallWindowFilter>& theFilter() {
+    static QPointer<SmallWindowFilter> filter;
+    return filter;
+}
+
 } // namespace
 
 void keepSmallWindowsInFront(QWidget* mainWindow) {
-    static QPointer<SmallWindowFilter> filter;
+    QPointer<SmallWindowFilter>& filter = theFilter();
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
     if (!filter) {
         filter = new SmallWindowFilter(app);
         app->installEventFilter(filter);
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, filter,
+                         &SmallWindowFilter::applicationStateChanged);
     }
     filter->mainWindow = mainWindow;
 }
 
 void bringForward(QWidget& window) {
+    if (SmallWindowFilter* filter = theFilter()) filter->programActivates();
     if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();

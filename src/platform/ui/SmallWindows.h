@@ -15,9 +15,12 @@ namespace dy {
 // reach its focus widget (when it set none: the first text field of its tab order, else
 // what Qt picks, the first widget of the order; Qt's own dialogs pick theirs). A window
 // with Qt::WA_ShowWithoutActivating keeps the keyboard where it is, and so does every window
-// that the window system shows again. The program restored from minimised gives the
-// keyboard back to the window that had it: a small window that stays in front of the main
-// window, else the main window. A later call replaces the main window.
+// that the window system shows again. The program come back to by any way (un-minimised,
+// another program's window closed, the desktop shown and hidden, another virtual desktop
+// and back) gives the keyboard back to the window that had it when it was left, whatever
+// window the window manager activates first, until the coach presses a key or a mouse
+// button; a window the coach clicks to come back keeps it. A later call replaces the main
+// window.
 void keepSmallWindowsInFront(QWidget* mainWindow);
 
 // Shows `window` as a menu item that opens it does: restored when minimised, in front, and
