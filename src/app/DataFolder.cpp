@@ -236,6 +236,7 @@ StartupOutcome checkforfiles() {
 
     // What the claim of the data folder did with files found in the program's own folder.
     if (const QString notice = takeDataFolderNotice(); !notice.isEmpty()) ui().messageBox(notice);
+    dataFolderNoticeShown();
 
     m.solutionfolder = dataFolder();
     if (m.solutionfolder.isEmpty()) {

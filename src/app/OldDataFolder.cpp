@@ -5,13 +5,17 @@
 
 #include "platform/Folders.h"
 #include "platform/MoveWithoutReplacing.h"
+#include "platform/NativeFileNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -42,11 +46,6 @@ bool isCoachItem(const QString& name) {
     return false;
 }
 
-bool isRealFolder(const QString& path) {
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink();
-}
-
 // Both paths lead to one folder (a file system that ignores case).
 bool sameFolder(const QString& a, const QString& b) {
     struct stat sa {
@@ -58,13 +57,6 @@ bool sameFolder(const QString& a, const QString& b) {
 
 bool taken(const QString& folder, const QString& name) {
     return entryExists(childIgnoringCase(folder, name));
-}
-
-// "name (n)", numbered before the first dot that follows the first character.
-QString numberedName(const QString& name, int n) {
-    const qsizetype dot = name.indexOf(QLatin1Char('.'), 1);
-    const QString tag = QStringLiteral(" (%1)").arg(n);
-    return dot < 0 ? name + tag : name.left(dot) + tag + name.mid(dot);
 }
 
 QString systemReason(int err) {
@@ -105,10 +97,180 @@ QString sideSuffix(const QString& name) {
     return {};
 }
 
+// Names as the file system's bytes: a name that is not valid UTF-8 has no QString that gives
+// it back.
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+QString shown(const QByteArray& path) {
+    return QFile::decodeName(path);
+}
+QByteArray joined(const QByteArray& folder, const QByteArray& name) {
+    return folder + '/' + name;
+}
+QByteArray lastName(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+bool exists(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0;
+}
+bool isRealFolder(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+// Two names of one file (not a folder).
+bool sameFile(const QByteArray& a, const QByteArray& b) {
+    struct stat sa {
+    }, sb{};
+    return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 &&
+           !S_ISDIR(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+// The entries of a folder, sorted.
+QList<QByteArray> namesIn(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..") names << name;
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+bool readable(const QByteArray& name) {
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+// The entry of folder named `name` ignoring case (a name that is not text: exactly), else the
+// path it would have.
+QByteArray entryIgnoringCase(const QByteArray& folder, const QByteArray& name) {
+    const QByteArray exact = joined(folder, name);
+    if (exists(exact) || !readable(name)) return exact;
+    for (const QByteArray& entry : namesIn(folder))
+        if (readable(entry) && sameName(shown(entry), shown(name))) return joined(folder, entry);
+    return exact;
+}
+// "name (n)", numbered before the first dot that follows the first character.
+QByteArray numberedName(const QByteArray& name, int n) {
+    const qsizetype dot = name.indexOf('.', 1);
+    const QByteArray tag = " (" + QByteArray::number(n) + ')';
+    return dot < 0 ? name + tag : name.left(dot) + tag + name.mid(dot);
+}
+QString numberedName(const QString& name, int n) {
+    return shown(numberedName(native(name), n));
+}
+
+const char kRecordName[] = "drillyard.moved";
+const QByteArray kRecordMagic = "dy-moved1";
+constexpr qint64 kMaxRecord = 64 << 20;
+
+QString recordIn(const QString& folder) {
+    return QDir(folder).filePath(QLatin1String(kRecordName));
+}
+
+// What moves did that no notice has named yet: each field ends with a NUL; the magic, then
+// "from" and the old folder, then "aside" and a set-aside database's name, "renamed" and an
+// entry's path, "place" and an entry's path in the old folder and its path now; paths of the
+// data folder relative to it.
+struct Unannounced {
+    QByteArray from;
+    QList<QByteArray> asides, renamed;
+    QList<QPair<QByteArray, QByteArray>> places;
+
+    bool isEmpty() const { return asides.isEmpty() && renamed.isEmpty() && places.isEmpty(); }
+
+    QByteArray bytes() const {
+        QByteArray out;
+        const auto field = [&out](const QByteArray& value) { out += value + '\0'; };
+        field(kRecordMagic);
+        field("from");
+        field(from);
+        for (const QByteArray& name : asides) {
+            field("aside");
+            field(name);
+        }
+        for (const QByteArray& path : renamed) {
+            field("renamed");
+            field(path);
+        }
+        for (const auto& [was, now] : places) {
+            field("place");
+            field(was);
+            field(now);
+        }
+        return out;
+    }
+
+    // The record in `to`, keeping only what is there: an intent whose rename a stop cut off
+    // names nothing.
+    static Unannounced readFrom(const QString& to) {
+        Unannounced record;
+        QFile file(recordIn(to));
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecord) return record;
+        QList<QByteArray> fields = file.readAll().split('\0');
+        if (fields.size() < 3 || fields[0] != kRecordMagic || fields[1] != "from") return record;
+        record.from = fields[2];
+        const QByteArray folder = native(to);
+        auto there = [&](const QByteArray& path) {
+            return !path.isEmpty() && exists(joined(folder, path));
+        };
+        for (qsizetype i = 3; i + 1 < fields.size(); i += 2) {
+            const QByteArray& tag = fields[i];
+            const QByteArray& value = fields[i + 1];
+            if (tag == "aside" && there(value) && !record.asides.contains(value)) {
+                record.asides << value;
+            } else if (tag == "renamed" && there(value) && !record.renamed.contains(value)) {
+                record.renamed << value;
+            } else if (tag == "place" && i + 2 < fields.size()) {
+                if (there(fields[i + 2])) record.place(value, fields[i + 2]);
+                ++i;
+            }
+        }
+        return record;
+    }
+
+    void place(const QByteArray& was, const QByteArray& now) {
+        places.removeIf([&](const auto& p) { return p.first == was; });
+        places.append({was, now});
+    }
+};
+
+std::function<void()>& stepHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+void passStep() {
+    if (stepHook()) stepHook()();
+}
+// Each change the move makes to a folder passes here first.
+template <typename Name> bool moveStep(const Name& from, const Name& to) {
+    passStep();
+    return moveWithoutReplacing(from, to);
+}
+
 class Mover {
 public:
-    Mover(QString from, QString to) : from_(std::move(from)), to_(std::move(to)) {}
+    Mover(QString from, QString to)
+        : from_(std::move(from)), to_(std::move(to)), fromBytes_(native(from_)),
+          toBytes_(native(to_)), record_(Unannounced::readFrom(to_)) {
+        record_.from = fromBytes_;
+        earlier_ = record_.places.size();
+    }
     DataFolderMove result;
+
+    // The result, naming what earlier stopped starts moved as well.
+    DataFolderMove done() {
+        DataFolderMove out = result;
+        out.moved += earlier_;
+        for (const QByteArray& name : record_.asides)
+            if (!out.databasesSetAside.contains(shown(name))) out.databasesSetAside << shown(name);
+        for (const QByteArray& path : record_.renamed)
+            out.renamed << shown(path);
+        for (const auto& [was, now] : record_.places)
+            out.places.append({shown(was), shown(joined(toBytes_, now))});
+        return out;
+    }
 
     // A start stopped while it moved a database (or set the data folder's own aside) may have
     // left a side file in one place and its database in another: each goes back beside the
@@ -145,6 +307,12 @@ public:
         if (!settleDatabase(database, &why)) return fail(why);
         const QString name = QFileInfo(database).fileName();
         const QString present = existingDatabase(to_);
+        // Linked in by a start stopped before the old name went: that name goes now.
+        if (!present.isEmpty() && sameFile(native(database), native(present))) {
+            if (!moveNoted(native(database), native(present))) return fail(systemReason(errno));
+            moveSpentSideFiles(database, present);
+            return true;
+        }
         QString aside;
         if (!present.isEmpty()) {
             if (!settleDatabase(present, &why)) return fail(why);
@@ -152,60 +320,65 @@ public:
             for (int n = 2; n <= kMaxNumber && aside.isEmpty(); ++n)
                 if (groupFree(numberedName(stem, n))) aside = numberedName(stem, n);
             if (aside.isEmpty()) return fail(systemReason(EEXIST));
-            if (!moveWithoutReplacing(present, QDir(to_).filePath(aside)))
-                return fail(systemReason(errno));
+            record_.asides << native(aside);
+            if (!note() || !moveStep(present, QDir(to_).filePath(aside))) {
+                const int err = errno;
+                record_.asides.removeLast();
+                return fail(systemReason(err));
+            }
             moveSpentSideFiles(present, QDir(to_).filePath(aside));
         }
         const bool free = groupFree(name);
         const QString target = QDir(to_).filePath(name);
-        if (!free || !moveWithoutReplacing(database, target)) {
+        if (!free || !moveNoted(native(database), native(target))) {
             const int err = free ? errno : EEXIST;
-            if (!aside.isEmpty()) moveWithoutReplacing(QDir(to_).filePath(aside), present);
+            if (!aside.isEmpty() && moveStep(QDir(to_).filePath(aside), present)) {
+                record_.asides.removeAll(native(aside));
+                note();
+            }
             return fail(systemReason(err));
         }
-        ++result.moved;
-        place(database, target);
         moveSpentSideFiles(database, target);
-        // A start stopped after it set the data folder's own aside: that one is named too.
-        result.databaseSetAside = present.isEmpty() ? setAsideEarlier() : aside;
+        // A start stopped after it set the data folder's own aside (an earlier build's, which
+        // kept no record): that one is named too.
+        if (present.isEmpty()) {
+            const QString earlier = setAsideEarlier();
+            if (!earlier.isEmpty() && !record_.asides.contains(native(earlier)))
+                result.databasesSetAside << earlier;
+        }
         return true;
     }
 
     // An entry into a folder: under its own name when that is free, merged into a folder of the
     // same name, else under a numbered name. A side file of the database goes only beside it.
-    void move(const QString& path, const QString& into) {
-        const QString name = QFileInfo(path).fileName();
-        if (into == to_ && !sideSuffix(name).isEmpty()) return moveSideFile(path);
-        QString target = childIgnoringCase(into, name);
-        if (!entryExists(target)) {
-            if (moveWithoutReplacing(path, QDir(into).filePath(name))) {
-                ++result.moved;
-                place(path, QDir(into).filePath(name));
-                return;
-            }
+    void move(const QByteArray& path, const QByteArray& into) {
+        const QByteArray name = lastName(path);
+        if (into == toBytes_ && !sideSuffix(shown(name)).isEmpty()) return moveSideFile(path);
+        QByteArray target = entryIgnoringCase(into, name);
+        if (!exists(target)) {
+            if (moveNoted(path, joined(into, name))) return;
             if (errno != EEXIST) return leave(path, systemReason(errno));
-            target = childIgnoringCase(into, name);
+            target = entryIgnoringCase(into, name);
+        }
+        // Linked in by a start stopped before the old name went: that name goes now.
+        if (sameFile(path, target)) {
+            if (!moveNoted(path, target)) leave(path, systemReason(errno));
+            return;
         }
         if (isRealFolder(path) && isRealFolder(target)) {
             const qsizetype leftBefore = result.left.size();
-            for (const QString& entry : entriesOf(path))
-                move(QDir(path).filePath(entry), target);
+            for (const QByteArray& entry : namesIn(path))
+                move(joined(path, entry), target);
             // Emptied: everything in it is in the other folder now.
-            if (::rmdir(QFile::encodeName(path).constData()) != 0 &&
-                result.left.size() == leftBefore)
+            passStep();
+            if (::rmdir(path.constData()) != 0 && result.left.size() == leftBefore)
                 leave(path, systemReason(errno));
             return;
         }
         for (int n = 2; n <= kMaxNumber; ++n) {
-            const QString other = numberedName(name, n);
-            if (taken(into, other)) continue;
-            const QString destination = QDir(into).filePath(other);
-            if (moveWithoutReplacing(path, destination)) {
-                ++result.moved;
-                result.renamed << QDir(to_).relativeFilePath(destination);
-                place(path, destination);
-                return;
-            }
+            const QByteArray other = numberedName(name, n);
+            if (exists(entryIgnoringCase(into, other))) continue;
+            if (moveNoted(path, joined(into, other), true)) return;
             if (errno != EEXIST) return leave(path, systemReason(errno));
         }
         leave(path, systemReason(EEXIST));
@@ -213,17 +386,41 @@ public:
 
 private:
     QString from_, to_;
+    QByteArray fromBytes_, toBytes_;
+    Unannounced record_;
+    qsizetype earlier_ = 0; // places an earlier start's record holds
 
     bool fail(const QString& why) {
         result.keepUsingOld = true;
         result.why = why;
         return false;
     }
-    void place(const QString& path, const QString& now) {
-        result.places.append({QDir(from_).relativeFilePath(path), now});
+    // The record, replaced whole before a rename it describes. False, with errno set, when it
+    // cannot be written: then nothing moves.
+    bool note() {
+        passStep();
+        errno = 0;
+        if (writeFileSafely(recordIn(to_), record_.bytes()) == SafeWrite::Written) return true;
+        if (errno == 0 || errno == EEXIST) errno = EIO;
+        return false;
+    }
+    // Notes the entry's move, then moves it; false, with errno set, when it did not move.
+    bool moveNoted(const QByteArray& path, const QByteArray& destination, bool renamed = false) {
+        const Unannounced before = record_;
+        const QByteArray now = destination.mid(toBytes_.size() + 1);
+        record_.place(path.mid(fromBytes_.size() + 1), now);
+        if (renamed) record_.renamed << now;
+        if (note() && moveStep(path, destination)) {
+            ++result.moved;
+            return true;
+        }
+        const int err = errno;
+        record_ = before;
+        errno = err;
+        return false;
     }
     static QString existingDatabase(const QString& folder) {
-        const QString path = childIgnoringCase(folder, kDatabase);
+        const QString path = dy::childIgnoringCase(folder, kDatabase);
         return entryExists(path) ? path : QString();
     }
     // A side file apart from its database goes back beside it, under the name SQLite gives it,
@@ -231,7 +428,7 @@ private:
     bool putBack(const QString& sideFile, const QString& database, const char* suffix) {
         const QString besideIt = database + QLatin1String(suffix);
         if (!entryExists(sideFile) || entryExists(besideIt)) return true;
-        if (moveWithoutReplacing(sideFile, besideIt)) return true;
+        if (moveStep(sideFile, besideIt)) return true;
         result.mustQuit = true;
         result.why = QStringLiteral("\"%1\" could not be put back beside \"%2\": %3")
                          .arg(sideFile, database, systemReason(errno));
@@ -240,16 +437,16 @@ private:
     // What a settled database left beside it (an empty journal, an index) follows it.
     static void moveSpentSideFiles(const QString& database, const QString& now) {
         for (const QString& side : sideFilesOf(database))
-            moveWithoutReplacing(side, now + side.mid(database.size()));
+            moveStep(side, now + side.mid(database.size()));
     }
     // A side file left in the old folder after its database moved goes beside that database
     // when it has none of that kind; it is never put beside another.
-    void moveSideFile(const QString& path) {
+    void moveSideFile(const QByteArray& path) {
         const QString database = existingDatabase(to_);
-        const QString besideIt = database + sideSuffix(QFileInfo(path).fileName());
-        if (database.isEmpty() || entryExists(besideIt))
+        const QByteArray besideIt = native(database + sideSuffix(shown(lastName(path))));
+        if (database.isEmpty() || (exists(besideIt) && !sameFile(path, besideIt)))
             return leave(path, QStringLiteral("no database of its own to go beside"));
-        if (!moveWithoutReplacing(path, besideIt)) return leave(path, systemReason(errno));
+        if (!moveStep(path, besideIt)) return leave(path, systemReason(errno));
         ++result.moved;
     }
     // The data folder's own database as an earlier start set it aside, when it then stopped
@@ -277,8 +474,8 @@ private:
             if (taken(to_, name)) return false;
         return true;
     }
-    void leave(const QString& path, const QString& why) {
-        result.left << QStringLiteral("%1 (%2)").arg(QDir(from_).relativeFilePath(path), why);
+    void leave(const QByteArray& path, const QString& why) {
+        result.left << QStringLiteral("%1 (%2)").arg(shown(path.mid(fromBytes_.size() + 1)), why);
     }
 };
 
@@ -300,9 +497,13 @@ QString someOf(const QStringList& names) {
     return text;
 }
 
-QString& pendingNotice() {
-    static QString text;
-    return text;
+struct Notice {
+    QString text;
+    QString announces; // the data folder whose record the text covers
+};
+Notice& pendingNotice() {
+    static Notice notice;
+    return notice;
 }
 
 } // namespace
@@ -330,19 +531,36 @@ QString oldDataFolder() {
     return {};
 }
 
-DataFolderMove moveCoachItems(const QString& from, const QString& to) {
-    Mover mover(from, to);
+DataFolderMove moveCoachItems(const QString& given, const QString& to) {
+    const QString from = QDir::cleanPath(given);
     if (!createFolder(to, true)) {
-        mover.result.keepUsingOld = true;
-        mover.result.why = QStringLiteral("the folder could not be made");
-        return mover.result;
+        DataFolderMove failed;
+        failed.keepUsingOld = true;
+        failed.why = QStringLiteral("the folder could not be made");
+        return failed;
     }
-    if (!mover.reunite()) return mover.result;
+    Mover mover(from, QDir::cleanPath(to));
+    if (!mover.reunite()) return mover.done();
     const QString database = childIgnoringCase(from, kDatabase);
-    if (entryExists(database) && !mover.moveDatabase(database)) return mover.result;
+    if (entryExists(database) && !mover.moveDatabase(database)) return mover.done();
     for (const QString& item : coachItems(from))
-        mover.move(item, to);
-    return mover.result;
+        mover.move(native(item), native(QDir::cleanPath(to)));
+    return mover.done();
+}
+
+DataFolderMove unannouncedMove(const QString& to, QString* from) {
+    const Unannounced record = Unannounced::readFrom(to);
+    DataFolderMove move;
+    *from = shown(record.from);
+    if (record.isEmpty()) return move;
+    move.moved = int(record.places.size());
+    for (const QByteArray& name : record.asides)
+        move.databasesSetAside << shown(name);
+    for (const QByteArray& path : record.renamed)
+        move.renamed << shown(path);
+    for (const auto& [was, now] : record.places)
+        move.places.append({shown(was), shown(joined(native(QDir::cleanPath(to)), now))});
+    return move;
 }
 
 QString DataFolderMove::notice(const QString& from, const QString& to) const {
@@ -362,9 +580,12 @@ QString DataFolderMove::notice(const QString& from, const QString& to) const {
         text = QStringLiteral("Drillyard moved your files from \"%1\", the program's own folder, "
                               "to \"%2\", where it keeps them from now on.")
                    .arg(from, to);
-    if (!databaseSetAside.isEmpty())
+    if (databasesSetAside.size() == 1)
         text += QStringLiteral(" The database that was there already is kept as \"%1\".")
-                    .arg(databaseSetAside);
+                    .arg(databasesSetAside[0]);
+    if (databasesSetAside.size() > 1)
+        text += QStringLiteral(" The databases that were there already are kept as \"%1\".")
+                    .arg(databasesSetAside.join(QStringLiteral("\", \"")));
     if (!renamed.isEmpty())
         text +=
             QStringLiteral(" Where a name was taken, yours was kept as: %1.").arg(someOf(renamed));
@@ -384,12 +605,21 @@ QString DataFolderMove::placeOf(const QString& from, const QString& path) const 
     return path;
 }
 
-void setDataFolderNotice(const QString& text) {
-    pendingNotice() = text;
+void setDataFolderNotice(const QString& text, const QString& announces) {
+    pendingNotice() = {text, announces};
 }
 
 QString takeDataFolderNotice() {
-    return std::exchange(pendingNotice(), QString());
+    return std::exchange(pendingNotice().text, QString());
+}
+
+void setMoveStepHook(std::function<void()> hook) {
+    stepHook() = std::move(hook);
+}
+
+void dataFolderNoticeShown() {
+    const QString folder = std::exchange(pendingNotice().announces, QString());
+    if (!folder.isEmpty()) QFile::remove(recordIn(folder));
 }
 
 } // namespace dy

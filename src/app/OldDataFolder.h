@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace dy {
 
@@ -28,8 +29,8 @@ struct DataFolderMove {
     // put back beside it: neither may be opened, and the start ends (why says what failed).
     bool mustQuit = false;
     QString why;
-    int moved = 0;            // entries moved
-    QString databaseSetAside; // the data folder's own database, kept under this name
+    int moved = 0;                 // entries moved
+    QStringList databasesSetAside; // the data folder's own databases, kept under these names
     QStringList renamed; // moved beside a namesake under a new name (relative to the data folder)
     QStringList left;    // still in the old folder, each with its reason (relative to it)
     // Each entry moved: its path relative to the old folder, and where it is now.
@@ -43,16 +44,32 @@ struct DataFolderMove {
 
 // Moves coachItems(from) into `to` (made when missing), replacing nothing: a folder already
 // there takes the old one's entries; an entry whose name is taken goes in as "name (2)"
-// (numbered before the first dot), "name (3)", ... The database goes first and takes the
-// database's place: one the data folder has already is kept beside it under a numbered name.
-// Side files that a stopped start left apart from their database are put back beside it
-// first, and each database is settled (settleDatabase) so that it moves as one file, so a
-// stop at any point loses nothing. When the database cannot be moved, nothing else is. The
-// caller holds both folders' guards, so that no copy runs on either meanwhile.
+// (numbered before the first dot), "name (3)", ... Names are moved as the bytes they are. The
+// database goes first and takes the database's place: one the data folder has already is kept
+// beside it under a numbered name. An entry that is in `to` already as the same file (a move
+// stopped between its link and its unlink) only loses its old name. Side files that a stopped
+// start left apart from their database are put back beside it first, and each database is
+// settled (settleDatabase) so that it moves as one file, so a stop at any point loses nothing.
+// When the database cannot be moved, nothing else is. The caller holds both folders' guards,
+// so that no copy runs on either meanwhile.
+// Before each rename, what it does is added to the record of what no notice has named yet
+// ("drillyard.moved" in `to`, replaced whole), so that the result, and the next start after a
+// stop, name what earlier stopped starts moved too.
 DataFolderMove moveCoachItems(const QString& from, const QString& to);
 
-// What the move said, kept from the claim of the data folder until start-up shows it.
-void setDataFolderNotice(const QString& text);
+// What moves of earlier starts did that no notice has named yet (they were stopped before
+// their notice was shown, or while it was up), as far as it is still there; *from: the folder
+// they came from. Empty when there is nothing.
+DataFolderMove unannouncedMove(const QString& to, QString* from);
+
+// What the move said, kept from the claim of the data folder until start-up shows it;
+// announces: the data folder whose record of unannounced moves the text covers (empty: none).
+void setDataFolderNotice(const QString& text, const QString& announces = {});
 QString takeDataFolderNotice();
+// The notice was shown (or there was none to show): the record it covers is cleared.
+void dataFolderNoticeShown();
+
+// Called before each change the move makes to a folder (tests stop the move there).
+void setMoveStepHook(std::function<void()> hook);
 
 } // namespace dy

@@ -89,20 +89,27 @@ enum class OldFolder {
     Stop,      // the database is apart from a side file of its own: nothing may open it (told)
 };
 
+// Why a guard could not be taken, naming it.
+QString notLocked(const QString& guard, int error) {
+    return QStringLiteral("\"%1\" could not be locked: %2")
+        .arg(guard, QString::fromLocal8Bit(std::strerror(error)));
+}
+
 // Moves the coach's files out of the program's folder while holding both folders' guards, so
 // that no copy runs on either meanwhile; a copy that runs on one is left alone. Each guard says
 // that its holder is at work, so that a later start waits for the move. Documents the move
-// took are named at their new place.
-OldFolder leaveOldFolder(const QString& old, const QString& to, QStringList* documents) {
+// took are named at their new place; *move says what it did.
+OldFolder leaveOldFolder(const QString& old, const QString& to, QStringList* documents,
+                         DataFolderMove* move) {
     GuardFile oldGuard(guardIn(old));
     const GuardFile::Take taken = oldGuard.take();
     if (taken == GuardFile::Take::HeldElsewhere) return OldFolder::OldInUse;
-    DataFolderMove move;
-    move.keepUsingOld = true;
+    *move = {};
+    move->keepUsingOld = true;
     if (taken == GuardFile::Take::Failed) {
-        move.why = QString::fromLocal8Bit(std::strerror(errno));
+        move->why = notLocked(oldGuard.path(), oldGuard.error());
     } else if (!createFolder(to, true)) {
-        move.why = QStringLiteral("the folder could not be made");
+        move->why = QStringLiteral("the folder could not be made");
     } else {
         oldGuard.writeLine(SingleInstance::kWorking);
         GuardFile newGuard(guardIn(to));
@@ -110,20 +117,30 @@ OldFolder leaveOldFolder(const QString& old, const QString& to, QStringList* doc
         case GuardFile::Take::HeldElsewhere:
             return OldFolder::NewInUse;
         case GuardFile::Take::Failed:
-            move.why = QString::fromLocal8Bit(std::strerror(errno));
+            move->why = notLocked(newGuard.path(), newGuard.error());
             break;
         case GuardFile::Take::Taken:
             newGuard.writeLine(SingleInstance::kWorking);
-            move = moveCoachItems(old, to);
+            *move = moveCoachItems(old, to);
             break;
         }
     }
-    setDataFolderNotice(move.notice(old, to));
-    if (move.mustQuit) return OldFolder::Stop;
-    if (move.keepUsingOld) return OldFolder::KeepUsing;
+    if (move->mustQuit) return OldFolder::Stop;
+    if (move->keepUsingOld) return OldFolder::KeepUsing;
     for (QString& document : *documents)
-        document = move.placeOf(old, document);
+        document = move->placeOf(old, document);
     return OldFolder::Moved;
+}
+
+// The word of a start whose guard cannot be taken.
+QString noGuardWord(const SingleInstance& instance) {
+    return QStringLiteral(
+               "Drillyard could not lock \"%1\" (%2). That file keeps a second Drillyard from "
+               "changing your files while one runs, so Drillyard does not start without it. Make "
+               "sure it is a file of yours that you may change, on a disk that allows locking "
+               "(an item of that name that is not such a file may be removed: Drillyard makes "
+               "the file anew), then start Drillyard again.")
+        .arg(instance.guardFile(), instance.guardError());
 }
 
 std::function<void()>& claimRoundHook() {
@@ -147,17 +164,29 @@ DataFolderClaim claimDataFolder(const QStringList& given, QStringList* notOpened
                                 QStringList* documentsNow) {
     setDataFolderNotice({});
     QStringList documents = given;
-    QString folder;
+    QString folder, oldFolder;
+    OldFolder old = OldFolder::None;
+    DataFolderMove move;
     std::unique_ptr<SingleInstance> instance;
     SingleInstance::Start start = SingleInstance::Start::Alone;
     // A copy that holds either folder may end while this start waits for it: then look again.
     for (int round = 0;; ++round) {
         if (claimRoundHook()) claimRoundHook()();
         folder = standardDataFolder();
-        OldFolder old = OldFolder::None;
-        const QString oldFolder = oldDataFolder();
-        if (!oldFolder.isEmpty()) old = leaveOldFolder(oldFolder, folder, &documents);
-        if (old == OldFolder::Stop) return DataFolderClaim::CannotRun;
+        old = OldFolder::None;
+        oldFolder = oldDataFolder();
+        if (!oldFolder.isEmpty()) old = leaveOldFolder(oldFolder, folder, &documents, &move);
+        if (old == OldFolder::Stop) {
+            setDataFolderNotice(move.notice(oldFolder, folder));
+            return DataFolderClaim::CannotRun;
+        }
+        if (old == OldFolder::None && !folder.isEmpty()) {
+            // Documents an earlier start moved, and stopped before it said so.
+            QString from;
+            const DataFolderMove earlier = unannouncedMove(folder, &from);
+            for (QString& document : documents)
+                document = earlier.placeOf(from, document);
+        }
         if (old == OldFolder::OldInUse || old == OldFolder::KeepUsing) folder = oldFolder;
         instance = claimFolder(folder, documents, &start);
         const bool holds =
@@ -181,10 +210,32 @@ DataFolderClaim claimDataFolder(const QStringList& given, QStringList* notOpened
     case SingleInstance::Start::NotOpened:
         if (notOpened) *notOpened = instance->notOpened();
         return DataFolderClaim::NotOpened;
+    case SingleInstance::Start::NoGuard:
+        // Without a data folder to guard, the data folder step ends the start with its word.
+        if (folderExists(folder)) {
+            setDataFolderNotice(noGuardWord(*instance));
+            return DataFolderClaim::CannotRun;
+        }
+        break;
     case SingleInstance::Start::Listening:
         instance->setReceiver(takeDocuments);
         break;
     case SingleInstance::Start::Alone:
+        break;
+    }
+    // What this start and earlier stopped ones moved, told by the start that runs.
+    switch (old) {
+    case OldFolder::Moved:
+        setDataFolderNotice(move.notice(oldFolder, folder), folder);
+        break;
+    case OldFolder::KeepUsing:
+        setDataFolderNotice(move.notice(oldFolder, standardDataFolder()));
+        break;
+    default:
+        if (!folder.isEmpty()) {
+            QString from;
+            setDataFolderNotice(unannouncedMove(folder, &from).notice(from, folder), folder);
+        }
         break;
     }
     // Held for the run: the guard, and the socket when there is one.

@@ -28,10 +28,16 @@ GuardFile::~GuardFile() {
 GuardFile::Take GuardFile::take() {
     if (held_) return Take::Taken;
     if (fd_ < 0) {
-        if (path_.isEmpty()) return Take::Failed;
+        if (path_.isEmpty()) {
+            error_ = ENOENT;
+            return Take::Failed;
+        }
         fd_ = ::open(QFile::encodeName(path_).constData(),
                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd_ < 0) return Take::Failed;
+        if (fd_ < 0) {
+            error_ = errno;
+            return Take::Failed;
+        }
     }
     int status;
     do
@@ -41,7 +47,9 @@ GuardFile::Take GuardFile::take() {
         held_ = true;
         return Take::Taken;
     }
-    return errno == EWOULDBLOCK ? Take::HeldElsewhere : Take::Failed;
+    if (errno == EWOULDBLOCK) return Take::HeldElsewhere;
+    error_ = errno;
+    return Take::Failed;
 }
 
 bool GuardFile::readLine(QByteArray* line) const {

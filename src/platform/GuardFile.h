@@ -21,6 +21,8 @@ public:
     };
     Take take();
     bool held() const { return held_; }
+    // After Take::Failed: the system's reason (an errno value).
+    int error() const { return error_; }
     const QString& path() const { return path_; }
 
     // The holder's line (without its end); false while none is written whole.
@@ -32,6 +34,7 @@ private:
     QString path_;
     int fd_ = -1;
     bool held_ = false;
+    int error_ = 0;
 };
 
 } // namespace dy

@@ -1,7 +1,6 @@
 #include "platform/MoveWithoutReplacing.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -9,25 +8,46 @@
 #include <unistd.h>
 
 namespace dy {
+namespace {
+
+// `to` is taken: when it is `from` itself under a second name (not a folder), the name `from`
+// goes and the move is done; else EEXIST.
+bool dropSecondName(const char* from, const char* to) {
+    struct stat a {
+    }, b{};
+    if (::lstat(from, &a) == 0 && ::lstat(to, &b) == 0 && !S_ISDIR(a.st_mode) &&
+        a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+        return ::unlink(from) == 0;
+    errno = EEXIST;
+    return false;
+}
+
+} // namespace
 
 bool moveWithoutReplacing(const QString& from, const QString& to) {
-    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
-        return true;
+    return moveWithoutReplacing(QFile::encodeName(from), QFile::encodeName(to));
+}
+
+bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+    const char* a = from.constData();
+    const char* b = to.constData();
+    if (::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return dropSecondName(a, b);
     if (errno != EINVAL && errno != ENOSYS) return false;
     struct stat st {};
-    if (::lstat(a.constData(), &st) != 0) return false;
+    if (::lstat(a, &st) != 0) return false;
     if (!S_ISDIR(st.st_mode)) {
         // A hard link fails on an existing name.
-        if (::link(a.constData(), b.constData()) != 0) return false;
-        ::unlink(a.constData());
+        if (::link(a, b) != 0) return errno == EEXIST && dropSecondName(a, b);
+        ::unlink(a);
         return true;
     }
-    if (entryExists(to)) {
+    struct stat taken {};
+    if (::lstat(b, &taken) == 0) {
         errno = EEXIST;
         return false;
     }
-    return ::rename(a.constData(), b.constData()) == 0;
+    return ::rename(a, b) == 0;
 }
 
 bool entryExists(const QString& path) {

@@ -1,13 +1,18 @@
 #pragma once
 // Moving a file or folder to a name nobody has yet, so that nothing is ever overwritten.
+#include <QByteArray>
 #include <QString>
 
 namespace dy {
 
 // Moves `from` to `to` within one file system: renameat2 with RENAME_NOREPLACE; where the
-// file system lacks it, a hard link (a file) or a rename after a look (a folder). False, with
-// errno set, when nothing moved: EEXIST when `to` is taken, EXDEV across file systems.
+// file system lacks it, a hard link (a file) or a rename after a look (a folder). A `to`
+// that is `from` under a second name (the same file: a move stopped between its link and
+// its unlink) only loses the name `from`. False, with errno set, when nothing moved: EEXIST
+// when `to` is taken, EXDEV across file systems.
 bool moveWithoutReplacing(const QString& from, const QString& to);
+// The same on the names as the file system's bytes.
+bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to);
 
 // True when there is an entry at path, a link that leads nowhere included.
 bool entryExists(const QString& path);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtEndian>
 #include <cstdio>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -171,8 +172,7 @@ SingleInstance::Start SingleInstance::start(const QStringList& files) {
         case GuardFile::Take::Taken:
             return listen();
         case GuardFile::Take::Failed:
-            warn(QStringLiteral("Could not lock %1").arg(guard_.path()));
-            return Start::Alone;
+            return Start::NoGuard;
         case GuardFile::Take::HeldElsewhere:
             break;
         }
@@ -204,6 +204,10 @@ SingleInstance::Start SingleInstance::start(const QStringList& files) {
         if (starting.hasExpired()) return Start::NoAnswer;
         QThread::msleep(50);
     }
+}
+
+QString SingleInstance::guardError() const {
+    return QString::fromLocal8Bit(std::strerror(guard_.error()));
 }
 
 SingleInstance::Start SingleInstance::listen() {

@@ -103,8 +103,10 @@ public:
         NoAnswer,   // a copy holds the guard but did not take them: this start must end
         NotOpened,  // the running copy took them but did not open them (notOpened() names
                     // those it said it did not; none when it ended first)
-        Alone,      // runs without taking later starts' files (the guard is held when it
-                    // could be taken; there is no socket, or it cannot be listened on)
+        Alone,      // holds the guard but takes no later starts' files (there is no
+                    // socket, or it cannot be listened on)
+        NoGuard,    // the guard file cannot be made, opened or locked (guardError() says
+                    // why): this start must not run
     };
     // Takes the guard and listens, or hands the files to the copy that holds it.
     Start start(const QStringList& files);
@@ -126,6 +128,9 @@ public:
     // did not open.
     const QStringList& notOpened() const { return notOpened_; }
     bool holdsGuard() const { return guard_.held(); }
+    const QString& guardFile() const { return guard_.path(); }
+    // After Start::NoGuard: the system's reason.
+    QString guardError() const;
 
 private:
     struct Peer;

@@ -10,6 +10,9 @@
 
 #include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -221,5 +224,181 @@ TEST_F(OldDataFolderTest, AStartContendedInEveryRoundNeverRunsWithoutItsGuard) {
             EXPECT_FALSE(takeDataFolderNotice().isEmpty());
         }
         releaseDataFolder();
+    }
+}
+
+namespace {
+
+// A guard that cannot be taken for a reason of its own, in a way that holds for every user.
+struct Unlockable {
+    const char* name;
+    bool inProgramsFolder; // the old folder's guard, else the data folder's
+    bool link;             // a link in the guard's place, else a folder
+    bool oldFiles;         // the coach's files are in the program's folder
+    bool runs; // on the old folder, holding its guard, without moving: the coach is told why
+};
+
+const Unlockable kUnlockable[] = {
+    {"a folder in the data folder's guard's place", false, false, false, false},
+    {"a link in the data folder's guard's place", false, true, false, false},
+    {"a folder in the old folder's guard's place", true, false, true, false},
+    {"the data folder's guard, with files to move", false, false, true, true},
+};
+
+class UnlockableGuardTest : public OldDataFolderTest,
+                            public ::testing::WithParamInterface<Unlockable> {};
+
+} // namespace
+
+// Nothing is ever run on a folder whose guard this start does not hold: it ends with a word
+// that names the guard, the reason and what the coach can do, before anything opens the
+// database.
+TEST_P(UnlockableGuardTest, AStartEndsWithAWordAndNeverRuns) {
+    const Unlockable& c = GetParam();
+    if (c.oldFiles) plantOldFiles();
+    const QString guard =
+        (c.inProgramsFolder ? program : standard) + QStringLiteral("/drillyard.lock");
+    QFile::remove(guard);
+    QDir().mkpath(QFileInfo(guard).path());
+    if (c.link) {
+        writeFile(home.filePath(QStringLiteral("elsewhere")), "");
+        ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral("elsewhere")), guard));
+    } else {
+        ASSERT_TRUE(QDir().mkpath(guard));
+    }
+    const QStringList programBefore = treeOf(program);
+
+    if (c.runs) {
+        start();
+        EXPECT_EQ(dy::dataFolder(), program);
+        EXPECT_EQ(teamsIn(program + QStringLiteral("/drillyard.rdb")),
+                  (QStringList{"Team 1", "Lions"}));
+        EXPECT_TRUE(coachItems(standard).isEmpty());
+        GuardFile another(program + QStringLiteral("/drillyard.lock"));
+        EXPECT_EQ(another.take(), GuardFile::Take::HeldElsewhere);
+        ASSERT_EQ(user->messages.size(), 1);
+        EXPECT_TRUE(user->messages[0].contains(
+            QStringLiteral("(\"%1\" could not be locked: Is a directory)").arg(guard)))
+            << user->messages[0].toStdString();
+        return;
+    }
+    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::CannotRun);
+    releaseDataFolder();
+    EXPECT_EQ(treeOf(program), programBefore);
+
+    ::testing::internal::CaptureStderr();
+    const int status = startProgram(AppOptions{-1, {}});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(user->messages.size(), 1);
+    const QString word = user->messages[0];
+    EXPECT_TRUE(word.startsWith(
+        QStringLiteral("Drillyard could not lock \"%1\" (%2).")
+            .arg(guard, QString::fromLocal8Bit(std::strerror(c.link ? ELOOP : EISDIR)))))
+        << word.toStdString();
+    EXPECT_TRUE(word.endsWith(QStringLiteral("then start Drillyard again."))) << word.toStdString();
+    EXPECT_NE(said.find(word.toStdString()), std::string::npos) << said;
+    EXPECT_EQ(App::existing(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(standard + QStringLiteral("/drillyard.rdb")));
+    EXPECT_EQ(treeOf(program), programBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGuard, UnlockableGuardTest, ::testing::ValuesIn(kUnlockable),
+                         [](const ::testing::TestParamInfo<Unlockable>& info) {
+                             return std::to_string(info.index);
+                         });
+
+// A start stopped between the link and the unlink of a move (where the file system has no
+// renames that refuse to replace) left an entry in both folders as one file: the next start
+// only takes its old name away, and names nothing as renamed or set aside.
+TEST_F(OldDataFolderTest, AnEntryInBothFoldersAsOneFileOnlyLosesItsOldName) {
+    const struct {
+        const char* path;
+        QByteArray bytes; // what the data folder then holds at the path
+    } kBoth[] = {
+        {"drillyard.rdb", {}},
+        {"helpfile.txt", "help"},
+        {"My Drawings/Attacking/Overlap.dyx", "overlap"},
+    };
+    for (const auto& c : kBoth) {
+        SCOPED_TRACE(c.path);
+        releaseDataFolder();
+        resetModule1();
+        user->messages.clear();
+        QDir(standard).removeRecursively();
+        plantOldFiles();
+        const QString was = program + QLatin1Char('/') + QString::fromUtf8(c.path);
+        const QString now = standard + QLatin1Char('/') + QString::fromUtf8(c.path);
+        QDir().mkpath(QFileInfo(now).path());
+        ASSERT_EQ(::link(QFile::encodeName(was).constData(), QFile::encodeName(now).constData()),
+                  0);
+
+        start();
+        EXPECT_EQ(treeOf(program),
+                  (QStringList{"Resources/", "Resources/conemask.png", "drillyard.lock"}));
+        EXPECT_TRUE(treeOf(standard).filter(QStringLiteral(" (2)")).isEmpty())
+            << treeOf(standard).join(' ').toStdString();
+        if (c.bytes.isEmpty())
+            EXPECT_EQ(teamsIn(now), (QStringList{"Team 1", "Lions"}));
+        else
+            EXPECT_EQ(readFile(now), c.bytes);
+        ASSERT_EQ(user->messages.size(), 1);
+        EXPECT_EQ(user->messages[0],
+                  QStringLiteral("Drillyard moved your files from \"%1\", the program's own "
+                                 "folder, to \"%2\", where it keeps them from now on.")
+                      .arg(program, standard));
+    }
+}
+
+// A drawing whose name is not valid UTF-8, in a folder that joins the data folder's, moves as
+// the bytes it is named by: under that name, or numbered beside a namesake.
+TEST_F(OldDataFolderTest, ANameThatIsNotTextIsMovedAsItsBytes) {
+    const QByteArray name = "Pressing \xff\xfe.dyx";
+    const struct {
+        const char* name;
+        bool taken;        // the data folder has a drawing of that name
+        QByteArray endsAs; // the moved drawing's name in the data folder
+    } kNames[] = {
+        {"free", false, name},
+        {"taken", true, "Pressing \xff\xfe (2).dyx"},
+    };
+    const QByteArray from = QFile::encodeName(program) + "/My Drawings/Attacking/";
+    const QByteArray into = QFile::encodeName(standard) + "/My Drawings/Attacking/";
+    const auto write = [](const QByteArray& path, const QByteArray& bytes) {
+        QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    const auto read = [](const QByteArray& path) {
+        QByteArray bytes(64, '\0');
+        const int fd = ::open(path.constData(), O_RDONLY);
+        if (fd < 0) return QByteArray("<none>");
+        bytes.truncate(qsizetype(::read(fd, bytes.data(), size_t(bytes.size()))));
+        ::close(fd);
+        return bytes;
+    };
+    for (const auto& c : kNames) {
+        SCOPED_TRACE(c.name);
+        releaseDataFolder();
+        resetModule1();
+        user->messages.clear();
+        QDir(standard).removeRecursively();
+        plantOldFiles();
+        write(from + name, "old");
+        writeFile(standard + QStringLiteral("/My Drawings/Attacking/Plan.dyx"), "plan");
+        if (c.taken) write(into + name, "new");
+
+        start();
+        EXPECT_EQ(read(into + c.endsAs), "old");
+        if (c.taken) {
+            EXPECT_EQ(read(into + name), "new");
+        }
+        EXPECT_EQ(treeOf(program),
+                  (QStringList{"Resources/", "Resources/conemask.png", "drillyard.lock"}));
+        ASSERT_EQ(user->messages.size(), 1);
+        EXPECT_FALSE(user->messages[0].contains(QStringLiteral("could not be moved")))
+            << user->messages[0].toStdString();
     }
 }

@@ -228,3 +228,91 @@ TEST_F(OldDataFolderTest, ASideFileThatCannotBePutBackEndsTheStart) {
     EXPECT_TRUE(QFileInfo::exists(standard + QStringLiteral("/drillyard.rdb-wal")));
     EXPECT_FALSE(QFileInfo::exists(standard + QStringLiteral("/drillyard.rdb")));
 }
+
+namespace {
+
+struct StopHere {}; // what the step hook throws: the start ends there, as if killed
+
+} // namespace
+
+// A start is stopped before each change its move makes to a folder, after its last one (its
+// notice not yet up; or it handed its documents to a later start, which runs), and while its
+// notice is up. Whatever it did, the next start ends as a start that was never stopped: the
+// same files in the same places, the same notice naming the set-aside database and the
+// renamed drawing, and the drawing given by its old path opened from its new place.
+TEST_F(OldDataFolderTest, AfterAStopAnywhereTheNextStartTellsWhatTheStoppedOneMoved) {
+    const QString overlap = program + QStringLiteral("/My Drawings/Attacking/Overlap.dyx");
+    const auto plant = [&] {
+        releaseDataFolder();
+        resetModule1();
+        user->messages.clear();
+        QDir(standard).removeRecursively();
+        QDir(program).removeRecursively();
+        writeFile(program + QStringLiteral("/Resources/conemask.png"), "picture");
+        plantOldFiles();
+        makeDatabaseWithTeam(standard + QStringLiteral("/drillyard.rdb"), QStringLiteral("Hawks"));
+        writeFile(standard + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"), "newer");
+    };
+    const auto startWith = [&](QStringList* now) {
+        ASSERT_EQ(claimDataFolder({overlap}, nullptr, now), DataFolderClaim::Running);
+        ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
+    };
+
+    plant();
+    QStringList expectedNow;
+    startWith(&expectedNow);
+    const QStringList expectedNotice = user->messages, expectedTree = treeOf(standard);
+    ASSERT_EQ(expectedNow,
+              QStringList{standard + QStringLiteral("/My Drawings/Attacking/Overlap (2).dyx")});
+    ASSERT_EQ(expectedNotice.size(), 1);
+    ASSERT_TRUE(expectedNotice[0].contains(QStringLiteral("kept as \"drillyard (2).rdb\"")));
+    ASSERT_TRUE(
+        expectedNotice[0].contains(QStringLiteral("My Drawings/Attacking/Overlap (2).dyx")));
+
+    enum class Stop { BeforeAStep, AfterTheMove, WhileTheNoticeIsUp };
+    for (Stop where : {Stop::BeforeAStep, Stop::AfterTheMove, Stop::WhileTheNoticeIsUp}) {
+        for (int stop = 1;; ++stop) {
+            SCOPED_TRACE(::testing::Message() << "stop " << int(where) << "/" << stop);
+            plant();
+            int steps = 0;
+            if (where == Stop::BeforeAStep)
+                setMoveStepHook([&] {
+                    if (++steps == stop) throw StopHere{};
+                });
+            bool stopped = false;
+            try {
+                QStringList ignored;
+                if (claimDataFolder({overlap}, nullptr, &ignored) == DataFolderClaim::Running &&
+                    where == Stop::WhileTheNoticeIsUp) {
+                    EXPECT_EQ(takeDataFolderNotice(), expectedNotice[0]);
+                }
+            } catch (const StopHere&) {
+                stopped = true;
+            }
+            setMoveStepHook(nullptr);
+            if (where == Stop::BeforeAStep && !stopped) break; // past the last step
+            releaseDataFolder();
+            resetModule1();
+
+            QStringList now;
+            startWith(&now);
+            EXPECT_EQ(now, expectedNow);
+            EXPECT_EQ(user->messages, expectedNotice);
+            EXPECT_EQ(treeOf(standard), expectedTree);
+            EXPECT_EQ(treeOf(program),
+                      (QStringList{"Resources/", "Resources/conemask.png", "drillyard.lock"}));
+            EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard.rdb")),
+                      (QStringList{"Team 1", "Lions"}));
+            EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard (2).rdb")),
+                      (QStringList{"Team 1", "Hawks"}));
+
+            // Told once: the start after that says nothing.
+            releaseDataFolder();
+            resetModule1();
+            user->messages.clear();
+            start();
+            EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
+            if (where != Stop::BeforeAStep) break;
+        }
+    }
+}
