@@ -7,6 +7,7 @@
 #include "platform/EventGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Placement.h"
+#include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 
 #include <QMouseEvent>
@@ -16,11 +17,6 @@
 
 namespace dy {
 namespace {
-
-QPointer<AboutDrillyard>& slot() {
-    static QPointer<AboutDrillyard> s;
-    return s;
-}
 
 enum Style { Plain = 0, Bold = 1, Underline = 2 };
 
@@ -89,19 +85,19 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 AboutDrillyard& AboutDrillyard::instance() {
-    if (!slot()) {
-        slot() = new AboutDrillyard();
-        slot()->show();
+    if (!soleWindow<AboutDrillyard>()) {
+        soleWindow<AboutDrillyard>() = new AboutDrillyard();
+        soleWindow<AboutDrillyard>()->show();
     }
-    return *slot();
+    return *soleWindow<AboutDrillyard>();
 }
 
 AboutDrillyard* AboutDrillyard::existing() {
-    return slot().data();
+    return soleWindow<AboutDrillyard>().data();
 }
 
 void AboutDrillyard::destroy() {
-    delete slot().data();
+    delete soleWindow<AboutDrillyard>().data();
 }
 
 // A window of its own, as it has a minimise button: the window manager minimises a window

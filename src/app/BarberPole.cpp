@@ -1,42 +1,36 @@
 #include "app/BarberPole.h"
 
 #include "platform/Graphics.h"
+#include "platform/SoleWindow.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 
 namespace dy {
-namespace {
-QPointer<BarberPole>& slot() {
-    static QPointer<BarberPole> s;
-    return s;
-}
-} // namespace
-
 BarberPole& BarberPole::instance() {
-    if (!slot()) {
-        slot() = new BarberPole();
-        slot()->show();
+    if (!soleWindow<BarberPole>()) {
+        soleWindow<BarberPole>() = new BarberPole();
+        soleWindow<BarberPole>()->show();
     }
-    return *slot();
+    return *soleWindow<BarberPole>();
 }
 
 BarberPole* BarberPole::existing() {
-    return slot().data();
+    return soleWindow<BarberPole>().data();
 }
 
 void BarberPole::closeIfOpen() {
     // Forgotten at once: a closed indicator is deleted later, so the next instance() must
     // not hand it out again.
-    if (BarberPole* w = slot().data()) {
-        slot().clear();
+    if (BarberPole* w = soleWindow<BarberPole>().data()) {
+        soleWindow<BarberPole>().clear();
         w->close();
     }
 }
 
 void BarberPole::destroy() {
-    delete slot().data();
+    delete soleWindow<BarberPole>().data();
 }
 
 BarberPole::BarberPole()

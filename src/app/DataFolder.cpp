@@ -76,7 +76,7 @@ void createFolderTree(const QString& folder) {
     const struct {
         const char* name;
         const char* message;
-    } others[] = {{"My Templates", MyTemplates}, {"undo", Undo}};
+    } others[] = {{"My Templates", MyTemplates}, {"undo", StartupMessages::Undo}};
     for (const auto& other : others) {
         const QString path = childIgnoringCase(folder, QString::fromLatin1(other.name));
         if (!path.isEmpty() && !createFolder(path)) tell(other.message);

@@ -4,6 +4,7 @@
 #include "platform/EventGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Placement.h"
+#include "platform/SoleWindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,28 +16,21 @@
 #include <utility>
 
 namespace dy {
-namespace {
-QPointer<Splash>& slot() {
-    static QPointer<Splash> s;
-    return s;
-}
-} // namespace
-
 const char* const Splash::kCredits =
     "Made for coaches by the Drillyard team\nPitch and player artwork drawn in-house\nThanks to "
     "every club that tried it first";
 
 Splash& Splash::instance() {
-    if (!slot()) slot() = new Splash();
-    return *slot();
+    if (!soleWindow<Splash>()) soleWindow<Splash>() = new Splash();
+    return *soleWindow<Splash>();
 }
 
 Splash* Splash::existing() {
-    return slot().data();
+    return soleWindow<Splash>().data();
 }
 
 void Splash::destroy() {
-    delete slot().data();
+    delete soleWindow<Splash>().data();
 }
 
 Splash::Splash() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {

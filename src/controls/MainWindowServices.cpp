@@ -5,21 +5,21 @@
 namespace dy {
 
 namespace {
-MainWindowServicesProvider& slot() {
+MainWindowServicesProvider& provider() {
     static MainWindowServicesProvider p;
     return p;
 }
 } // namespace
 
 MainWindowServices& mainWindowServices() {
-    MainWindowServices* s = slot() ? slot()() : nullptr;
+    MainWindowServices* s = provider() ? provider()() : nullptr;
     if (!s) throw NilObjectException("no main window");
     return *s;
 }
 
 MainWindowServicesProvider setMainWindowServicesProvider(MainWindowServicesProvider p) {
-    auto old = std::move(slot());
-    slot() = std::move(p);
+    auto old = std::move(provider());
+    provider() = std::move(p);
     return old;
 }
 

@@ -6,7 +6,14 @@
 namespace dy::layout {
 
 using enum MemberClass;
-using namespace panelPictures;
+using panelPictures::x_AlignLower;
+using panelPictures::x_AlignUpper;
+using panelPictures::x_ForwardBackward;
+using panelPictures::x_LockedButton;
+using panelPictures::x_rectbg32;
+using panelPictures::x_rectsm20;
+using panelPictures::x_sliderpic;
+using panelPictures::x_UnlockButton;
 
 const LayoutRow kCanvas[] = {
     {"Canvas1", DrawingCanvas, "", 195, 18, 612, 791, "LTB", "", 0, "", nullptr,

@@ -6,7 +6,12 @@
 namespace dy::layout {
 
 using enum MemberClass;
-using namespace panelPictures;
+using panelPictures::x_BoldButton;
+using panelPictures::x_ItalicButton;
+using panelPictures::x_markersheader;
+using panelPictures::x_rectsm20;
+using panelPictures::x_textalignnone;
+using panelPictures::x_UnderlineButton;
 
 #define DY_HEADING "textalign=1; transparent=True"
 #define DY_TOGGLE "currentstate=0; CurrentObject=0; acceptfocus=False; erasebackground=False"

@@ -8,6 +8,7 @@
 #include "mainwindow/LayoutBuilder.h"
 #include "platform/Input.h"
 #include "platform/Placement.h"
+#include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 #include "platform/ui/ButtonKeys.h"
 #include "platform/ui/MenuBinder.h"
@@ -30,11 +31,6 @@
 namespace dy {
 
 namespace {
-
-QPointer<Window1>& slot() {
-    static QPointer<Window1> w;
-    return w;
-}
 
 // The area of the window that the layout's coordinates refer to.
 class WindowContent : public QWidget {
@@ -102,21 +98,21 @@ bool unreachableMenuHandler() {
 }
 
 Window1& Window1::instance() {
-    if (!slot()) new Window1();
-    return *slot();
+    if (!soleWindow<Window1>()) new Window1();
+    return *soleWindow<Window1>();
 }
 
 Window1* Window1::existing() {
-    return slot().data();
+    return soleWindow<Window1>().data();
 }
 
 void Window1::destroy() {
-    delete slot().data();
+    delete soleWindow<Window1>().data();
 }
 
 Window1::Window1() {
-    if (!slot()) {
-        slot() = this;
+    if (!soleWindow<Window1>()) {
+        soleWindow<Window1>() = this;
         installMainWindowServices();
         keepSmallWindowsInFront(this);
         installButtonKeys();

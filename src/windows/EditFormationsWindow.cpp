@@ -11,6 +11,7 @@
 #include "platform/Failures.h"
 #include "platform/Graphics.h"
 #include "platform/Placement.h"
+#include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 #include "platform/ui/SmallWindows.h"
 #include "shapes/ObjectKind.h"
@@ -29,11 +30,6 @@ namespace dy {
 
 namespace {
 
-QPointer<EditFormationsWindow>& slot() {
-    static QPointer<EditFormationsWindow> w;
-    return w;
-}
-
 const char* const kRows[] = {"442 Attack", "442 Defend", "433 Attack", "433 Defend", "343 Attack",
                              "343 Defend", "352 Attack", "352 Defend", "451 Attack", "451 Defend"};
 
@@ -46,12 +42,13 @@ drawCanvasClass& canvas() {
 } // namespace
 
 EditFormationsWindow& EditFormationsWindow::instance() {
-    if (!slot()) slot() = new EditFormationsWindow(Window1::existing());
-    return *slot();
+    if (!soleWindow<EditFormationsWindow>())
+        soleWindow<EditFormationsWindow>() = new EditFormationsWindow(Window1::existing());
+    return *soleWindow<EditFormationsWindow>();
 }
 
 EditFormationsWindow* EditFormationsWindow::existing() {
-    return slot().data();
+    return soleWindow<EditFormationsWindow>().data();
 }
 
 void EditFormationsWindow::showWindow() {

@@ -1,5 +1,6 @@
 #include "windows/EditList.h"
 
+#include "platform/SoleWindow.h"
 #include "platform/ui/SmallWindows.h"
 #include "windows/LabelsListEditor.h"
 #include "windows/RosterStore.h"
@@ -11,24 +12,17 @@
 
 namespace dy {
 
-namespace {
-
-QPointer<EditList>& slot() {
-    static QPointer<EditList> w;
-    return w;
-}
-
-} // namespace
+namespace {} // namespace
 
 EditList& EditList::showFor(const QString& listName) {
-    if (!slot()) slot() = new EditList(listName);
-    EditList& w = *slot();
+    if (!soleWindow<EditList>()) soleWindow<EditList>() = new EditList(listName);
+    EditList& w = *soleWindow<EditList>();
     bringForward(w);
     return w;
 }
 
 EditList* EditList::existing() {
-    return slot().data();
+    return soleWindow<EditList>().data();
 }
 
 EditList::EditList(const QString& listName) : ListValuesWindow("EditList", "Edit List") {

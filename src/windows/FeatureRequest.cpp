@@ -2,6 +2,7 @@
 
 #include "controls/TextControls.h"
 #include "platform/EventGuard.h"
+#include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
 #include "windows/FeedbackSettings.h"
@@ -15,11 +16,6 @@
 namespace dy {
 namespace {
 
-QPointer<FeatureRequest>& slot() {
-    static QPointer<FeatureRequest> w;
-    return w;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, int size) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -31,12 +27,12 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, i
 } // namespace
 
 FeatureRequest& FeatureRequest::instance() {
-    if (!slot()) slot() = new FeatureRequest;
-    return *slot();
+    if (!soleWindow<FeatureRequest>()) soleWindow<FeatureRequest>() = new FeatureRequest;
+    return *soleWindow<FeatureRequest>();
 }
 
 FeatureRequest* FeatureRequest::existing() {
-    return slot();
+    return soleWindow<FeatureRequest>();
 }
 
 FeatureRequest::FeatureRequest()

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
+#include "platform/SoleWindow.h"
 #include "shapes/PreferencesModule.h"
 
 #include <QEvent>
@@ -13,13 +14,6 @@
 #include <QVBoxLayout>
 
 namespace dy {
-
-namespace {
-QPointer<Fontlist>& slot() {
-    static QPointer<Fontlist> f;
-    return f;
-}
-} // namespace
 
 QRect fontlistGeometry(const QRect& window, const QRect& popup, int rows) {
     const int H = window.height();
@@ -35,22 +29,22 @@ int fontlistFirstVisibleRow(int selected) {
 }
 
 Fontlist& Fontlist::instance() {
-    if (!slot()) {
+    if (!soleWindow<Fontlist>()) {
         auto* f = new Fontlist();
-        slot() = f;
+        soleWindow<Fontlist>() = f;
         f->ListBox1_Open();
         f->Event_Open();
         f->show();
     } else if (Window1* w = Window1::existing()) {
         // The open chooser answers a second click on the popup: the wheel stops.
         w->ProgressWheel1()->setVisible(false);
-        slot()->raise();
+        soleWindow<Fontlist>()->raise();
     }
-    return *slot();
+    return *soleWindow<Fontlist>();
 }
 
 Fontlist* Fontlist::existing() {
-    return slot().data();
+    return soleWindow<Fontlist>().data();
 }
 
 Fontlist::Fontlist() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {

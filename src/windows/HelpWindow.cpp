@@ -14,6 +14,7 @@
 #include "platform/NativeFileNames.h"
 #include "platform/Numbers.h"
 #include "platform/Placement.h"
+#include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 #include "windows/HelpFile.h"
 #include "windows/InputApprovalModal.h"
@@ -35,11 +36,6 @@
 
 namespace dy {
 namespace {
-
-QPointer<HelpWindow>& slot() {
-    static QPointer<HelpWindow> w;
-    return w;
-}
 
 std::function<QString()>& userNameSlot() {
     static std::function<QString()> provider;
@@ -83,16 +79,16 @@ QString helpMaintainerName() {
 }
 
 HelpWindow& HelpWindow::instance() {
-    if (!slot()) {
+    if (!soleWindow<HelpWindow>()) {
         auto* w = new HelpWindow;
-        slot() = w;
+        soleWindow<HelpWindow>() = w;
         guarded("HelpWindow.Open", [w] { w->Event_Open(); });
     }
-    return *slot();
+    return *soleWindow<HelpWindow>();
 }
 
 HelpWindow* HelpWindow::existing() {
-    return slot();
+    return soleWindow<HelpWindow>();
 }
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {

@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "controls/EventGuard.h"
 #include "mainwindow/Window1.h"
+#include "platform/SoleWindow.h"
 #include "platform/ui/SmallWindows.h"
 #include "windows/EditList.h"
 #include "windows/NewList.h"
@@ -14,22 +15,15 @@
 
 namespace dy {
 
-namespace {
-
-QPointer<LabelsListEditor>& slot() {
-    static QPointer<LabelsListEditor> w;
-    return w;
-}
-
-} // namespace
+namespace {} // namespace
 
 LabelsListEditor& LabelsListEditor::instance() {
-    if (!slot()) slot() = new LabelsListEditor();
-    return *slot();
+    if (!soleWindow<LabelsListEditor>()) soleWindow<LabelsListEditor>() = new LabelsListEditor();
+    return *soleWindow<LabelsListEditor>();
 }
 
 LabelsListEditor* LabelsListEditor::existing() {
-    return slot().data();
+    return soleWindow<LabelsListEditor>().data();
 }
 
 void LabelsListEditor::showWindow() {

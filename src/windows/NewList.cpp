@@ -1,6 +1,7 @@
 #include "windows/NewList.h"
 
 #include "mainwindow/Window1.h"
+#include "platform/SoleWindow.h"
 #include "platform/ui/SmallWindows.h"
 #include "windows/LabelsListEditor.h"
 #include "windows/RosterStore.h"
@@ -11,14 +12,7 @@
 
 namespace dy {
 
-namespace {
-
-QPointer<NewList>& slot() {
-    static QPointer<NewList> w;
-    return w;
-}
-
-} // namespace
+namespace {} // namespace
 
 QString listNameInUseMessage(const QString& name) {
     return QStringLiteral("The name '") + name +
@@ -26,12 +20,12 @@ QString listNameInUseMessage(const QString& name) {
 }
 
 NewList& NewList::instance() {
-    if (!slot()) slot() = new NewList();
-    return *slot();
+    if (!soleWindow<NewList>()) soleWindow<NewList>() = new NewList();
+    return *soleWindow<NewList>();
 }
 
 NewList* NewList::existing() {
-    return slot().data();
+    return soleWindow<NewList>().data();
 }
 
 void NewList::showWindow() {

@@ -4,6 +4,7 @@
 #include "controls/EventGuard.h"
 #include "controls/PopupControls.h"
 #include "mainwindow/Window1.h"
+#include "platform/SoleWindow.h"
 #include "platform/ui/PlainTextPaste.h"
 #include "platform/ui/SmallWindows.h"
 #include "windows/RosterStore.h"
@@ -19,11 +20,6 @@
 namespace dy {
 
 namespace {
-
-QPointer<Playerlist>& slot() {
-    static QPointer<Playerlist> w;
-    return w;
-}
 
 constexpr int kDesignWidth = 338;
 constexpr int kDesignHeight = 418;
@@ -44,12 +40,12 @@ QString teamNameInUseMessage(const QString& name) {
 }
 
 Playerlist& Playerlist::instance() {
-    if (!slot()) slot() = new Playerlist();
-    return *slot();
+    if (!soleWindow<Playerlist>()) soleWindow<Playerlist>() = new Playerlist();
+    return *soleWindow<Playerlist>();
 }
 
 Playerlist* Playerlist::existing() {
-    return slot().data();
+    return soleWindow<Playerlist>().data();
 }
 
 void Playerlist::showWindow() {

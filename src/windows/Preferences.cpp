@@ -16,6 +16,7 @@
 #include "platform/MenuModel.h"
 #include "platform/Numbers.h"
 #include "platform/Placement.h"
+#include "platform/SoleWindow.h"
 #include "shapes/PreferencesModule.h"
 #include "windows/PreferencesStorage.h"
 
@@ -32,11 +33,6 @@
 
 namespace dy {
 namespace {
-
-QPointer<Preferences>& slot() {
-    static QPointer<Preferences> w;
-    return w;
-}
 
 enum Page { Background, Targets, Palettes, InGroup };
 
@@ -130,12 +126,12 @@ void addStoredFontName(QComboBox& fonts, const QString& font) {
 } // namespace
 
 Preferences& Preferences::instance() {
-    if (!slot()) slot() = new Preferences();
-    return *slot();
+    if (!soleWindow<Preferences>()) soleWindow<Preferences>() = new Preferences();
+    return *soleWindow<Preferences>();
 }
 
 Preferences* Preferences::existing() {
-    return slot().data();
+    return soleWindow<Preferences>().data();
 }
 
 Preferences::Preferences() : QWidget(Window1::existing(), Qt::Tool) {

@@ -4,6 +4,7 @@
 #include "platform/EventGuard.h"
 #include "platform/Numbers.h"
 #include "platform/Placement.h"
+#include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 #include "platform/ui/SmallWindows.h"
 
@@ -16,24 +17,17 @@
 
 namespace dy {
 
-namespace {
-QPointer<Window3>& slot() {
-    static QPointer<Window3> w;
-    return w;
-}
-} // namespace
-
 Window3& Window3::instance() {
-    if (!slot()) {
+    if (!soleWindow<Window3>()) {
         auto* w = new Window3();
-        slot() = w;
+        soleWindow<Window3>() = w;
         w->Event_Open();
     }
-    return *slot();
+    return *soleWindow<Window3>();
 }
 
 Window3* Window3::existing() {
-    return slot().data();
+    return soleWindow<Window3>().data();
 }
 
 void Window3::open() {

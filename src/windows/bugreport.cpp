@@ -5,6 +5,7 @@
 #include "platform/EventGuard.h"
 #include "platform/Numbers.h"
 #include "platform/Placement.h"
+#include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
 #include "windows/FeedbackSettings.h"
@@ -21,11 +22,6 @@
 
 namespace dy {
 namespace {
-
-QPointer<bugreport>& slot() {
-    static QPointer<bugreport> w;
-    return w;
-}
 
 const QColor kFieldText(94, 94, 94);
 
@@ -68,16 +64,16 @@ const char* const kCaptureFailed =
 } // namespace
 
 bugreport& bugreport::instance() {
-    if (!slot()) {
+    if (!soleWindow<bugreport>()) {
         auto* w = new bugreport;
-        slot() = w;
+        soleWindow<bugreport>() = w;
         guarded("bugreport.Open", [w] { w->Event_Open(); });
     }
-    return *slot();
+    return *soleWindow<bugreport>();
 }
 
 bugreport* bugreport::existing() {
-    return slot();
+    return soleWindow<bugreport>();
 }
 
 bugreport::bugreport() : QWidget(nullptr, Qt::Window) {

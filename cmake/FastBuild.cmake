@@ -1,3 +1,5 @@
+# How the build stays fast (docs/architecture.md, "Build speed").
+#
 # Precompiled headers: the standard and Qt headers most files use are parsed once per header
 # set, not once per file. One target of each set compiles it; the others with the same flags
 # and the same definitions reuse it (gcc refuses a precompiled header built with other ones,
@@ -20,4 +22,13 @@ set(DRILLYARD_PCH_BENCH ${DRILLYARD_PCH_WIDGETS} <benchmark/benchmark.h> <QTempo
 # a target with the same flags takes it with target_precompile_headers(... REUSE_FROM <target>).
 function(drillyard_precompile target set)
   target_precompile_headers(${target} PRIVATE ${DRILLYARD_PCH_${set}})
+endfunction()
+
+# drillyard_batch(<target>...): with DRILLYARD_UNITY, the targets' files are compiled eight to
+# a batch, so our own headers are parsed and their templates instantiated once a batch. Names
+# at file scope (anonymous namespaces too) must then differ between the files of a target.
+function(drillyard_batch)
+  if(DRILLYARD_UNITY)
+    set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
 endfunction()
