@@ -1,6 +1,7 @@
 #include "mainwindow/DrawingCanvas.h"
 
 #include "app/Module1.h"
+#include "assets/Cursors.h"
 #include "assets/Pictures.h"
 #include "canvas/drawCanvasClass.h"
 #include "controls/Colorwellclass.h"

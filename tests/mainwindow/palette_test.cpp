@@ -7,6 +7,7 @@
 #include "controls/SliderCanvasClass.h"
 #include "controls/TextControls.h"
 #include "mainwindow/PaletteButtons.h"
+#include "shapes/Boxes.h"
 #include "shapes/ObjectKind.h"
 #include "support/WindowFixture.h"
 
