@@ -3,6 +3,7 @@
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/ScriptedUiServices.h"

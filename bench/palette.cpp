@@ -2,7 +2,10 @@
 // and a whole click on the attacker button. Floors: DeselectAll and one redraw of the same
 // drawing, in the same run.
 #include "canvas/drawCanvasClass.h"
+#include "controls/ControlCanvas.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Input.h"
 #include "shapes/ObjectKind.h"
 

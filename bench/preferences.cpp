@@ -3,8 +3,10 @@
 // drawing, same run. Goal: within 1.5 x the floor.
 #include "windows/Preferences.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/PopupControls.h"
 #include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Graphics.h"
 #include "platform/ScriptedUiServices.h"
 #include "shapes/PreferencesModule.h"

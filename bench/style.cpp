@@ -3,7 +3,11 @@
 // redraw of the same drawing, in the same run.
 #include "app/Module1.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/Colorwellclass.h"
+#include "controls/SliderCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "shapes/ObjectKind.h"
 #include "shapes/PreferencesModule.h"
 

@@ -5,7 +5,9 @@
 #include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/DrawingCanvas.h"
+#include "mainwindow/UndoMembers.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/ScriptedUiServices.h"
 
 #include "support/DocumentDrawing.h"

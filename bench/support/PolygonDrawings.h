@@ -2,6 +2,8 @@
 // Polygons of many vertices, far-off and on the canvas, as a coach's objects hold them: fill
 // and border opaque, border width 1.
 #include "PlacedObject.h"
+#include "canvas/CanvasPipeline.h"
+#include "canvas/PitchMarkings.h"
 #include "canvas/drawCanvasClass.h"
 #include "shapes/ObjectKind.h"
 

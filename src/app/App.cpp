@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "controls/ControlCanvas.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "platform/Folders.h"
 
 #include "app/AboutDrillyard.h"

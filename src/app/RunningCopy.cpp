@@ -2,6 +2,7 @@
 
 #include "app/OldDataFolder.h"
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Folders.h"

@@ -4,6 +4,7 @@
 // folder's "Cursors" folder with the table "cursors.txt" (lines "id file hot-x hot-y").
 // Each cursor has an accessor named after it that caches what the store gives.
 #include "assets/CursorCatalogue.h"
+#include "assets/CursorPtr.h"
 #include "assets/ResourceFolder.h"
 #include "platform/Folders.h"
 
@@ -29,8 +30,6 @@ private:
     QImage image_;
     QPoint hotSpot_;
 };
-
-using CursorPtr = std::shared_ptr<const MouseCursor>;
 
 // The store of cursors by id. It always exists; a missing folder, table or image makes
 // getCursor give nil.

@@ -2,7 +2,7 @@
 // What the canvas model needs of the main window and the application, without knowing
 // them: the window implements CanvasHost; PlainCanvasHost holds plain values (tests, and
 // the canvas's default until a window installs itself).
-#include "assets/Cursors.h"
+#include "assets/CursorPtr.h"
 #include "platform/Color.h"
 
 #include <QPoint>

@@ -13,6 +13,7 @@
 #include "platform/Failures.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
+#include "shapes/Boxes.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "canvas/CanvasPipeline.h"
 #include "canvas/CanvasTools.h"
 #include "canvas/drawCanvasClass.h"
+#include "shapes/Boxes.h"
 
 #include "platform/Failures.h"
 #include "platform/Numbers.h"

@@ -7,12 +7,10 @@
 // There is one canvas in the running program, reached through theCanvas(). Drawing objects
 // find it through currentCanvas() while they paint and hit-test.
 #include "canvas/CanvasHost.h"
-#include "canvas/Formations.h"
 #include "canvas/GroupIdSet.h"
 #include "canvas/Markerthreadclass.h"
 #include "canvas/PaintReport.h"
 #include "platform/SlotList.h"
-#include "shapes/Boxes.h"
 #include "shapes/Groupclass.h"
 #include "shapes/shapeClass.h"
 
@@ -26,6 +24,8 @@ namespace dy {
 
 struct FactoryInputs;
 class Database;
+class polygonClass;
+enum class MarkDirection : int;
 
 // Which lists emptyLists() empties.
 enum CanvasLists : unsigned {

@@ -1,6 +1,8 @@
 // Back to a plain canvas: nothing selected, no tool clicks pending, no polygon being
 // entered, no tool armed, the hidden readouts empty.
 #include "canvas/drawCanvasClass.h"
+#include "controls/TextControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 
 namespace dy {

@@ -2,6 +2,10 @@
 // large wells and the passes that apply fill, border and text colours to the selection.
 #include "app/Module1.h"
 #include "assets/Cursors.h"
+#include "controls/Colorwellclass.h"
+#include "controls/ControlEvents.h"
+#include "controls/SliderCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/StylePasses.h"
 #include "mainwindow/Window1.h"
 #include "platform/UiServices.h"

@@ -2,6 +2,7 @@
 
 #include "app/MenuTable.h"
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/TacticalCommands.h"
 #include "mainwindow/Window1.h"
 #include "platform/Failures.h"

@@ -7,6 +7,7 @@
 #include "canvas/DocumentFile.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/DocumentNames.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/Failures.h"
 #include "platform/UiServices.h"

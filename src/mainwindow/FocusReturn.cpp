@@ -1,5 +1,8 @@
 // After a choice in a side-panel popup or the roster list the keyboard goes back to the
 // drawing, so the arrows nudge the selection instead of changing that control.
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 
 #include <QEvent>

@@ -2,6 +2,9 @@
 // the four lock buttons. A strip's pressed quarter is only the picture it shows.
 #include "assets/Pictures.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/ControlEvents.h"
+#include "controls/ControlSurface.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 
 namespace dy {

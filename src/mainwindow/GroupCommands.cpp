@@ -1,5 +1,6 @@
 // Object > Group and Ungroup, and the four stacking-order commands, which hand their work
 // to the canvas.
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 
 #include "canvas/drawCanvasClass.h"

@@ -2,7 +2,9 @@
 // one pixel. The held state decides, never the key that raised the event.
 #include "canvas/SelectionKeys.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/ControlEvents.h"
 #include "controls/EventGuard.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/Input.h"
 

@@ -1,7 +1,21 @@
 #include "mainwindow/LayoutBuilder.h"
 
 #include "canvas/drawCanvasClass.h"
+#include "controls/Colorwellclass.h"
+#include "controls/ControlCanvas.h"
+#include "controls/ControlSurface.h"
+#include "controls/DrawingButtonClass.h"
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
+#include "controls/RoundRectangle.h"
+#include "controls/SliderCanvasClass.h"
+#include "controls/TextControls.h"
+#include "mainwindow/DrawingCanvas.h"
+#include "mainwindow/MarkerCanvasClass.h"
+#include "mainwindow/UndoMembers.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
+#include "platform/Timer.h"
 
 #include <QTextOption>
 

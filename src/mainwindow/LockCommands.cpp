@@ -1,4 +1,5 @@
 // Object > Lock Selected, Unlock Selected, Lock All and Unlock All.
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 
 #include "canvas/drawCanvasClass.h"

@@ -1,4 +1,7 @@
 // Object commands that copy and remove: Duplicate, Cut, Delete and Clear Drillyard.
+#include "controls/TextControls.h"
+#include "mainwindow/DrawingCanvas.h"
+#include "mainwindow/MarkerCanvasClass.h"
 #include "mainwindow/Window1.h"
 
 #include "app/DocumentHooks.h"

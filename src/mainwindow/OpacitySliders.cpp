@@ -1,5 +1,9 @@
 // The border and fill opacity sliders: each step applies the slider's value to the
 // selected, unlocked objects and shows it in the label above.
+#include "controls/ControlEvents.h"
+#include "controls/SliderCanvasClass.h"
+#include "controls/TextControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/StylePasses.h"
 #include "mainwindow/Window1.h"
 #include "shapes/ObjectKind.h"

@@ -1,12 +1,15 @@
 // The element palette's events: building the buttons, tooltips, the press, the hold that
 // opens a choice strip, and the release that inserts an element or arms a drawing tool.
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/PaletteButtons.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Input.h"
 #include "platform/UiServices.h"
 #include "shapes/PreferencesModule.h"
+
+#include <QTimer>
 
 namespace dy {
 

@@ -2,8 +2,12 @@
 // the pitch's keeper spots, text boxes in the text panel's style, squares and circles in
 // the colour panel's colours and opacities.
 #include "assets/Pictures.h"
+#include "canvas/NewText.h"
 #include "canvas/ObjectFactory.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/Colorwellclass.h"
+#include "controls/SliderCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/Input.h"
 #include "platform/Numbers.h"

@@ -8,6 +8,7 @@
 #include "canvas/PageComposition.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/DocumentNames.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/Failures.h"
 #include "platform/Numbers.h"

@@ -1,5 +1,6 @@
 // Object > Rotate: arms rotation mode for one rectangle, oval or, with checker players,
 // attacker; the canvas's mouse handling turns it.
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 
 #include "canvas/drawCanvasClass.h"

@@ -1,4 +1,5 @@
 // Edit > Select All and the four commands that select every object of one kind.
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 
 #include "canvas/drawCanvasClass.h"

@@ -7,6 +7,7 @@
 #include "app/Module1.h"
 #include "canvas/Formations.h"
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/Database.h"
 #include "platform/Failures.h"

@@ -1,6 +1,9 @@
 // Edit > Undo and Edit > Redo: one step through the recorded snapshots, older or newer,
 // by one rule.
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
+#include "mainwindow/MarkerCanvasClass.h"
+#include "mainwindow/UndoMembers.h"
 #include "mainwindow/Window1.h"
 #include "platform/UiServices.h"
 

@@ -2,6 +2,7 @@
 
 #include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/Failures.h"
 #include "platform/UiServices.h"

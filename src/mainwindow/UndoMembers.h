@@ -2,6 +2,7 @@
 // The main window's undo members: Undo1 records a snapshot of the drawing (on the GUI
 // thread, in one go) and UndoTimer1's tick records one when the drawing changed since its
 // last look (UndoMembers.cpp).
+#include "mainwindow/UndoGesture.h"
 #include "mainwindow/WindowTimer.h"
 
 #include <QObject>
@@ -10,14 +11,6 @@
 namespace dy {
 
 class Window1;
-
-// What made a change that goes on over many events; kind None marks no gesture.
-struct UndoGesture {
-    enum Kind { None, Nudge, BorderSlider, FillSlider };
-    Kind kind = None;
-    std::uint64_t id = 0; // tells two gestures of one kind apart
-    bool operator==(const UndoGesture&) const = default;
-};
 
 // The snapshot recorder. Its window is the Window1 it belongs to (its parent).
 class Undo : public QObject, public EventSource {

@@ -1,6 +1,7 @@
 // View > Targets: switches the centre targets under the mouse on and off.
 #include "app/App.h"
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/MenuModel.h"
 #include "shapes/PreferencesModule.h"

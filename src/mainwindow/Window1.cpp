@@ -4,8 +4,22 @@
 #include "app/MenuTable.h"
 #include "app/Module1.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/Colorwellclass.h"
+#include "controls/ControlCanvas.h"
+#include "controls/ControlEvents.h"
+#include "controls/DrawingButtonClass.h"
 #include "controls/EventGuard.h"
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
+#include "controls/RoundRectangle.h"
+#include "controls/SliderCanvasClass.h"
+#include "controls/TextControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/LayoutBuilder.h"
+#include "mainwindow/LayoutTable.h"
+#include "mainwindow/MarkerCanvasClass.h"
+#include "mainwindow/UndoMembers.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Input.h"
 #include "platform/Placement.h"
 #include "platform/SoleWindow.h"
@@ -258,6 +272,13 @@ void Window1::createMember(const LayoutRow& row) {
 QObject* Window1::_ControlByName(const QString& name) const {
     return members_.value(name);
 }
+
+#define DY_ACCESSOR(name, cls)                                                                     \
+    cls* Window1::name() const {                                                                   \
+        return member<cls>(QStringLiteral(#name));                                                 \
+    }
+DY_WINDOW1_MEMBERS(DY_ACCESSOR)
+#undef DY_ACCESSOR
 
 const LayoutRow* Window1::layoutRow(const QString& name) const {
     return rows_.value(name);

@@ -3,44 +3,46 @@
 // created from the layout tables and reached by name, the handlers bound to their events
 // by name, and its own handlers (canvas enter and exit, the modifier-key poll). It is the
 // document file's host (its title names the open document).
-#include "canvas/CanvasHost.h"
 #include "canvas/DocumentFile.h"
-#include "canvas/NewText.h"
-#include "controls/Colorwellclass.h"
-#include "controls/ControlCanvas.h"
-#include "controls/ControlEvents.h"
-#include "controls/DrawingButtonClass.h"
-#include "controls/Listbox.h"
 #include "controls/MainWindowServices.h"
-#include "controls/PopupControls.h"
-#include "controls/RoundRectangle.h"
-#include "controls/SliderCanvasClass.h"
-#include "controls/TextControls.h"
-#include "mainwindow/DrawingCanvas.h"
-#include "mainwindow/LayoutTable.h"
-#include "mainwindow/MarkerCanvasClass.h"
 #include "mainwindow/MenuHandlerList.h"
-#include "mainwindow/UndoMembers.h"
+#include "mainwindow/UndoGesture.h"
 #include "mainwindow/Window1Members.h"
-#include "mainwindow/WindowTimer.h"
+#include "platform/Color.h"
 #include "platform/Failures.h"
+#include "platform/Picture.h"
 #include "platform/SlotList.h"
 #include "shapes/shapeClass.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
-#include <QTimer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
+class QCloseEvent;
+class QKeyEvent;
 class QScrollArea;
+class QTimer;
 
 namespace dy {
 
+class Graphics;
 class MenuBinder;
+struct EventArgs;
+struct LayoutRow;
+struct NewTextStyle;
+// The members' classes (Window1Members.h); their accessors are defined in Window1.cpp.
+#define DY_DECLARE_MEMBER_CLASS(name, cls) class cls;
+DY_WINDOW1_MEMBERS(DY_DECLARE_MEMBER_CLASS)
+#undef DY_DECLARE_MEMBER_CLASS
 
 class Window1 : public QMainWindow, public MainWindowServices, public DocumentHost {
     Q_OBJECT
@@ -98,10 +100,7 @@ public:
     template <typename T> T* member(const QString& name) const {
         return checkedCast<T>(_ControlByName(name));
     }
-#define DY_ACCESSOR(name, cls)                                                                     \
-    cls* name() const {                                                                            \
-        return member<cls>(QStringLiteral(#name));                                                 \
-    }
+#define DY_ACCESSOR(name, cls) cls* name() const;
     DY_WINDOW1_MEMBERS(DY_ACCESSOR)
 #undef DY_ACCESSOR
 

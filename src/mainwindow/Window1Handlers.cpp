@@ -1,6 +1,9 @@
 // The main window's own handlers (canvas enter and exit, the modifier-key poll), and the
 // stand-in answer of a bound name that no handler has been installed for.
+#include "controls/ControlEvents.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 
 #include "platform/Input.h"
 

@@ -1,5 +1,7 @@
 // Presses on the main window itself and the marker panel's hit test.
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
+#include "mainwindow/MarkerCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "windows/Fontlist.h"
 

@@ -5,6 +5,8 @@
 #include "app/Module1.h"
 #include "canvas/Formations.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/Listbox.h"
+#include "controls/TextControls.h"
 #include "mainwindow/Window1.h"
 #include "platform/Database.h"
 #include "platform/EventGuard.h"

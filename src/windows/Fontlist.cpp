@@ -1,5 +1,8 @@
 #include "windows/Fontlist.h"
 
+#include "controls/ControlCanvas.h"
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/SoleWindow.h"

@@ -2,6 +2,8 @@
 
 #include "app/Module1.h"
 #include "controls/EventGuard.h"
+#include "controls/Listbox.h"
+#include "controls/TextControls.h"
 #include "mainwindow/Window1.h"
 #include "platform/SoleWindow.h"
 #include "platform/ui/SmallWindows.h"

@@ -6,6 +6,7 @@
 #include "canvas/PlayerTheme.h"
 #include "canvas/drawCanvasClass.h"
 #include "controls/Colorwellclass.h"
+#include "controls/ControlCanvas.h"
 #include "controls/ControlSurface.h"
 #include "controls/EventGuard.h"
 #include "controls/PopupControls.h"

@@ -1,5 +1,6 @@
 #include "windows/Window3.h"
 
+#include "controls/PopupControls.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Numbers.h"

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/MenuTable.h"
 #include "app/Splash.h"
+#include "mainwindow/UndoMembers.h"
 #include "mainwindow/Window1.h"
 #include "platform/Timer.h"
 #include "platform/ui/MenuBinder.h"

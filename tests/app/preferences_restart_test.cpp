@@ -4,6 +4,8 @@
 #include "app/App.h"
 #include "app/MenuTable.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/PopupControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/Database.h"
 #include "platform/MenuModel.h"

@@ -5,6 +5,8 @@
 #include "app/BarberPole.h"
 #include "app/Splash.h"
 #include "assets/Pictures.h"
+#include "controls/TextControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowPlacement.h"
 #include "platform/Placement.h"

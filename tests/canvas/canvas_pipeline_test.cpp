@@ -10,6 +10,7 @@
 #include "platform/Failures.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "shapes/Boxes.h"
 #include "shapes/PreferencesModule.h"
 
 #include <gtest/gtest.h>

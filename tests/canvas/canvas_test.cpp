@@ -1,5 +1,6 @@
 // The canvas object: its lists, emptying and replacing them, group identifiers and the
 // one-canvas accessor.
+#include "shapes/Boxes.h"
 #include "support/CanvasFixture.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // The object factory: class and defaults of every kind code, the key effects of the
 // interactive part, objectCount and adjustObject.
+#include "shapes/Boxes.h"
 #include "support/CanvasFixture.h"
 
 #include <typeinfo>

@@ -1,5 +1,6 @@
 // Rotation mode, hover cursors and marks, and the busy cursor.
 #include "MouseFixture.h"
+#include "shapes/Boxes.h"
 
 #include "canvas/RotationCursors.h"
 #include "shapes/PreferencesModule.h"

@@ -1,6 +1,7 @@
 // The click-drawn tools: the points a press records, the polygon's corners, and the object
 // the release after the last click makes.
 #include "MouseFixture.h"
+#include "shapes/Boxes.h"
 
 using namespace dy;
 using namespace dy::test;

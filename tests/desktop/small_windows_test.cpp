@@ -4,8 +4,12 @@
 // in front, or for a window of its own (help, feedback forms) brings the main window over
 // it. Leaving the program and coming back gives the keyboard back to the window that had it.
 #include "app/AboutDrillyard.h"
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
+#include "controls/TextControls.h"
 #include "desktop/DesktopFixture.h"
 #include "desktop/XTools.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "platform/ui/QtUiServices.h"
 #include "platform/ui/SmallWindows.h"
 #include "shapes/ShapeEditors.h"

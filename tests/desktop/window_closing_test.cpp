@@ -4,8 +4,11 @@
 // window and then a click on Okay or Cancel, by Return or Space on the focused button, by
 // Escape, and by the title bar's close. The window goes, the mark never outlives its
 // buttons, and the program keeps running with the keyboard on the drawing.
+#include "controls/PopupControls.h"
+#include "controls/TextControls.h"
 #include "desktop/DesktopFixture.h"
 #include "desktop/XTools.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "platform/ui/QtUiServices.h"
 #include "shapes/ShapeEditors.h"
 #include "windows/Drawings.h"

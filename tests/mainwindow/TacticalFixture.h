@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/MenuTable.h"
 #include "app/Module1.h"
+#include "mainwindow/UndoMembers.h"
 #include "platform/Database.h"
 #include "platform/MenuModel.h"
 #include "shapes/ObjectKind.h"

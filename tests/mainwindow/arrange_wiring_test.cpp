@@ -2,6 +2,7 @@
 // command: each gives the drawing the command gives when called on its own.
 #include "app/MenuTable.h"
 #include "canvas/DocumentCodec.h"
+#include "controls/ControlSurface.h"
 #include "platform/MenuModel.h"
 #include "shapes/ObjectKind.h"
 #include "support/WindowFixture.h"

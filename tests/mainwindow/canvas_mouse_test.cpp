@@ -3,7 +3,10 @@
 // and dropped text becomes a text box.
 #include "app/Module1.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/TextControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Input.h"
 #include "platform/ScriptedUiServices.h"
 #include "shapes/ObjectKind.h"

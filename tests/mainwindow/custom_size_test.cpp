@@ -2,6 +2,8 @@
 // does: on the canvas, in the saved file and as one step of the undo history. Cancel changes
 // nothing.
 #include "DocumentFixture.h"
+#include "controls/PopupControls.h"
+#include "controls/TextControls.h"
 #include "windows/Window3.h"
 
 #include <QCoreApplication>

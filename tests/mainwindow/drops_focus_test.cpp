@@ -2,6 +2,9 @@
 // offset; a double click below the roster's last row places nothing; after a choice in a
 // side-panel popup or the roster list the arrows nudge the drawing again.
 #include "app/Module1.h"
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "platform/Input.h"
 #include "shapes/ObjectKind.h"
 #include "support/RosterFixture.h"

@@ -3,6 +3,7 @@
 #include "app/MenuTable.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "shapes/ObjectKind.h"
 
 #include <QTest>

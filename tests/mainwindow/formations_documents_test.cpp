@@ -4,6 +4,7 @@
 #include "DocumentFixture.h"
 #include "app/DataFolder.h"
 #include "canvas/Formations.h"
+#include "controls/Listbox.h"
 #include "platform/Database.h"
 #include "windows/EditFormationsWindow.h"
 

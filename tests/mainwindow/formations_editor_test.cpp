@@ -3,6 +3,10 @@
 #include "TacticalFixture.h"
 #include "app/FormationNames.h"
 #include "canvas/Formations.h"
+#include "controls/Listbox.h"
+#include "controls/TextControls.h"
+#include "mainwindow/DrawingCanvas.h"
+#include "mainwindow/UndoMembers.h"
 #include "platform/Placement.h"
 #include "windows/EditFormationsWindow.h"
 

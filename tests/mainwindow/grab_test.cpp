@@ -1,5 +1,6 @@
 // Renders the main window offscreen; with DRILLYARD_GRAB set, saves it there as a PNG.
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 
 #include <QApplication>

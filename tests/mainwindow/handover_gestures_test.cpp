@@ -5,6 +5,7 @@
 #include "DocumentFixture.h"
 #include "app/DataFolder.h"
 #include "controls/ControlCanvas.h"
+#include "controls/Listbox.h"
 #include "platform/Database.h"
 #include "windows/EditFormationsWindow.h"
 

@@ -3,7 +3,9 @@
 #include "canvas/ObjectFactory.h"
 #include "canvas/SelectionKeys.h"
 #include "canvas/drawCanvasClass.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Input.h"
 #include "shapes/ObjectKind.h"
 

@@ -4,6 +4,7 @@
 #include "DocumentFixture.h"
 #include "canvas/Markerthreadclass.h"
 #include "mainwindow/MarkerCanvasClass.h"
+#include "mainwindow/UndoMembers.h"
 
 #include <QRect>
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/MarkerCanvasClass.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Input.h"
 #include "platform/ScriptedUiServices.h"
 #include "shapes/ObjectKind.h"

@@ -1,6 +1,9 @@
 // The modifier-key poll and the canvas's enter and exit handlers.
 #include "canvas/drawCanvasClass.h"
+#include "controls/PopupControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Input.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "app/Module1.h"
 #include "canvas/DocumentCodec.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/TextControls.h"
 #include "mainwindow/Window1.h"
 #include "platform/Input.h"
 #include "platform/MenuModel.h"

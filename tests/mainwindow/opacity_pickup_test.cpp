@@ -4,7 +4,10 @@
 // a border, and the border well's ring shows the colour the next square, circle or polygon
 // takes.
 #include "DocumentFixture.h"
+#include "controls/Colorwellclass.h"
 #include "controls/ControlCanvas.h"
+#include "controls/SliderCanvasClass.h"
+#include "controls/TextControls.h"
 
 #include <functional>
 

@@ -1,8 +1,13 @@
 // The main window's opening (height and place, preferences carried in, first marker list,
 // font popup), its own presses, the marker panel's hit test and its closing.
 #include "canvas/drawCanvasClass.h"
+#include "controls/Colorwellclass.h"
+#include "controls/PopupControls.h"
+#include "mainwindow/DrawingCanvas.h"
+#include "mainwindow/MarkerCanvasClass.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowPlacement.h"
+#include "mainwindow/WindowTimer.h"
 #include "shapes/PreferencesModule.h"
 
 #include <QApplication>

@@ -1,7 +1,13 @@
 // The element palette: its sixteen buttons, tooltips, press / hold / release gestures and
 // the insertions they make.
 #include "assets/Pictures.h"
+#include "controls/Colorwellclass.h"
+#include "controls/DrawingButtonClass.h"
+#include "controls/PopupControls.h"
+#include "controls/SliderCanvasClass.h"
+#include "controls/TextControls.h"
 #include "mainwindow/PaletteButtons.h"
+#include "shapes/Boxes.h"
 #include "shapes/ObjectKind.h"
 #include "support/WindowFixture.h"
 

@@ -2,6 +2,11 @@
 // fillers, the roster list's painting, dimming and drag, and the labels they place.
 #include "assets/Pictures.h"
 #include "canvas/drawCanvasClass.h"
+#include "controls/Colorwellclass.h"
+#include "controls/ControlEvents.h"
+#include "controls/DrawingButtonClass.h"
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
 #include "mainwindow/Window1.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"

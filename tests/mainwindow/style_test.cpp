@@ -2,6 +2,15 @@
 // the selection; the drop hit test; the strips' bounds; the size popup and its custom size
 // dialog; the font chooser.
 #include "assets/Pictures.h"
+#include "controls/Colorwellclass.h"
+#include "controls/ControlEvents.h"
+#include "controls/ControlSurface.h"
+#include "controls/DrawingButtonClass.h"
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
+#include "controls/SliderCanvasClass.h"
+#include "controls/TextControls.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Numbers.h"
 #include "shapes/ObjectKind.h"
 #include "support/WindowFixture.h"

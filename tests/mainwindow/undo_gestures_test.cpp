@@ -1,6 +1,10 @@
 // Undo steps in the running main window: a click that only selects records none, and one
 // slider drag or one run of arrow nudges records one.
 #include "DocumentFixture.h"
+#include "controls/ControlSurface.h"
+#include "controls/PopupControls.h"
+#include "controls/SliderCanvasClass.h"
+#include "controls/TextControls.h"
 
 #include <functional>
 

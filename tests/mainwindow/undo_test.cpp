@@ -3,6 +3,7 @@
 #include "DocumentFixture.h"
 #include "app/MenuTable.h"
 #include "canvas/Markerthreadclass.h"
+#include "mainwindow/UndoMembers.h"
 #include "platform/MenuModel.h"
 
 #include <functional>

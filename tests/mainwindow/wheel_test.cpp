@@ -4,6 +4,9 @@
 // drawing nor the preferences; a list scrolls its rows only while they can move; otherwise
 // the window scrolls.
 #include "DocumentFixture.h"
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
+#include "mainwindow/DrawingCanvas.h"
 #include "windows/Preferences.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 // of at 4 times the size (300 dpi).
 #include "canvas/PageComposition.h"
 #include "canvas/PrintState.h"
+#include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "shapes/shapeClass.h"
 

@@ -5,6 +5,7 @@
 #include "app/Module1.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/Database.h"
 #include "platform/ScriptedUiServices.h"
 

@@ -4,6 +4,7 @@
 #include "app/MenuTable.h"
 #include "canvas/drawCanvasClass.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowTimer.h"
 #include "platform/MenuModel.h"
 #include "shapes/PreferencesModule.h"
 #include "support/RosterFixture.h"

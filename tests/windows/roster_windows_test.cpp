@@ -1,6 +1,9 @@
 // The teams editor, its two dialogs and the label list windows, on a seeded database with
 // the main window whose popups they refresh.
 #include "canvas/drawCanvasClass.h"
+#include "controls/Listbox.h"
+#include "controls/PopupControls.h"
+#include "controls/TextControls.h"
 #include "mainwindow/Window1.h"
 #include "support/RosterFixture.h"
 #include "windows/EditList.h"
