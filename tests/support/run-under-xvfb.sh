@@ -8,50 +8,84 @@ set -euo pipefail
 state="$(mktemp -d)"
 xvfb=""
 wm=""
-cleanup() {
+# stop_x: openbox and Xvfb stopped by their PIDs.
+stop_x() {
   if [ -n "$wm" ]; then
     kill "$wm" 2>/dev/null || true
     wait "$wm" 2>/dev/null || true
+    wm=""
   fi
   if [ -n "$xvfb" ]; then
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
+    xvfb=""
   fi
+  rm -f "$state/display"
+}
+cleanup() {
+  stop_x
   rm -rf "$state"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display" 2>"$state/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$state/display" ] && break
-  if ! kill -0 "$xvfb" 2>/dev/null; then
-    echo "Xvfb did not start:" >&2
-    cat "$state/xvfb.log" >&2
-    exit 1
+# start_x: one try at Xvfb and openbox; fails (with both stopped) when either does not come
+# up. Servers started side by side by other tests can make a try fail (a display that another
+# server takes or drops as it comes up), so up to five tries are made.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" 2>"$state/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$state/display" ] && break
+    if ! kill -0 "$xvfb" 2>/dev/null; then
+      echo "Xvfb did not start:" >"$state/failure"
+      cat "$state/xvfb.log" >>"$state/failure"
+      return 1
+    fi
+    sleep 0.1
+  done
+  if [ ! -s "$state/display" ]; then
+    echo "Xvfb gave no display within 10 s" >"$state/failure"
+    return 1
   fi
-  sleep 0.1
-done
-if [ ! -s "$state/display" ]; then
-  echo "Xvfb gave no display within 10 s" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n 1 "$state/display")"
-# openbox with its own folders (no user settings, no session manager); it has taken the
-# screen once it names its check window on the root.
-XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" \
-  openbox --sm-disable >"$state/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  if ! kill -0 "$wm" 2>/dev/null; then
-    echo "openbox did not start:" >&2
-    cat "$state/openbox.log" >&2
-    exit 1
+  export DISPLAY=":$(head -n 1 "$state/display")"
+  # The server answers on its display before anything else is started on it (-noreset: the
+  # check leaving it alone does not start it over).
+  for _ in $(seq 100); do
+    xprop -root >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if ! xprop -root >/dev/null 2>&1; then
+    echo "Xvfb does not answer on $DISPLAY" >"$state/failure"
+    cat "$state/xvfb.log" >>"$state/failure"
+    return 1
   fi
-  sleep 0.1
+  # openbox with its own folders (no user settings, no session manager); it has taken the
+  # screen once it names its check window on the root.
+  XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" \
+    openbox --sm-disable >"$state/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    if ! kill -0 "$wm" 2>/dev/null; then
+      echo "openbox did not start:" >"$state/failure"
+      cat "$state/openbox.log" >>"$state/failure"
+      return 1
+    fi
+    sleep 0.1
+  done
+  echo "openbox took no screen within 10 s" >"$state/failure"
+  return 1
+}
+started=""
+for _ in 1 2 3 4 5; do
+  if start_x; then
+    started=yes
+    break
+  fi
+  stop_x
+  sleep 0.5
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "openbox took no screen within 10 s" >&2
+if [ -z "$started" ]; then
+  cat "$state/failure" >&2
   exit 1
 fi
 status=0
