@@ -168,6 +168,8 @@ DataFolderClaim claimDataFolder(const QStringList& given, QStringList* notOpened
     QString folder, oldFolder;
     OldFolder old = OldFolder::None;
     DataFolderMove move;
+    DataFolderMove earlier; // moved by an earlier start that stopped before it said so
+    QString earlierFrom;
     std::unique_ptr<SingleInstance> instance;
     SingleInstance::Start start = SingleInstance::Start::Alone;
     // A copy that holds either folder may end while this start waits for it: then look again.
@@ -181,12 +183,12 @@ DataFolderClaim claimDataFolder(const QStringList& given, QStringList* notOpened
             setDataFolderNotice(move.notice(oldFolder, folder));
             return DataFolderClaim::CannotRun;
         }
+        earlier = {};
+        earlierFrom.clear();
         if (old == OldFolder::None && !folder.isEmpty()) {
-            // Documents an earlier start moved, and stopped before it said so.
-            QString from;
-            const DataFolderMove earlier = unannouncedMove(folder, &from);
+            earlier = unannouncedMove(folder, &earlierFrom);
             for (QString& document : documents)
-                document = earlier.placeOf(from, document);
+                document = earlier.placeOf(earlierFrom, document);
         }
         if (old == OldFolder::OldInUse || old == OldFolder::KeepUsing) folder = oldFolder;
         instance = claimFolder(folder, documents, &start);
@@ -231,6 +233,9 @@ DataFolderClaim claimDataFolder(const QStringList& given, QStringList* notOpened
         break;
     case OldFolder::KeepUsing:
         setDataFolderNotice(move.notice(oldFolder, standardDataFolder()));
+        break;
+    case OldFolder::None:
+        if (!folder.isEmpty()) setDataFolderNotice(earlier.notice(earlierFrom, folder), folder);
         break;
     default:
         if (!folder.isEmpty()) {

@@ -27,53 +27,44 @@ cleanup() {
   rm -rf "$state"
 }
 trap cleanup EXIT
-# start_x: one try at Xvfb and openbox; fails (with both stopped) when either does not come
-# up. Servers started side by side by other tests can make a try fail (a display that another
-# server takes or drops as it comes up), so up to five tries are made.
-start_x() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" 2>"$state/xvfb.log" &
-  xvfb=$!
+# await <pid> <name> <log> <check...>: waits up to 10 s for the check to pass while <pid>
+# runs; else writes why into $state/failure and fails.
+await() {
+  local pid="$1" name="$2" log="$3"
+  shift 3
   for _ in $(seq 100); do
-    [ -s "$state/display" ] && break
-    if ! kill -0 "$xvfb" 2>/dev/null; then
-      echo "Xvfb did not start:" >"$state/failure"
-      cat "$state/xvfb.log" >>"$state/failure"
+    "$@" && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "$name did not start:" >"$state/failure"
+      cat "$log" >>"$state/failure"
       return 1
     fi
     sleep 0.1
   done
-  if [ ! -s "$state/display" ]; then
-    echo "Xvfb gave no display within 10 s" >"$state/failure"
-    return 1
-  fi
+  echo "$name did not come up within 10 s" >"$state/failure"
+  cat "$log" >>"$state/failure"
+  return 1
+}
+answers() { xprop -root >/dev/null 2>&1; }
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# start_x: one try at Xvfb and openbox. Servers started side by side by other tests can make
+# a try fail (a display that another server takes or drops as it comes up), so up to five
+# tries are made.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" \
+    2>"$state/xvfb.log" &
+  xvfb=$!
+  await "$xvfb" Xvfb "$state/xvfb.log" test -s "$state/display" || return 1
   export DISPLAY=":$(head -n 1 "$state/display")"
   # The server answers on its display before anything else is started on it (-noreset: the
   # check leaving it alone does not start it over).
-  for _ in $(seq 100); do
-    xprop -root >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  if ! xprop -root >/dev/null 2>&1; then
-    echo "Xvfb does not answer on $DISPLAY" >"$state/failure"
-    cat "$state/xvfb.log" >>"$state/failure"
-    return 1
-  fi
+  await "$xvfb" Xvfb "$state/xvfb.log" answers || return 1
   # openbox with its own folders (no user settings, no session manager); it has taken the
   # screen once it names its check window on the root.
   XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" \
     openbox --sm-disable >"$state/openbox.log" 2>&1 &
   wm=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    if ! kill -0 "$wm" 2>/dev/null; then
-      echo "openbox did not start:" >"$state/failure"
-      cat "$state/openbox.log" >>"$state/failure"
-      return 1
-    fi
-    sleep 0.1
-  done
-  echo "openbox took no screen within 10 s" >"$state/failure"
-  return 1
+  await "$wm" openbox "$state/openbox.log" managed
 }
 started=""
 for _ in 1 2 3 4 5; do
