@@ -32,3 +32,13 @@ function(drillyard_batch)
     set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
 endfunction()
+
+# drillyard_batch_tests(<target>): test programs batched as well. A fixture in an anonymous
+# namespace is then a base of a test class made in an included file, which gcc's
+# -Wsubobject-linkage flags; within one program that is harmless, so it is off there.
+function(drillyard_batch_tests target)
+  if(DRILLYARD_UNITY)
+    drillyard_batch(${target})
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()

@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace dy::testing {
+namespace dy::test {
 
 // Every entry under a folder, relative to it, sorted; folders end with "/".
 inline QStringList treeOf(const QString& folder) {
@@ -91,4 +91,4 @@ protected:
     }
 };
 
-} // namespace dy::testing
+} // namespace dy::test

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace dy::testing {
+namespace dy::test {
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -55,4 +55,4 @@ private:
     std::shared_ptr<UiServices> previousUi_;
 };
 
-} // namespace dy::testing
+} // namespace dy::test

@@ -17,7 +17,7 @@
 #include <set>
 
 using namespace dy;
-using dy::testing::ShellTest;
+using dy::test::ShellTest;
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <thread>
 
 using namespace dy;
-using dy::testing::ShellTest;
+using dy::test::ShellTest;
 
 namespace {
 
-using dy::testing::readFile;
-using dy::testing::writeFile;
+using dy::test::readFile;
+using dy::test::writeFile;
 
 const QStringList kTables = {"coaches", "colors",    "drills",   "formations", "lists",
                              "players", "positions", "settings", "teams"};

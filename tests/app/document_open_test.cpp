@@ -22,7 +22,7 @@
 #include <functional>
 
 using namespace dy;
-using dy::testing::ShellTest;
+using dy::test::ShellTest;
 
 namespace {
 

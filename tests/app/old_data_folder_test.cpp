@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 using namespace dy;
-using namespace dy::testing;
+using namespace dy::test;
 
 TEST_F(OldDataFolderTest, TheFirstStartMakesDrillyardAndWritesNothingIntoTheProgramsFolder) {
     const QStringList programBefore = treeOf(program);

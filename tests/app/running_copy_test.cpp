@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 using namespace dy;
-using dy::testing::ShellTest;
+using dy::test::ShellTest;
 
 namespace {
 
@@ -30,7 +30,7 @@ class RunningCopyTest : public ShellTest {
 protected:
     ScopedCanvas canvas;
 
-    dy::testing::EnvGuard runtime_{"XDG_RUNTIME_DIR"}, temp_{"TMPDIR"};
+    dy::test::EnvGuard runtime_{"XDG_RUNTIME_DIR"}, temp_{"TMPDIR"};
     QTemporaryDir folders; // runtime and temporary folders of the test's own
 
     void TearDown() override {

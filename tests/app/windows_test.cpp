@@ -25,7 +25,7 @@
 #include <QTimer>
 
 using namespace dy;
-using dy::testing::ShellTest;
+using dy::test::ShellTest;
 
 namespace {
 

@@ -10,12 +10,12 @@ using namespace dy;
 
 namespace {
 
-struct Accessor {
+struct PictureAccessor {
     PictureId id;
     PicturePtr (*get)();
 };
 
-const Accessor kAccessors[] = {
+const PictureAccessor kPictureAccessors[] = {
 #define DY_PICTURE(name, ...) {PictureId::name, &x_##name},
 #define DY_MASKED(name, ...) DY_PICTURE(name)
 #include "assets/PictureList.h"
@@ -28,7 +28,7 @@ const Accessor kAccessors[] = {
 TEST(PictureAccessors, EveryAccessorGivesItsPictureAndTheSameObjectAgain) {
     ASSERT_FALSE(test::builtResources().isEmpty());
     std::set<const Picture*> seen;
-    for (const Accessor& a : kAccessors) {
+    for (const PictureAccessor& a : kPictureAccessors) {
         const PictureItem& item = pictureItem(a.id);
         const PicturePtr pic = a.get();
         ASSERT_TRUE(pic) << item.name;
@@ -39,11 +39,11 @@ TEST(PictureAccessors, EveryAccessorGivesItsPictureAndTheSameObjectAgain) {
 }
 
 TEST(PictureAccessors, MaskedAccessorsCarryTheirMaskItemInTheirOwnMask) {
-    for (const Accessor& a : kAccessors) {
+    for (const PictureAccessor& a : kPictureAccessors) {
         const PictureItem& item = pictureItem(a.id);
         if (!item.mask) continue;
         const PicturePtr pic = a.get();
-        const PicturePtr maskItem = kAccessors[static_cast<std::size_t>(*item.mask)].get();
+        const PicturePtr maskItem = kPictureAccessors[static_cast<std::size_t>(*item.mask)].get();
         ASSERT_TRUE(pic && maskItem) << item.name;
         ASSERT_TRUE(pic->hasMask()) << item.name;
         EXPECT_NE(pic->maskPtr(), maskItem) << item.name << ": the mask is a drawing, not the item";

@@ -13,11 +13,11 @@ using namespace dy;
 
 namespace {
 
-struct Accessor {
+struct CursorAccessor {
     CursorId id;
     CursorPtr (*get)();
 };
-const Accessor kAccessors[] = {
+const CursorAccessor kCursorAccessors[] = {
 #define DY_CURSOR(name, id) {CursorId::name, &name},
 #include "assets/CursorList.h"
 #undef DY_CURSOR
@@ -55,7 +55,7 @@ TEST(CursorCatalogue, IdsAreFixed) {
 
 TEST(CursorAccessors, EveryCursorLoadsWithItsHotSpotAndStaysCached) {
     ASSERT_FALSE(test::builtResources().isEmpty());
-    for (const Accessor& a : kAccessors) {
+    for (const CursorAccessor& a : kCursorAccessors) {
         const CursorPtr c = a.get();
         ASSERT_TRUE(c) << cursorItem(a.id).name;
         EXPECT_EQ(c->id(), cursorItem(a.id).resourceId);
@@ -115,12 +115,12 @@ TEST_F(CursorStoreTest, RowsThatCannotBeReadGiveNil) {
 }
 
 TEST(AssetShutdown, ReleasesTheSoundTheHelpTextAndEveryCursor) {
-    for (const Accessor& a : kAccessors)
+    for (const CursorAccessor& a : kCursorAccessors)
         a.get();
     x_ding(); // loaded once per run (unless an earlier test released them already)
     x_helpfile();
     releaseAssetCaches();
-    for (const Accessor& a : kAccessors)
+    for (const CursorAccessor& a : kCursorAccessors)
         EXPECT_FALSE(programCursors().isCached(a.id));
     EXPECT_EQ(x_ding(), nullptr);
     EXPECT_EQ(x_helpfile(), QString());

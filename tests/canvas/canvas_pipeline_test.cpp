@@ -12,6 +12,7 @@
 #include "platform/Picture.h"
 #include "shapes/Boxes.h"
 #include "shapes/PreferencesModule.h"
+#include "support/Colors.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,10 @@
 #include <vector>
 
 using namespace dy;
+using namespace dy::test;
 
 namespace {
 
-const Color kBlack(0x000000);
-const Color kWhite(0xFFFFFF);
-const Color kGreen(0x12BD57);
-const Color kLight(0x0FC65D);
 const Color kRed(255, 0, 0);
 
 // An object that fills its box in its colour and notes what the canvas says while it paints.
@@ -146,25 +144,27 @@ TEST_F(CanvasPipeline, LayersArePaintedInTheirOrder) {
 
     EXPECT_EQ(at(611, 10), kBlack) << "frame over the ground";
     EXPECT_EQ(at(400, 790), kBlack) << "frame over the ground";
-    EXPECT_EQ(at(450, 71), kLight) << "grass band outside the band veil";
-    EXPECT_EQ(at(450, 70), kGreen);
+    EXPECT_EQ(at(450, 71), kPitchLight) << "grass band outside the band veil";
+    EXPECT_EQ(at(450, 70), kPitchGreen);
     EXPECT_EQ(at(400, 396), kWhite) << "halfway line over the ground";
     EXPECT_EQ(at(400, 30), kBlack) << "page outline over the ground";
     EXPECT_PRED2(near, at(112, 292), veiled(objA)) << "object over the touch line";
     EXPECT_PRED2(near, at(100, 296), veiled(objB)) << "upper object over the lower";
     EXPECT_PRED2(near, at(115, 300), veiled(well)) << "pending polygon over the objects";
     EXPECT_PRED2(near, at(80, 300), veiled(kRed)) << "vertex mark after the line";
-    EXPECT_PRED2(near, at(150, 100), veiled(kLight)) << "band veil over the ground";
+    EXPECT_PRED2(near, at(150, 100), veiled(kPitchLight)) << "band veil over the ground";
     EXPECT_EQ(at(35, 755), hint) << "hint over the band veil";
-    EXPECT_PRED2(near, at(35, 745), veiled(kGreen)) << "just above the hint";
+    EXPECT_PRED2(near, at(35, 745), veiled(kPitchGreen)) << "just above the hint";
 }
 
 TEST_F(CanvasPipeline, GroundFollowsTheScheme) {
     const struct {
         int scheme;
         Color row100, row150;
-    } cases[] = {
-        {0, kWhite, kWhite}, {1, kGreen, kGreen}, {2, kLight, kGreen}, {7, kGreen, kGreen}};
+    } cases[] = {{0, kWhite, kWhite},
+                 {1, kPitchGreen, kPitchGreen},
+                 {2, kPitchLight, kPitchGreen},
+                 {7, kPitchGreen, kPitchGreen}};
     for (const auto& c : cases) {
         canvas->fieldscheme = c.scheme;
         paint();
@@ -272,9 +272,9 @@ TEST_F(CanvasPipeline, FrameAndPendingPolygonUseAOnePixelPen) {
     paint();
     paint(); // the frame now follows an object that left a pen of 6
     EXPECT_EQ(at(0, 400), kBlack);
-    EXPECT_EQ(at(1, 400), kGreen);
+    EXPECT_EQ(at(1, 400), kPitchGreen);
     EXPECT_EQ(at(150, 500), kWhite);
-    EXPECT_EQ(at(150, 501), kGreen);
+    EXPECT_EQ(at(150, 501), kPitchGreen);
 }
 
 TEST_F(CanvasPipeline, PendingPolygonIsAnOpenOutlineWithMarks) {
@@ -371,9 +371,9 @@ TEST_F(CanvasPipeline, KeyHintByKeyAndScheme) {
     paint();
     EXPECT_EQ(at(30, 760), Color(0x0000FF));
     EXPECT_EQ(at(30, 736), Color(0x0000FF));
-    EXPECT_EQ(at(30, 735), kGreen);
-    EXPECT_EQ(at(30, 761), kGreen);
-    EXPECT_EQ(at(29, 750), kGreen);
+    EXPECT_EQ(at(30, 735), kPitchGreen);
+    EXPECT_EQ(at(30, 761), kPitchGreen);
+    EXPECT_EQ(at(29, 750), kPitchGreen);
 }
 
 TEST_F(CanvasPipeline, MissingHintPictureMeansNoHint) {
@@ -382,7 +382,7 @@ TEST_F(CanvasPipeline, MissingHintPictureMeansNoHint) {
     add(100, 100, 5, 5, kRed);
     paint();
     EXPECT_TRUE(host.paintFailures.isEmpty());
-    EXPECT_EQ(at(35, 755), kGreen);
+    EXPECT_EQ(at(35, 755), kPitchGreen);
 }
 
 TEST_F(CanvasPipeline, RedrawPaintsTheOwnSurfaceAndRefreshesTheWindowBottom) {
@@ -420,8 +420,8 @@ TEST_F(CanvasPipeline, StripeRepaintFollowsTheWindowCanvas) {
     EXPECT_EQ(pic.graphics().foreColor(), Color(0x123456));
     canvas->fieldscheme = kSchemeStriped;
     detached.drawstripescheme(pic.graphics(), 0, 0, 100, 200, 1.0);
-    EXPECT_EQ(pic.pixel(50, 100), kLight);
-    EXPECT_EQ(pic.pixel(50, 150), kGreen);
+    EXPECT_EQ(pic.pixel(50, 100), kPitchLight);
+    EXPECT_EQ(pic.pixel(50, 150), kPitchGreen);
     EXPECT_EQ(pic.graphics().foreColor(), Color(0x123456));
 }
 

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 using namespace dy;
-using namespace dy::testing;
+using namespace dy::test;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 using namespace dy;
-using namespace dy::testing;
+using namespace dy::test;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace dy;
-using namespace dy::testing;
+using namespace dy::test;
 
 namespace {
 

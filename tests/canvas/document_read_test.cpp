@@ -12,7 +12,7 @@
 #include <limits>
 
 using namespace dy;
-using namespace dy::testing;
+using namespace dy::test;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "canvas/ObjectFactory.h"
 
-namespace dy::testing {
+namespace dy::test {
 
 Bytes& Bytes::common(int left, int top, int width, int height) {
     L(left).L(top).L(width).L(height);
@@ -125,4 +125,4 @@ doc::ObjectMaker plainMaker() {
     };
 }
 
-} // namespace dy::testing
+} // namespace dy::test

@@ -12,7 +12,7 @@
 #include <QtEndian>
 #include <cstring>
 
-namespace dy::testing {
+namespace dy::test {
 
 class RecordingDocumentHost : public DocumentHost {
 public:
@@ -76,4 +76,4 @@ void buildEveryKindDrawing(drawCanvasClass& canvas);
 
 doc::ObjectMaker plainMaker();
 
-} // namespace dy::testing
+} // namespace dy::test

@@ -10,7 +10,7 @@
 #include <QRect>
 
 using namespace dy;
-using dy::testing::RosterDatabaseTest;
+using dy::test::RosterDatabaseTest;
 
 namespace {
 

@@ -10,7 +10,7 @@ using namespace dy::test;
 namespace {
 using MouseResize = MouseFixture;
 
-struct Step {
+struct ResizeStep {
     int x, y;
     bool shift;
     int left, top, width, height; // the box after the step
@@ -18,7 +18,7 @@ struct Step {
 struct ResizeCase {
     const char* name;
     int px, py; // the press, on a handle of a selected 40 x 20 rectangle at (100, 100)
-    std::vector<Step> steps;
+    std::vector<ResizeStep> steps;
 };
 } // namespace
 
@@ -47,7 +47,7 @@ TEST_F(MouseResize, CornerSteps) {
         box->selected = true;
         press(c.px, c.py);
         ASSERT_TRUE(box->draggingHandle);
-        for (const Step& s : c.steps) {
+        for (const ResizeStep& s : c.steps) {
             drag(s.x, s.y, s.shift);
             EXPECT_EQ(QList<int>({box->left, box->top, box->width, box->height}),
                       QList<int>({s.left, s.top, s.width, s.height}));

@@ -3,15 +3,14 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "shapes/PreferencesModule.h"
+#include "support/Colors.h"
 
 #include <gtest/gtest.h>
 
 using namespace dy;
+using namespace dy::test;
 
 namespace {
-const Color kGreen(0x12BD57);
-const Color kLight(0x0FC65D);
-const Color kWhite(0xFFFFFF);
 const Color kPen(0x123456);
 } // namespace
 
@@ -29,7 +28,7 @@ TEST(PitchGround, LightBandsAreTheOddOnesUpToNine) {
                  {10, false}, {11, false}, {13, false}, {-1, true}};
     for (const auto& c : cases) {
         EXPECT_EQ(isLightBand(c.band), c.light) << c.band;
-        EXPECT_EQ(stripeBandColor(c.band), c.light ? kLight : kGreen) << c.band;
+        EXPECT_EQ(stripeBandColor(c.band), c.light ? kPitchLight : kPitchGreen) << c.band;
     }
 }
 
@@ -38,14 +37,14 @@ TEST(PitchGround, CanvasGroundPerScheme) {
     const struct {
         int row;
         Color striped;
-    } rows[] = {{0, kGreen},   {70, kGreen},  {71, kLight},  {141, kLight},
-                {142, kGreen}, {639, kLight}, {709, kLight}, {710, kGreen},
-                {780, kGreen}, {781, kGreen}, {790, kGreen}};
+    } rows[] = {{0, kPitchGreen},   {70, kPitchGreen},  {71, kPitchLight},  {141, kPitchLight},
+                {142, kPitchGreen}, {639, kPitchLight}, {709, kPitchLight}, {710, kPitchGreen},
+                {780, kPitchGreen}, {781, kPitchGreen}, {790, kPitchGreen}};
     for (int scheme : {0, 1, 2, 5}) {
         Picture pic(612, 791);
         paintPitchGround(pic.graphics(), scheme, stripeBandHeight(791));
         for (const auto& r : rows) {
-            const Color want = scheme == 0 ? kWhite : scheme == 2 ? r.striped : kGreen;
+            const Color want = scheme == 0 ? kWhite : scheme == 2 ? r.striped : kPitchGreen;
             EXPECT_EQ(pic.pixel(300, r.row), want) << "scheme " << scheme << " row " << r.row;
         }
     }
@@ -58,12 +57,12 @@ TEST(PitchGround, StripeRepaintFillsByBandAndRestoresThePen) {
         int probeRow;
         Color want;
     } cases[] = {
-        {"inside an odd band", 75, 20, 80, kLight},
-        {"inside an even band", 150, 20, 160, kGreen},
-        {"across bands, top part", 130, 30, 141, kLight},
-        {"across bands, bottom part", 130, 30, 159, kGreen},
-        {"whole middle band", 60, 200, 200, kGreen},
-        {"band 11 and below stays green", 775, 11, 785, kGreen},
+        {"inside an odd band", 75, 20, 80, kPitchLight},
+        {"inside an even band", 150, 20, 160, kPitchGreen},
+        {"across bands, top part", 130, 30, 141, kPitchLight},
+        {"across bands, bottom part", 130, 30, 159, kPitchGreen},
+        {"whole middle band", 60, 200, 200, kPitchGreen},
+        {"band 11 and below stays green", 775, 11, 785, kPitchGreen},
     };
     for (const auto& c : cases) {
         Picture pic(100, 791);
@@ -81,7 +80,7 @@ TEST(PitchGround, StripeRepaintFillsByBandAndRestoresThePen) {
 TEST(PitchGround, RectangleEndingOnABandBoundaryPaintsNoRowBeyondIt) {
     Picture pic(40, 791);
     paintStripes(pic.graphics(), 0, 100, 40, 42, 71); // rows 100..141, boundary at 142
-    EXPECT_EQ(pic.pixel(5, 141), kLight);
+    EXPECT_EQ(pic.pixel(5, 141), kPitchLight);
     EXPECT_EQ(pic.pixel(5, 142), kWhite);
 }
 
@@ -90,16 +89,16 @@ TEST(PitchGround, LowSurfaceIsFilledInPitchGreen) {
     Graphics& g = pic.graphics();
     g.setForeColor(kPen);
     paintStripes(g, 0, 0, 30, 10, stripeBandHeight(10));
-    EXPECT_EQ(pic.pixel(15, 5), kGreen);
+    EXPECT_EQ(pic.pixel(15, 5), kPitchGreen);
     EXPECT_EQ(g.foreColor(), kPen);
     paintPitchGround(g, 2, stripeBandHeight(10));
-    EXPECT_EQ(pic.pixel(15, 9), kGreen);
+    EXPECT_EQ(pic.pixel(15, 9), kPitchGreen);
 }
 
 TEST(PitchGround, HugeRectangleFinishesAndPaintsTheSurface) {
     Picture pic(20, 791);
     paintStripes(pic.graphics(), 0, -2000000000, 20, 2100000000, 71);
-    EXPECT_EQ(pic.pixel(5, 0), kGreen);
-    EXPECT_EQ(pic.pixel(5, 71), kLight);
-    EXPECT_EQ(pic.pixel(5, 790), kGreen);
+    EXPECT_EQ(pic.pixel(5, 0), kPitchGreen);
+    EXPECT_EQ(pic.pixel(5, 71), kPitchLight);
+    EXPECT_EQ(pic.pixel(5, 790), kPitchGreen);
 }

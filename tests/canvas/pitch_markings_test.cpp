@@ -8,6 +8,7 @@
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
+#include "support/Colors.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,9 @@
 #include <vector>
 
 using namespace dy;
+using namespace dy::test;
 
 namespace {
-
-const Color kGreen(0x12BD57);
-const Color kWhite(0xFFFFFF);
-const Color kBlack(0x000000);
 
 using Args = std::array<int, 4>;
 
@@ -208,13 +206,13 @@ const Probe kProbes[] = {
 Color groundAt(int scheme, int y) {
     if (scheme == 0) return kWhite;
     if (scheme == 2) return stripeBandColor(y / 71);
-    return kGreen;
+    return kPitchGreen;
 }
 
 Color expected(const Probe& p, int scheme) {
     switch (p.ink) {
     case Ink::Line:
-        return scheme == 0 ? kGreen : kWhite;
+        return scheme == 0 ? kPitchGreen : kWhite;
     case Ink::Black:
         return kBlack;
     case Ink::Ground:
@@ -312,15 +310,15 @@ TEST(PitchMarkings, PrintScaleCentresThePitchOnTheSurface) {
     paintPitchGround(pic.graphics(), 1, stripeBandHeight(3164));
     drawPitchMarkings(&pic.graphics(), 0, 4.0, PitchStyle{1, {}}, print);
     EXPECT_EQ(pic.graphics().penWidth(), 4);
-    EXPECT_EQ(pic.pixel(1000, 1581), kGreen);
+    EXPECT_EQ(pic.pixel(1000, 1581), kPitchGreen);
     for (int row = 1582; row <= 1585; ++row)
         EXPECT_EQ(pic.pixel(1000, row), kWhite) << row;
-    EXPECT_EQ(pic.pixel(1000, 1586), kGreen);
+    EXPECT_EQ(pic.pixel(1000, 1586), kPitchGreen);
     // From cx - 828 to cx + 828, plus the pen hanging right.
-    EXPECT_EQ(pic.pixel(395, 1583), kGreen);
+    EXPECT_EQ(pic.pixel(395, 1583), kPitchGreen);
     EXPECT_EQ(pic.pixel(396, 1583), kWhite);
     EXPECT_EQ(pic.pixel(2055, 1583), kWhite);
-    EXPECT_EQ(pic.pixel(2056, 1583), kGreen);
+    EXPECT_EQ(pic.pixel(2056, 1583), kPitchGreen);
 
     // Off the print path the centre row is 396 s whatever the surface.
     print.printison = false;

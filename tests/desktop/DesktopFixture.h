@@ -18,7 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace dy::testing {
+namespace dy::test {
 
 class DesktopWindowTest : public RosterWindowTest {
 protected:
@@ -49,4 +49,4 @@ protected:
     }
 };
 
-} // namespace dy::testing
+} // namespace dy::test

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QWidget>
 
-namespace dy::testing {
+namespace dy::test {
 
 // Runs an X tool on the test's display; its standard output.
 inline QString runX(const QString& program, const QStringList& arguments) {
@@ -49,4 +49,4 @@ inline QWidget* shownWindow(const QString& title) {
     return nullptr;
 }
 
-} // namespace dy::testing
+} // namespace dy::test

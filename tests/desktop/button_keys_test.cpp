@@ -15,7 +15,7 @@
 #include <functional>
 
 using namespace dy;
-using namespace dy::testing;
+using namespace dy::test;
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_F(SaveDocumentKeys, TheButtonTheRingIsOnAnswers) {
 }
 
 // "Delete?" from the teams editor's Delete Team.
-class DeleteTeamKeys : public dy::testing::DesktopWindowTest {};
+class DeleteTeamKeys : public dy::test::DesktopWindowTest {};
 
 TEST_F(DeleteTeamKeys, TheButtonTheRingIsOnAnswers) {
     const std::shared_ptr<UiServices> scripted =

@@ -112,7 +112,7 @@ QList<QWidget*> multiLineFields(QWidget* window) {
     return fields;
 }
 
-class PasteTest : public dy::testing::DesktopWindowTest {
+class PasteTest : public dy::test::DesktopWindowTest {
 protected:
     void SetUp() override {
         DesktopWindowTest::SetUp();

@@ -34,7 +34,7 @@
 #include <vector>
 
 using namespace dy;
-using namespace dy::testing;
+using namespace dy::test;
 
 namespace {
 
@@ -82,7 +82,7 @@ struct SmallWindow {
     bool ownWindow = false;     // stacked by itself, not kept in front of the main window
 };
 
-class SmallWindowsTest : public dy::testing::DesktopWindowTest {
+class SmallWindowsTest : public dy::test::DesktopWindowTest {
 protected:
     void SetUp() override {
         DesktopWindowTest::SetUp();

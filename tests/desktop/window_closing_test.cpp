@@ -27,7 +27,7 @@
 #include <functional>
 
 using namespace dy;
-using namespace dy::testing;
+using namespace dy::test;
 
 namespace {
 
@@ -51,7 +51,7 @@ const char* nameOf(Way way) {
     return "";
 }
 
-struct SmallWindow {
+struct ClosingWindow {
     const char* title;
     std::function<void()> open; // as the program opens it; a modal one returns once closed
     const char* typed;          // typed into its first field first, or null
@@ -81,7 +81,7 @@ protected:
 
     // Opens the window, lends the mark to its `other` button, closes it `way`; false when it
     // did not close.
-    bool closeWith(const SmallWindow& row, Way way) {
+    bool closeWith(const ClosingWindow& row, Way way) {
         bool acted = false;
         int ticks = 0;
         QTimer watch;
@@ -104,7 +104,7 @@ protected:
             [&] { return acted && !shownWindow(QString::fromLatin1(row.title)); }, 5000);
     }
 
-    void act(QWidget* window, const SmallWindow& row, Way way) {
+    void act(QWidget* window, const ClosingWindow& row, Way way) {
         QPushButton* other = row.other ? buttonCaptioned(window, row.other) : nullptr;
         QPushButton* own = row.own ? buttonCaptioned(window, row.own) : nullptr;
         if (other) {
@@ -152,7 +152,7 @@ private:
 
 TEST_F(WindowClosing, EverySmallWindowClosesEveryWayWhileAnotherButtonShowsTheMark) {
     ModalAnswer answer;
-    const SmallWindow windows[] = {
+    const ClosingWindow windows[] = {
         {"Custom Font Size",
          [this] { w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); }, "20", "Okay",
          "Cancel"},
@@ -187,7 +187,7 @@ TEST_F(WindowClosing, EverySmallWindowClosesEveryWayWhileAnotherButtonShowsTheMa
         {"Preferences", [this] { w->_EditPreferences_Action(); }, nullptr, nullptr, nullptr},
         {"Help", [] { showHelpWindow(); }, nullptr, nullptr, nullptr},
     };
-    for (const SmallWindow& row : windows) {
+    for (const ClosingWindow& row : windows) {
         for (const Way way : {Way::ClickElsewhereThenDefault, Way::ClickElsewhereThenOther,
                               Way::Return, Way::Space, Way::Escape, Way::Close}) {
             const bool buttonWay = way != Way::Escape && way != Way::Close;

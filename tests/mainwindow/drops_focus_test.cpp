@@ -15,7 +15,7 @@
 #include <QtTest/QTest>
 
 using namespace dy;
-using dy::testing::RosterWindowTest;
+using dy::test::RosterWindowTest;
 
 namespace {
 

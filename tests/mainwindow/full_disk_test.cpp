@@ -11,8 +11,8 @@
 
 using namespace dy;
 using dy::test::DocumentFixture;
-using dy::testing::entriesOf;
-using dy::testing::inChildWithFileSizeLimit;
+using dy::test::entriesOf;
+using dy::test::inChildWithFileSizeLimit;
 
 namespace {
 

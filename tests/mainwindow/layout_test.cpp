@@ -194,14 +194,14 @@ void checkAccessors(const Window1& w) {
     EXPECT_EQ(names, w.memberNames()); // the accessors stand in the layout's order
 }
 
-struct WindowFixture : ::testing::Test {
+struct LayoutFixture : ::testing::Test {
     ScopedCanvas canvas;
     Window1* w = nullptr;
     void SetUp() override { w = new Window1(); }
     void TearDown() override { delete w; }
 };
 
-TEST_F(WindowFixture, EveryMemberAsTheLayoutGivesIt) {
+TEST_F(LayoutFixture, EveryMemberAsTheLayoutGivesIt) {
     ASSERT_EQ(w->memberNames().size(), int(std::size(kExpected)));
     ASSERT_EQ(w->memberNames().size(), 95);
     int i = 0;
@@ -229,7 +229,7 @@ TEST_F(WindowFixture, EveryMemberAsTheLayoutGivesIt) {
     checkAccessors(*w);
 }
 
-TEST_F(WindowFixture, BackdropsAreTheCataloguePictures) {
+TEST_F(LayoutFixture, BackdropsAreTheCataloguePictures) {
     const std::pair<const char*, PicturePtr (*)()> cases[] = {
         {"Colorwellclass12", x_rectsm20},
         {"Colorwellclass1", x_rectsm20},
@@ -256,13 +256,13 @@ TEST_F(WindowFixture, BackdropsAreTheCataloguePictures) {
     EXPECT_FALSE(w->Canvas34()->backdrop());
 }
 
-TEST_F(WindowFixture, AccessorsCheckTheirClass) {
+TEST_F(LayoutFixture, AccessorsCheckTheirClass) {
     EXPECT_THROW(w->member<Label>(QStringLiteral("Canvas1")), TypeMismatchException);
     EXPECT_THROW(w->member<Label>(QStringLiteral("NoSuchMember")), NilObjectException);
     EXPECT_EQ(w->_ControlByName(QStringLiteral("colorcanvas2")), nullptr); // names are exact
 }
 
-TEST_F(WindowFixture, WindowSettings) {
+TEST_F(LayoutFixture, WindowSettings) {
     EXPECT_EQ(w->windowTitle(), " Untitled");
     EXPECT_EQ(w->content()->size(), QSize(1001, 824));
     EXPECT_EQ(w->content()->palette().color(QPalette::Window), QColor(0xC4, 0xC4, 0xC4));
@@ -272,7 +272,7 @@ TEST_F(WindowFixture, WindowSettings) {
 
 // The layout keeps its size whatever the window's: a window smaller than it scrolls, with the
 // menu bar outside the scrolled part, and every panel and the whole canvas can be scrolled to.
-TEST_F(WindowFixture, ASmallWindowScrollsTheWholeLayout) {
+TEST_F(LayoutFixture, ASmallWindowScrollsTheWholeLayout) {
     w->show(); // the test screen is small: the window opens to fit its available area
     QApplication::processEvents();
     QScrollArea* area = w->centralArea();
@@ -311,7 +311,7 @@ TEST_F(WindowFixture, ASmallWindowScrollsTheWholeLayout) {
     }
 }
 
-TEST_F(WindowFixture, HiddenReadoutsAndVisibility) {
+TEST_F(LayoutFixture, HiddenReadoutsAndVisibility) {
     for (const char* name : {"EditField11", "EditField10", "GroupBox1", "EditField1", "StaticText5",
                              "GroupBox4", "EditField9", "EditField15", "ProgressWheel1"})
         EXPECT_TRUE(qobject_cast<QWidget*>(w->_ControlByName(name))->isHidden()) << name;
@@ -324,7 +324,7 @@ TEST_F(WindowFixture, HiddenReadoutsAndVisibility) {
     EXPECT_EQ(w->PopupArrow1()->facing, 3);
 }
 
-TEST_F(WindowFixture, InitialValues) {
+TEST_F(LayoutFixture, InitialValues) {
     EXPECT_EQ(w->Canvas1()->model().fieldtype, 0);
     EXPECT_EQ(w->Canvas1()->model().fieldscheme, 2);
     EXPECT_EQ(&w->Canvas1()->model(), &*canvas);
@@ -381,7 +381,7 @@ TEST_F(WindowFixture, InitialValues) {
     EXPECT_TRUE(w->StaticText27()->transparent());
 }
 
-TEST_F(WindowFixture, WindowPropertiesAtCreation) {
+TEST_F(LayoutFixture, WindowPropertiesAtCreation) {
     EXPECT_EQ(w->undos.ubound(), 0);
     EXPECT_EQ(w->fontsizes.ubound(), 0);
     EXPECT_EQ(w->printobjectlist.ubound(), 0);
@@ -394,7 +394,7 @@ TEST_F(WindowFixture, WindowPropertiesAtCreation) {
     EXPECT_FALSE(w->timer1);
 }
 
-TEST_F(WindowFixture, OpeningDisablesTheFontChooserTimerAndCreatesNoSecondUndoTimer) {
+TEST_F(LayoutFixture, OpeningDisablesTheFontChooserTimerAndCreatesNoSecondUndoTimer) {
     w->openWindow();
     EXPECT_TRUE(w->hasOpened());
     EXPECT_FALSE(w->Timer4()->isRunning());
@@ -403,7 +403,7 @@ TEST_F(WindowFixture, OpeningDisablesTheFontChooserTimerAndCreatesNoSecondUndoTi
     EXPECT_TRUE(w->DrawingElementCanvas()->bufferpic);
 }
 
-TEST_F(WindowFixture, MembersOpenInCreationOrderBeforeTheWindowShows) {
+TEST_F(LayoutFixture, MembersOpenInCreationOrderBeforeTheWindowShows) {
     const QStringList opens = {
         "Colorwellclass12_Open", "colorcanvas1_Open", "PopupMenu1_Open",          "Canvas34_Open",
         "PopupMenu5_Open",       "PopupMenu4_Open",   "DrawingElementCanvas_Open"};
@@ -536,7 +536,7 @@ const char* const kBoundHandlers[] = {
     "DrawingElementCanvas_MouseMove",
 };
 
-TEST_F(WindowFixture, EveryBoundEventReachesItsHandler) {
+TEST_F(LayoutFixture, EveryBoundEventReachesItsHandler) {
     QSet<QString> expected, bound;
     for (const char* h : kBoundHandlers)
         expected.insert(h);
@@ -562,7 +562,7 @@ TEST_F(WindowFixture, EveryBoundEventReachesItsHandler) {
     EXPECT_TRUE(w->placeholderHandlerNames().isEmpty());
 }
 
-TEST_F(WindowFixture, PlaceholdersStandForTheHandlersOfLaterParts) {
+TEST_F(LayoutFixture, PlaceholdersStandForTheHandlersOfLaterParts) {
     const QStringList placeholders = w->placeholderHandlerNames();
     EXPECT_FALSE(placeholders.contains("Timer2_Action"));
     EXPECT_FALSE(placeholders.contains("Canvas1_MouseEnter"));

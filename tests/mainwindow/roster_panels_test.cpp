@@ -18,7 +18,7 @@
 #include <QPainter>
 
 using namespace dy;
-using dy::testing::RosterWindowTest;
+using dy::test::RosterWindowTest;
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 using namespace dy;
 
-using dy::testing::EnvGuard;
+using dy::test::EnvGuard;
 
 TEST(Folders, DataFolderIsDrillyardUnderXdgDataHome) {
     QTemporaryDir home;

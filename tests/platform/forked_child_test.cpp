@@ -7,7 +7,7 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
-using dy::testing::inChildWithFileSizeLimit;
+using dy::test::inChildWithFileSizeLimit;
 
 TEST(ForkedChild, RunsThreadPoolWorkAfterTheParentUsedThePool) {
     QSemaphore started;

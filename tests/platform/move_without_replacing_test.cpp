@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 using namespace dy;
-using dy::testing::readFile;
-using dy::testing::writeFile;
+using dy::test::readFile;
+using dy::test::writeFile;
 
 TEST(MoveWithoutReplacing, ATakenNameIsKeptUnlessItIsTheFileItself) {
     enum class There { Nothing, TheSameFile, AnotherFile, AFolder };

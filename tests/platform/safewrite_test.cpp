@@ -14,9 +14,9 @@
 #include <unistd.h>
 
 using namespace dy;
-using dy::testing::entriesOf;
-using dy::testing::inChildWithFileSizeLimit;
-using dy::testing::OverLimit;
+using dy::test::entriesOf;
+using dy::test::inChildWithFileSizeLimit;
+using dy::test::OverLimit;
 
 namespace {
 

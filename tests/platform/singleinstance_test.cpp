@@ -483,7 +483,7 @@ TEST_F(SingleInstanceTest, TheSocketGoesOnlyIntoAFolderOfThisUsersOwn) {
 
     // The runtime folder when it is private; else a folder of our own in the temporary
     // folder, made 0700; nothing when that one is not ours alone.
-    dy::testing::EnvGuard runtime("XDG_RUNTIME_DIR"), temp("TMPDIR");
+    dy::test::EnvGuard runtime("XDG_RUNTIME_DIR"), temp("TMPDIR");
     const QString tempFolder = folder("tmp", 0777);
     const QString ownInTemp = tempFolder + QStringLiteral("/dytest-%1").arg(::geteuid());
     temp.set(QFile::encodeName(tempFolder));

@@ -1,17 +1,17 @@
 // Pixel rules of the vector shapes drawn through Graphics::drawObject.
 #include "platform/Graphics.h"
 #include "platform/VectorShapes.h"
+#include "support/Colors.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
 
 using namespace dy;
+using namespace dy::test;
 
 namespace {
 const Color kRed(0xFF0000);
 const Color kBlue(0x0000FF);
-const Color kWhite(0xFFFFFF);
-const Color kBlack(0x000000);
 constexpr double kPi = std::numbers::pi;
 
 // Bounding box and count of the pixels that are not white.

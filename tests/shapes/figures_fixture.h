@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
 #include "shapes/PreferencesModule.h"
+#include "support/Colors.h"
 
 #include <QRect>
 #include <functional>
@@ -44,8 +45,6 @@ protected:
 
     ScopedCanvas canvas;
 };
-
-inline const Color kWhite(0xFFFFFF);
 
 // The pixels for which pred holds: how many, and their bounding box.
 inline QRect pixelsWhere(const Picture& pic, const std::function<bool(Color)>& pred,

@@ -1,5 +1,6 @@
 // The pixel blend of turned and translucent boxes into the page picture.
 #include "shapes/boxes/PrintBlend.h"
+#include "support/Colors.h"
 
 #include <QImage>
 #include <QRect>
@@ -9,9 +10,9 @@
 #include <vector>
 
 using namespace dy;
+using namespace dy::test;
 
 namespace {
-const Color kWhite(0xFFFFFF);
 
 PrintedBox box(BoxForm form, int l, int t, int w, int h, double rot, Color fill, double f) {
     PrintedBox b;

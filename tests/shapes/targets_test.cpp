@@ -9,7 +9,7 @@ using namespace dy::test;
 
 namespace {
 
-const Color kGrey(200, 200, 200);
+const Color kTargetGrey(200, 200, 200);
 
 class Targets : public CanvasFixture {
 protected:
@@ -31,7 +31,7 @@ protected:
 std::vector<QPoint> expectedTarget(int cx, int cy, int R, int D, int E) {
     Picture p(300, 300);
     Graphics& g = p.graphics();
-    g.setForeColor(kGrey);
+    g.setForeColor(kTargetGrey);
     g.drawOval(cx - R, cy - R, D, D);
     g.drawLine(cx - E, cy, cx - R, cy);
     g.drawLine(cx + R, cy, cx + E, cy);
@@ -102,21 +102,21 @@ TEST_F(Targets, RingTicksAndCrossOfABigAndASmallBox) {
     EXPECT_EQ(inkedPixels(big), expectedTarget(120, 120, 23, 46, 29));
     for (QPoint q : {QPoint(91, 120), QPoint(149, 120), QPoint(120, 91), QPoint(120, 149),
                      QPoint(117, 120), QPoint(123, 120), QPoint(97, 120)})
-        EXPECT_EQ(big.pixel(q.x(), q.y()), kGrey) << q.x() << "," << q.y();
+        EXPECT_EQ(big.pixel(q.x(), q.y()), kTargetGrey) << q.x() << "," << q.y();
     EXPECT_EQ(big.pixel(90, 120), kWhite);
 
     Picture& small = target(2);
     EXPECT_EQ(inkedPixels(small), expectedTarget(110, 110, 10, 20, 12));
-    EXPECT_EQ(small.pixel(98, 110), kGrey);
-    EXPECT_EQ(small.pixel(122, 110), kGrey);
+    EXPECT_EQ(small.pixel(98, 110), kTargetGrey);
+    EXPECT_EQ(small.pixel(122, 110), kTargetGrey);
     EXPECT_EQ(small.pixel(97, 110), kWhite);
 }
 
 TEST_F(Targets, FractionalCentreIsConvertedAfterTheOffset) {
     add(ObjectKind::rect, 100, 100, 41, 41); // centre 120.5
     Picture& p = target(1);
-    EXPECT_EQ(p.pixel(toInt32(120.5 - 29), 120), kGrey); // 91
-    EXPECT_EQ(p.pixel(toInt32(120.5 + 29), 120), kGrey); // 149
+    EXPECT_EQ(p.pixel(toInt32(120.5 - 29), 120), kTargetGrey); // 91
+    EXPECT_EQ(p.pixel(toInt32(120.5 + 29), 120), kTargetGrey); // 149
     EXPECT_EQ(p.pixel(150, 120), kWhite);
 }
 
@@ -135,7 +135,7 @@ TEST_F(Targets, NoRingForFiguresTextBoxesOrWithTargetsOff) {
     PreferencesModule().prefShowTargets = false;
     Picture& off = target(3);
     EXPECT_TRUE(inkedPixels(off).empty());
-    EXPECT_EQ(off.graphics().foreColor(), kGrey);
+    EXPECT_EQ(off.graphics().foreColor(), kTargetGrey);
     EXPECT_EQ(off.graphics().penWidth(), 1);
     EXPECT_TRUE(canvas().objectList[3]->withinTarget(120, 149));
 }

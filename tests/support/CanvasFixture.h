@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Picture.h"
 #include "shapes/PreferencesModule.h"
+#include "support/Colors.h"
 
 #include <QPoint>
 #include <gtest/gtest.h>
@@ -59,9 +60,6 @@ protected:
     std::shared_ptr<TickClock> previousClock;
     ScopedCanvas scoped;
 };
-
-inline const Color kWhite(0xFFFFFF);
-inline const Color kBlack(0x000000);
 
 // Every pixel of a picture that is not white.
 inline std::vector<QPoint> inkedPixels(const Picture& pic) {

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace dy::testing {
+namespace dy::test {
 
 class EnvGuard {
 public:
@@ -28,4 +28,4 @@ private:
     bool had_;
 };
 
-} // namespace dy::testing
+} // namespace dy::test

@@ -7,7 +7,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-namespace dy::testing {
+namespace dy::test {
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -22,4 +22,4 @@ inline QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace dy::testing
+} // namespace dy::test

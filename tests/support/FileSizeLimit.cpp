@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace dy::testing {
+namespace dy::test {
 
 namespace {
 
@@ -91,4 +91,4 @@ QStringList entriesOf(const QString& folder) {
                                   QDir::Name);
 }
 
-} // namespace dy::testing
+} // namespace dy::test

@@ -8,7 +8,7 @@
 #include <functional>
 #include <sys/resource.h>
 
-namespace dy::testing {
+namespace dy::test {
 
 // What a write past the limit does to the child.
 enum class OverLimit {
@@ -27,4 +27,4 @@ QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray
 // The names in a folder other than "." and "..", sorted.
 QStringList entriesOf(const QString& folder);
 
-} // namespace dy::testing
+} // namespace dy::test

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace dy::testing {
+namespace dy::test {
 
 class RosterDatabaseTest : public ::testing::Test {
 protected:
@@ -91,4 +91,4 @@ protected:
     }
 };
 
-} // namespace dy::testing
+} // namespace dy::test

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace dy::testing {
+namespace dy::test {
 
 class WindowsTest : public ::testing::Test {
 protected:
@@ -53,4 +53,4 @@ private:
     std::shared_ptr<UiServices> previousUi_;
 };
 
-} // namespace dy::testing
+} // namespace dy::test

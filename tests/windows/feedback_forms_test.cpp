@@ -17,7 +17,7 @@
 #include <QUrl>
 
 using namespace dy;
-using dy::testing::WindowsTest;
+using dy::test::WindowsTest;
 
 TEST(FeedbackRows, AppversionJoinsMinorAndBug) {
     const struct {

@@ -24,7 +24,7 @@
 #include <QUuid>
 
 using namespace dy;
-using dy::testing::WindowsTest;
+using dy::test::WindowsTest;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace dy;
-using dy::testing::WindowsTest;
+using dy::test::WindowsTest;
 
 namespace {
 

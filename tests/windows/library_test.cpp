@@ -16,7 +16,7 @@
 #include <functional>
 
 using namespace dy;
-using dy::testing::WindowsTest;
+using dy::test::WindowsTest;
 
 namespace {
 

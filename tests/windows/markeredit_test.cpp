@@ -11,7 +11,7 @@
 #include <QTest>
 
 using namespace dy;
-using dy::testing::WindowsTest;
+using dy::test::WindowsTest;
 
 TEST(MarkerEditDialog, OpensWithTheLabelSelectedAndTakesTwoCharacters) {
     ModalAnswer answer{kMarkerEditCancel, QString()};

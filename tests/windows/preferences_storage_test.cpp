@@ -11,7 +11,7 @@
 #include "windows/PreferencesStorage.h"
 
 using namespace dy;
-using dy::testing::RosterDatabaseTest;
+using dy::test::RosterDatabaseTest;
 
 namespace {
 

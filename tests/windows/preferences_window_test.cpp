@@ -31,7 +31,7 @@
 #include <vector>
 
 using namespace dy;
-using dy::testing::RosterDatabaseTest;
+using dy::test::RosterDatabaseTest;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 using namespace dy;
-using dy::testing::RosterDatabaseTest;
+using dy::test::RosterDatabaseTest;
 
 namespace {
 

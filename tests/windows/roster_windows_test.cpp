@@ -23,7 +23,7 @@
 #include <QWheelEvent>
 
 using namespace dy;
-using dy::testing::RosterWindowTest;
+using dy::test::RosterWindowTest;
 
 namespace {
 
