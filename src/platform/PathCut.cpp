@@ -21,7 +21,7 @@ using i64 = std::int64_t;
 constexpr i64 kUnit = 64;         // the raster engine's fixed point: 1/64 pixel
 constexpr i64 kMargin = 4;        // pixels kept around the device
 constexpr double kReach = 256;    // paths reaching less far beyond the device are filled whole
-constexpr double kLargest = 1e12; // pixels; beyond this a path is filled whole
+constexpr double kCutReach = 1e12; // pixels; beyond this a path is filled whole
 
 __extension__ typedef __int128 Wide; // products of two coordinates
 
@@ -107,7 +107,7 @@ bool fillCutToDevice(QPainter& p, const QPainterPath& path, const QBrush& brush)
     const QRectF near =
         QRectF(0, 0, device->width(), device->height()).adjusted(-kReach, -kReach, kReach, kReach);
     if (near.contains(bounds) || !bounds.isValid()) return false;
-    if (!(std::max({-bounds.left(), bounds.right(), -bounds.top(), bounds.bottom()}) < kLargest))
+    if (!(std::max({-bounds.left(), bounds.right(), -bounds.top(), bounds.bottom()}) < kCutReach))
         return false;
 
     // The rings as the raster engine takes them: device points rounded to its grid.

@@ -27,7 +27,7 @@ constexpr int kCellBits = 8;
 constexpr i64 kOne = i64(1) << kCellBits;
 // Device coordinates beyond this many pixels are left to the caller; within it every product
 // below fits in 128 bits and every step in 64.
-constexpr double kLargest = 17179869184.0; // 2^34
+constexpr double kRasterReach = 17179869184.0; // 2^34
 // Cells worked on at once: a band of rows of the device.
 constexpr i64 kBandCells = i64(1) << 16;
 
@@ -535,7 +535,7 @@ bool fillStraightPath(QPainter& p, const QPainterPath& path, const QColor& colou
         for (int k = i; k < end; ++k) {
             const QPainterPath::Element e = path.elementAt(k);
             const double dx = (e.x + tx) * 64, dy = (e.y + ty) * 64;
-            if (!(std::abs(dx) < kLargest * 64 && std::abs(dy) < kLargest * 64)) return false;
+            if (!(std::abs(dx) < kRasterReach * 64 && std::abs(dy) < kRasterReach * 64)) return false;
             const i64 x = qRound64(dx) * (kOne / 64), y = qRound64(dy) * (kOne / 64);
             if (k == i)
                 sx = x, sy = y;
