@@ -31,6 +31,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 using namespace dy;
@@ -339,7 +340,11 @@ bool programLeft() {
 // activates the main window by itself, never a tool window, and the small windows it shows
 // again take none). Every way is taken several times, also with every core busy, so that a
 // hand-back that races the window manager's own activation shows.
-TEST_F(SmallWindowsTest, RestoringTheProgramGivesTheKeyboardBackToTheWindowThatHadIt) {
+// One test for each window of the table below, so that they run side by side.
+constexpr int kRestoredWindows = 6;
+class RestoringTheProgram : public SmallWindowsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
     const struct {
         const char* title;
         std::function<void()> open;
@@ -380,59 +385,60 @@ TEST_F(SmallWindowsTest, RestoringTheProgramGivesTheKeyboardBackToTheWindowThatH
              wmctrl({QStringLiteral("-s"), QStringLiteral("0")});
          }},
     };
-    for (const auto& row : windows) {
-        for (const bool smallHadIt : {true, false}) {
-            row.open();
-            QWidget* window = shownActive(row.title);
-            ASSERT_NE(window, nullptr) << row.title << " came up active";
-            QWidget* had = window;
-            if (!smallHadIt) {
-                activateFromTaskbar(w);
-                ASSERT_TRUE(
-                    QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
-                w->Canvas1()->setFocus();
-                had = w;
-            }
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            for (const WayBack& way : ways) {
-                if (way.minimises && smallHadIt && !row.minimisedWithTheProgram) continue;
-                for (const bool loaded : {false, true, true}) {
-                    SCOPED_TRACE(std::string(row.title) +
-                                 (smallHadIt ? " active" : ", main active") + ", " + way.name +
-                                 (loaded ? ", loaded" : ""));
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(had); }, 3000))
-                        << "had the keyboard before";
-                    std::optional<BusyCores> busy;
-                    if (loaded) busy.emplace();
-                    way.leave(w);
-                    if (way.minimises) // a window of its own (help) may keep the program active
-                        ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 5000) &&
-                                    (QTest::qWait(200), true));
-                    else
-                        ASSERT_TRUE(programLeft());
-                    way.comeBack(w);
-                    EXPECT_TRUE(QTest::qWaitFor(
-                        [&] { return QApplication::activeWindow() == had && !w->isMinimized(); },
-                        5000))
-                        << "the keyboard is back";
-                    QTest::qWait(300); // a later activation by the window manager arrives
-                    busy.reset();
-                    EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard stays";
-                    KeyCount keys;
-                    focus->installEventFilter(&keys);
-                    pressKeys({QStringLiteral("shift")});
-                    EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
-                        << "a key reached " << focus->objectName().toStdString();
-                    focus->removeEventFilter(&keys);
-                    if (QApplication::activeWindow() != had) had->activateWindow();
-                }
-            }
-            window->close();
-            QTest::qWait(50);
+    static_assert(std::extent_v<decltype(windows)> == kRestoredWindows);
+    const auto& row = windows[GetParam()];
+    SCOPED_TRACE(row.title);
+    for (const bool smallHadIt : {true, false}) {
+        row.open();
+        QWidget* window = shownActive(row.title);
+        ASSERT_NE(window, nullptr) << row.title << " came up active";
+        QWidget* had = window;
+        if (!smallHadIt) {
+            activateFromTaskbar(w);
+            ASSERT_TRUE(
+                QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+            w->Canvas1()->setFocus();
+            had = w;
         }
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        for (const WayBack& way : ways) {
+            if (way.minimises && smallHadIt && !row.minimisedWithTheProgram) continue;
+            for (const bool loaded : {false, true, true}) {
+                SCOPED_TRACE(std::string(row.title) + (smallHadIt ? " active" : ", main active") +
+                             ", " + way.name + (loaded ? ", loaded" : ""));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(had); }, 3000))
+                    << "had the keyboard before";
+                std::optional<BusyCores> busy;
+                if (loaded) busy.emplace();
+                way.leave(w);
+                if (way.minimises) // a window of its own (help) may keep the program active
+                    ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 5000) &&
+                                (QTest::qWait(200), true));
+                else
+                    ASSERT_TRUE(programLeft());
+                way.comeBack(w);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return QApplication::activeWindow() == had && !w->isMinimized(); }, 5000))
+                    << "the keyboard is back";
+                QTest::qWait(300); // a later activation by the window manager arrives
+                busy.reset();
+                EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard stays";
+                KeyCount keys;
+                focus->installEventFilter(&keys);
+                pressKeys({QStringLiteral("shift")});
+                EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
+                    << "a key reached " << focus->objectName().toStdString();
+                focus->removeEventFilter(&keys);
+                if (QApplication::activeWindow() != had) had->activateWindow();
+            }
+        }
+        window->close();
+        QTest::qWait(50);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, RestoringTheProgram, ::testing::Range(0, kRestoredWindows));
 
 // The coach who comes back with a click on the main window finds the keyboard there, also
 // when a small window had it when the program was left.

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <type_traits>
 
 using namespace dy;
 using namespace dy::test;
@@ -150,7 +151,11 @@ private:
     std::shared_ptr<UiServices> realUser_;
 };
 
-TEST_F(WindowClosing, EverySmallWindowClosesEveryWayWhileAnotherButtonShowsTheMark) {
+// One test for each window of the table below, so that they run side by side.
+constexpr int kClosedWindows = 17;
+class EverySmallWindow : public WindowClosing, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EverySmallWindow, ClosesEveryWayWhileAnotherButtonShowsTheMark) {
     ModalAnswer answer;
     const ClosingWindow windows[] = {
         {"Custom Font Size",
@@ -187,19 +192,21 @@ TEST_F(WindowClosing, EverySmallWindowClosesEveryWayWhileAnotherButtonShowsTheMa
         {"Preferences", [this] { w->_EditPreferences_Action(); }, nullptr, nullptr, nullptr},
         {"Help", [] { showHelpWindow(); }, nullptr, nullptr, nullptr},
     };
-    for (const ClosingWindow& row : windows) {
-        for (const Way way : {Way::ClickElsewhereThenDefault, Way::ClickElsewhereThenOther,
-                              Way::Return, Way::Space, Way::Escape, Way::Close}) {
-            const bool buttonWay = way != Way::Escape && way != Way::Close;
-            if ((buttonWay && !row.other) || (way == Way::ClickElsewhereThenDefault && !row.own))
-                continue;
-            SCOPED_TRACE(std::string(row.title) + ", " + nameOf(way));
-            EXPECT_TRUE(closeWith(row, way)) << "the window closed";
-            closeTheRest();
-            QTest::qWait(50); // deferred deletes
-        }
+    static_assert(std::extent_v<decltype(windows)> == kClosedWindows);
+    const ClosingWindow& row = windows[GetParam()];
+    for (const Way way : {Way::ClickElsewhereThenDefault, Way::ClickElsewhereThenOther, Way::Return,
+                          Way::Space, Way::Escape, Way::Close}) {
+        const bool buttonWay = way != Way::Escape && way != Way::Close;
+        if ((buttonWay && !row.other) || (way == Way::ClickElsewhereThenDefault && !row.own))
+            continue;
+        SCOPED_TRACE(std::string(row.title) + ", " + nameOf(way));
+        EXPECT_TRUE(closeWith(row, way)) << "the window closed";
+        closeTheRest();
+        QTest::qWait(50); // deferred deletes
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, EverySmallWindow, ::testing::Range(0, kClosedWindows));
 
 // The way the crash was first seen, many times over: Custom..., a size typed (or none, and
 // Tab to Okay), a click on the drawing, then a click on Okay.
