@@ -42,3 +42,11 @@ function(drillyard_batch_tests target)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
+
+# The LLVM linker, where installed (scripts/deps installs it), links a test program in a
+# quarter of the time of the default one.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld DRILLYARD_HAVE_LLD)
+if(DRILLYARD_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
