@@ -84,6 +84,20 @@ protected:
         writeFile(program + QStringLiteral("/helpfile.txt"), "help");
     }
 
+    // Ends the start under test as the program's exit does, so another can follow.
+    void endStart() {
+        releaseDataFolder();
+        resetModule1();
+        user->messages.clear();
+    }
+
+    // The notice of a start that moved the files from the program's folder.
+    QString movedNotice() const {
+        return QStringLiteral("Drillyard moved your files from \"%1\", the program's own folder, "
+                              "to \"%2\", where it keeps them from now on.")
+            .arg(program, standard);
+    }
+
     // The program's start: the claim of the data folder, then the data folder step.
     void start() {
         ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);

@@ -49,15 +49,10 @@ TEST_F(OldDataFolderTest, TheCoachsFilesMoveOutOfTheProgramsFolderAndTheCoachIsT
     EXPECT_EQ(treeOf(program),
               (QStringList{"Resources/", "Resources/conemask.png", "drillyard.lock"}));
     ASSERT_EQ(user->messages.size(), 1);
-    EXPECT_EQ(user->messages[0],
-              QStringLiteral("Drillyard moved your files from \"%1\", the program's own folder, "
-                             "to \"%2\", where it keeps them from now on.")
-                  .arg(program, standard));
+    EXPECT_EQ(user->messages[0], movedNotice());
 
     // The next start finds nothing to move and says nothing.
-    releaseDataFolder();
-    resetModule1();
-    user->messages.clear();
+    endStart();
     const QStringList after = treeOf(standard);
     start();
     EXPECT_EQ(treeOf(standard), after);
@@ -124,9 +119,7 @@ TEST_F(OldDataFolderTest, WhatCannotBeMovedStaysInUseAndIsTold) {
         EXPECT_TRUE(user->messages[0].startsWith(
             QStringLiteral("Drillyard could not move your files from \"%1\"").arg(program)))
             << user->messages[0].toStdString();
-        releaseDataFolder();
-        resetModule1();
-        user->messages.clear();
+        endStart();
         QFile::remove(standard);
     }
     {
@@ -322,9 +315,7 @@ TEST_F(OldDataFolderTest, AnEntryInBothFoldersAsOneFileOnlyLosesItsOldName) {
     };
     for (const auto& c : kBoth) {
         SCOPED_TRACE(c.path);
-        releaseDataFolder();
-        resetModule1();
-        user->messages.clear();
+        endStart();
         QDir(standard).removeRecursively();
         plantOldFiles();
         const QString was = program + QLatin1Char('/') + QString::fromUtf8(c.path);
@@ -343,10 +334,7 @@ TEST_F(OldDataFolderTest, AnEntryInBothFoldersAsOneFileOnlyLosesItsOldName) {
         else
             EXPECT_EQ(readFile(now), c.bytes);
         ASSERT_EQ(user->messages.size(), 1);
-        EXPECT_EQ(user->messages[0],
-                  QStringLiteral("Drillyard moved your files from \"%1\", the program's own "
-                                 "folder, to \"%2\", where it keeps them from now on.")
-                      .arg(program, standard));
+        EXPECT_EQ(user->messages[0], movedNotice());
     }
 }
 
@@ -381,9 +369,7 @@ TEST_F(OldDataFolderTest, ANameThatIsNotTextIsMovedAsItsBytes) {
     };
     for (const auto& c : kNames) {
         SCOPED_TRACE(c.name);
-        releaseDataFolder();
-        resetModule1();
-        user->messages.clear();
+        endStart();
         QDir(standard).removeRecursively();
         plantOldFiles();
         write(from + name, "old");

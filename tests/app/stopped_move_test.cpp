@@ -243,9 +243,7 @@ struct StopHere {}; // what the step hook throws: the start ends there, as if ki
 TEST_F(OldDataFolderTest, AfterAStopAnywhereTheNextStartTellsWhatTheStoppedOneMoved) {
     const QString overlap = program + QStringLiteral("/My Drawings/Attacking/Overlap.dyx");
     const auto plant = [&] {
-        releaseDataFolder();
-        resetModule1();
-        user->messages.clear();
+        endStart();
         QDir(standard).removeRecursively();
         QDir(program).removeRecursively();
         writeFile(program + QStringLiteral("/Resources/conemask.png"), "picture");
@@ -307,9 +305,7 @@ TEST_F(OldDataFolderTest, AfterAStopAnywhereTheNextStartTellsWhatTheStoppedOneMo
                       (QStringList{"Team 1", "Hawks"}));
 
             // Told once: the start after that says nothing.
-            releaseDataFolder();
-            resetModule1();
-            user->messages.clear();
+            endStart();
             start();
             EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
             if (where != Stop::BeforeAStep) break;
