@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,14 +145,14 @@ QList<QByteArray> namesIn(const QByteArray& folder) {
 bool readable(const QByteArray& name) {
     return QFile::encodeName(QFile::decodeName(name)) == name;
 }
-// The entry of folder named `name` ignoring case (a name that is not text: exactly), else the
-// path it would have.
-QByteArray entryIgnoringCase(const QByteArray& folder, const QByteArray& name) {
-    const QByteArray exact = joined(folder, name);
-    if (exists(exact) || !readable(name)) return exact;
-    for (const QByteArray& entry : namesIn(folder))
-        if (readable(entry) && sameName(shown(entry), shown(name))) return joined(folder, entry);
-    return exact;
+// A name as sameName compares it: each character folded for case.
+QString folded(const QByteArray& name) {
+    QString out;
+    for (const char32_t c : shown(name).toUcs4()) {
+        const char32_t f = QChar::toCaseFolded(c);
+        out += QString::fromUcs4(&f, 1);
+    }
+    return out;
 }
 // "name (n)", numbered before the first dot that follows the first character.
 QByteArray numberedName(const QByteArray& name, int n) {
@@ -169,10 +172,31 @@ QString recordIn(const QString& folder) {
     return QDir(folder).filePath(QLatin1String(kRecordName));
 }
 
+// Each field ends with a NUL: what follows the last NUL is a field whose writing was cut off.
+void addField(QByteArray& out, const QByteArray& value) {
+    out += value;
+    out += '\0';
+}
+
+// A path of the record names an entry inside the data folder: relative, of plain names, with
+// a real folder (not a link) at each step on the way.
+bool inside(const QByteArray& folder, const QByteArray& path) {
+    if (path.isEmpty() || path.startsWith('/')) return false;
+    QByteArray at = folder;
+    const QList<QByteArray> names = path.split('/');
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].isEmpty() || names[i] == "." || names[i] == "..") return false;
+        at = joined(at, names[i]);
+        if (i + 1 < names.size() ? !isRealFolder(at) : !exists(at)) return false;
+    }
+    return true;
+}
+
 // What moves did that no notice has named yet: each field ends with a NUL; the magic, then
 // "from" and the old folder, then "aside" and a set-aside database's name, "renamed" and an
 // entry's path, "place" and an entry's path in the old folder and its path now; paths of the
-// data folder relative to it.
+// data folder relative to it. A move writes it whole, then adds each entry's place (and name,
+// when renamed) at its end; a later place of an entry replaces an earlier one.
 struct Unannounced {
     QByteArray from;
     QList<QByteArray> asides, renamed;
@@ -182,57 +206,78 @@ struct Unannounced {
 
     QByteArray bytes() const {
         QByteArray out;
-        const auto field = [&out](const QByteArray& value) { out += value + '\0'; };
-        field(kRecordMagic);
-        field("from");
-        field(from);
+        addField(out, kRecordMagic);
+        addField(out, "from");
+        addField(out, from);
         for (const QByteArray& name : asides) {
-            field("aside");
-            field(name);
+            addField(out, "aside");
+            addField(out, name);
         }
         for (const QByteArray& path : renamed) {
-            field("renamed");
-            field(path);
+            addField(out, "renamed");
+            addField(out, path);
         }
-        for (const auto& [was, now] : places) {
-            field("place");
-            field(was);
-            field(now);
-        }
+        for (const auto& [was, now] : places)
+            out += placeBytes(was, now);
+        return out;
+    }
+    static QByteArray placeBytes(const QByteArray& was, const QByteArray& now) {
+        QByteArray out;
+        addField(out, "place");
+        addField(out, was);
+        addField(out, now);
+        return out;
+    }
+    static QByteArray renamedBytes(const QByteArray& path) {
+        QByteArray out;
+        addField(out, "renamed");
+        addField(out, path);
         return out;
     }
 
-    // The record in `to`, keeping only what is there: an intent whose rename a stop cut off
-    // names nothing.
+    // The record in `to`, keeping only what is there, inside the data folder: an intent whose
+    // rename a stop cut off names nothing.
     static Unannounced readFrom(const QString& to) {
         Unannounced record;
         QFile file(recordIn(to));
         if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecord) return record;
         QList<QByteArray> fields = file.readAll().split('\0');
+        fields.removeLast(); // not ended by a NUL
         if (fields.size() < 3 || fields[0] != kRecordMagic || fields[1] != "from") return record;
         record.from = fields[2];
         const QByteArray folder = native(to);
-        auto there = [&](const QByteArray& path) {
-            return !path.isEmpty() && exists(joined(folder, path));
-        };
+        QSet<QByteArray> asides, renamed;
         for (qsizetype i = 3; i + 1 < fields.size(); i += 2) {
             const QByteArray& tag = fields[i];
             const QByteArray& value = fields[i + 1];
-            if (tag == "aside" && there(value) && !record.asides.contains(value)) {
+            if (tag == "aside" && !asides.contains(value) && inside(folder, value)) {
+                asides.insert(value);
                 record.asides << value;
-            } else if (tag == "renamed" && there(value) && !record.renamed.contains(value)) {
+            } else if (tag == "renamed" && !renamed.contains(value) && inside(folder, value)) {
+                renamed.insert(value);
                 record.renamed << value;
             } else if (tag == "place" && i + 2 < fields.size()) {
-                if (there(fields[i + 2])) record.place(value, fields[i + 2]);
+                if (inside(folder, fields[i + 2])) record.place(value, fields[i + 2]);
                 ++i;
             }
         }
+        record.keepLastPlaces();
         return record;
     }
 
-    void place(const QByteArray& was, const QByteArray& now) {
-        places.removeIf([&](const auto& p) { return p.first == was; });
-        places.append({was, now});
+    // Replaces any place of `was` once keepLastPlaces has run.
+    void place(const QByteArray& was, const QByteArray& now) { places.append({was, now}); }
+    // Each entry's last place only, in the order of those last places.
+    void keepLastPlaces() {
+        QSet<QByteArray> later;
+        QList<QPair<QByteArray, QByteArray>> kept;
+        for (auto it = places.crbegin(); it != places.crend(); ++it)
+            if (!later.contains(it->first)) {
+                later.insert(it->first);
+                kept.append(*it);
+            }
+        std::reverse(kept.begin(), kept.end());
+        places = std::move(kept);
     }
 };
 
@@ -257,10 +302,18 @@ public:
         record_.from = fromBytes_;
         earlier_ = record_.places.size();
     }
+    ~Mover() {
+        if (appendTo_ >= 0) ::close(appendTo_);
+    }
+    Mover(const Mover&) = delete;
+    Mover& operator=(const Mover&) = delete;
     DataFolderMove result;
 
     // The result, naming what earlier stopped starts moved as well.
     DataFolderMove done() {
+        // What was added to the record is on disk before anything names it.
+        if (appended_) ::fdatasync(appendTo_);
+        record_.keepLastPlaces();
         DataFolderMove out = result;
         out.moved += earlier_;
         for (const QByteArray& name : record_.asides)
@@ -309,7 +362,8 @@ public:
         const QString present = existingDatabase(to_);
         // Linked in by a start stopped before the old name went: that name goes now.
         if (!present.isEmpty() && sameFile(native(database), native(present))) {
-            if (!moveNoted(native(database), native(present))) return fail(systemReason(errno));
+            if (!moveNoted(native(database), native(present), false, true))
+                return fail(systemReason(errno));
             moveSpentSideFiles(database, present);
             return true;
         }
@@ -328,9 +382,17 @@ public:
             }
             moveSpentSideFiles(present, QDir(to_).filePath(aside));
         }
+        // A start stopped after it set the data folder's own aside (an earlier build's, which
+        // kept no record): that one is named too, and recorded with the old one's move, after
+        // which no start looks for it.
+        if (present.isEmpty()) {
+            const QString earlier = setAsideEarlier();
+            if (!earlier.isEmpty() && !record_.asides.contains(native(earlier)))
+                record_.asides << native(earlier);
+        }
         const bool free = groupFree(name);
         const QString target = QDir(to_).filePath(name);
-        if (!free || !moveNoted(native(database), native(target))) {
+        if (!free || !moveNoted(native(database), native(target), false, true)) {
             const int err = free ? errno : EEXIST;
             if (!aside.isEmpty() && moveStep(QDir(to_).filePath(aside), present)) {
                 record_.asides.removeAll(native(aside));
@@ -339,13 +401,6 @@ public:
             return fail(systemReason(err));
         }
         moveSpentSideFiles(database, target);
-        // A start stopped after it set the data folder's own aside (an earlier build's, which
-        // kept no record): that one is named too.
-        if (present.isEmpty()) {
-            const QString earlier = setAsideEarlier();
-            if (!earlier.isEmpty() && !record_.asides.contains(native(earlier)))
-                result.databasesSetAside << earlier;
-        }
         return true;
     }
 
@@ -358,6 +413,7 @@ public:
         if (!exists(target)) {
             if (moveNoted(path, joined(into, name))) return;
             if (errno != EEXIST) return leave(path, systemReason(errno));
+            listed_.remove(into);
             target = entryIgnoringCase(into, name);
         }
         // Linked in by a start stopped before the old name went: that name goes now.
@@ -380,6 +436,7 @@ public:
             if (exists(entryIgnoringCase(into, other))) continue;
             if (moveNoted(path, joined(into, other), true)) return;
             if (errno != EEXIST) return leave(path, systemReason(errno));
+            listed_.remove(into);
         }
         leave(path, systemReason(EEXIST));
     }
@@ -389,35 +446,96 @@ private:
     QByteArray fromBytes_, toBytes_;
     Unannounced record_;
     qsizetype earlier_ = 0; // places an earlier start's record holds
+    int appendTo_ = -1;     // the record as this move wrote it, open for adding to its end
+    bool appended_ = false;
+    // The entries of the folders that entries move into, by their names folded for case: each
+    // folder is listed once, and what moves in is added.
+    QHash<QByteArray, QHash<QString, QByteArray>> listed_;
 
     bool fail(const QString& why) {
         result.keepUsingOld = true;
         result.why = why;
         return false;
     }
-    // The record, replaced whole before a rename it describes. False, with errno set, when it
-    // cannot be written: then nothing moves.
+    // The record, written whole (and synced) before a rename it describes, then kept open to add
+    // to. False, with errno set, when it cannot be written: then nothing moves.
+    bool writeRecord() {
+        if (appendTo_ >= 0) ::close(appendTo_);
+        appendTo_ = -1;
+        appended_ = false;
+        Unannounced whole = record_;
+        whole.keepLastPlaces();
+        errno = 0;
+        if (writeFileSafely(recordIn(to_), whole.bytes()) != SafeWrite::Written) {
+            if (errno == 0 || errno == EEXIST) errno = EIO;
+            return false;
+        }
+        appendTo_ =
+            ::open(native(recordIn(to_)).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        return true;
+    }
     bool note() {
         passStep();
-        errno = 0;
-        if (writeFileSafely(recordIn(to_), record_.bytes()) == SafeWrite::Written) return true;
-        if (errno == 0 || errno == EEXIST) errno = EIO;
-        return false;
+        return writeRecord();
     }
-    // Notes the entry's move, then moves it; false, with errno set, when it did not move.
-    bool moveNoted(const QByteArray& path, const QByteArray& destination, bool renamed = false) {
-        const Unannounced before = record_;
+    // What an entry's rename adds, at the end of the record before the rename. A kill loses
+    // nothing written; only a start's first entry waits for a sync (it writes the record whole).
+    bool note(const QByteArray& added) {
+        passStep();
+        if (appendTo_ < 0 || !writeAll(appendTo_, added)) return writeRecord();
+        appended_ = true;
+        return true;
+    }
+    // Notes the entry's move (synced: with the record written whole), then moves it; false,
+    // with errno set, when it did not move.
+    bool moveNoted(const QByteArray& path, const QByteArray& destination, bool renamed = false,
+                   bool synced = false) {
+        const qsizetype places = record_.places.size(), renames = record_.renamed.size();
+        const QByteArray was = path.mid(fromBytes_.size() + 1);
         const QByteArray now = destination.mid(toBytes_.size() + 1);
-        record_.place(path.mid(fromBytes_.size() + 1), now);
+        record_.place(was, now);
         if (renamed) record_.renamed << now;
-        if (note() && moveStep(path, destination)) {
+        const QByteArray added = Unannounced::placeBytes(was, now) +
+                                 (renamed ? Unannounced::renamedBytes(now) : QByteArray());
+        if ((synced ? note() : note(added)) && moveStep(path, destination)) {
             ++result.moved;
+            cameIn(destination);
             return true;
         }
         const int err = errno;
-        record_ = before;
+        record_.places.resize(places);
+        record_.renamed.resize(renames);
+        // What the record said of it would name an entry that is there: say it no more.
+        if (exists(destination)) note();
         errno = err;
         return false;
+    }
+    // The entry of folder named `name` ignoring case (a name that is not text: exactly), else
+    // the path it would have.
+    QByteArray entryIgnoringCase(const QByteArray& folder, const QByteArray& name) {
+        const QByteArray exact = joined(folder, name);
+        if (!readable(name)) return exact;
+        auto listing = listed_.find(folder);
+        if (listing == listed_.end()) {
+            listing = listed_.insert(folder, {});
+            for (const QByteArray& entry : namesIn(folder))
+                if (readable(entry)) list(*listing, entry);
+        }
+        const auto found = listing->constFind(folded(name));
+        if (found == listing->cend() || *found == name || exists(exact)) return exact;
+        return joined(folder, *found);
+    }
+    // An entry a move put in place.
+    void cameIn(const QByteArray& path) {
+        const qsizetype slash = path.lastIndexOf('/');
+        const auto listing = listed_.find(path.left(slash));
+        const QByteArray name = path.mid(slash + 1);
+        if (listing != listed_.end() && readable(name)) list(*listing, name);
+    }
+    // The first entry of a name ignoring case is the one found.
+    static void list(QHash<QString, QByteArray>& listing, const QByteArray& name) {
+        const QString key = folded(name);
+        if (!listing.contains(key)) listing.insert(key, name);
     }
     static QString existingDatabase(const QString& folder) {
         const QString path = dy::childIgnoringCase(folder, kDatabase);
@@ -447,6 +565,7 @@ private:
         if (database.isEmpty() || (exists(besideIt) && !sameFile(path, besideIt)))
             return leave(path, QStringLiteral("no database of its own to go beside"));
         if (!moveStep(path, besideIt)) return leave(path, systemReason(errno));
+        cameIn(besideIt);
         ++result.moved;
     }
     // The data folder's own database as an earlier start set it aside, when it then stopped
@@ -574,11 +693,15 @@ QString DataFolderMove::notice(const QString& from, const QString& to) const {
                               "folder, to \"%2\" (%3), so it goes on using them where they are. "
                               "Removing the program would remove them too.")
             .arg(from, to, why);
-    if (moved == 0 && left.isEmpty()) return {};
+    if (moved == 0 && left.isEmpty() && databasesSetAside.isEmpty()) return {};
     QString text;
     if (moved > 0)
         text = QStringLiteral("Drillyard moved your files from \"%1\", the program's own folder, "
                               "to \"%2\", where it keeps them from now on.")
+                   .arg(from, to);
+    else if (!databasesSetAside.isEmpty())
+        text = QStringLiteral("Drillyard began to move your files from \"%1\", the program's own "
+                              "folder, to \"%2\", and moved none.")
                    .arg(from, to);
     if (databasesSetAside.size() == 1)
         text += QStringLiteral(" The database that was there already is kept as \"%1\".")

@@ -36,7 +36,8 @@ struct DataFolderMove {
     // Each entry moved: its path relative to the old folder, and where it is now.
     QList<QPair<QString, QString>> places;
 
-    // What the coach is told, naming both folders; empty when nothing was moved or failed.
+    // What the coach is told, naming both folders; empty when nothing was moved, set aside or
+    // failed.
     QString notice(const QString& from, const QString& to) const;
     // Where a file that was inside `from` is now; other paths as they are.
     QString placeOf(const QString& from, const QString& path) const;
@@ -53,8 +54,9 @@ struct DataFolderMove {
 // When the database cannot be moved, nothing else is. The caller holds both folders' guards,
 // so that no copy runs on either meanwhile.
 // Before each rename, what it does is added to the record of what no notice has named yet
-// ("drillyard.moved" in `to`, replaced whole), so that the result, and the next start after a
-// stop, name what earlier stopped starts moved too.
+// ("drillyard.moved" in `to`: written whole and synced for a move's first entry and for the
+// databases, then added to at its end), so that the result, and the next start after a stop,
+// name what earlier stopped starts moved too.
 DataFolderMove moveCoachItems(const QString& from, const QString& to);
 
 // What moves of earlier starts did that no notice has named yet (they were stopped before

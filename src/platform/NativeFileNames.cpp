@@ -79,6 +79,8 @@ int makeTemporaryBeside(const QByteArray& target, QByteArray* name) {
     return -1;
 }
 
+} // namespace
+
 // Every byte through write(2), so that a full disk or a size limit shows at the call that
 // meets it (EINTR and short writes go on).
 bool writeAll(int fd, const QByteArray& bytes) {
@@ -93,6 +95,8 @@ bool writeAll(int fd, const QByteArray& bytes) {
     }
     return true;
 }
+
+namespace {
 
 // Makes a rename in the file's folder durable. The rename has happened either way, so a
 // failure here is not reported.

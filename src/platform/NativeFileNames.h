@@ -21,6 +21,10 @@ QByteArray nativeFileName(const QString& path);
 // refused without blocking). False when it cannot be opened.
 bool openForReading(QFile& file, const QString& path);
 
+// Every byte through write(2) to an open file, so that a full disk or a size limit shows at
+// the call that meets it (EINTR and short writes go on). False, with errno set, at a failure.
+bool writeAll(int fd, const QByteArray& bytes);
+
 // How a safe write ended.
 enum class SafeWrite {
     Written,    // the file now holds the bytes

@@ -388,3 +388,43 @@ TEST_F(OldDataFolderTest, ANameThatIsNotTextIsMovedAsItsBytes) {
             << user->messages[0].toStdString();
     }
 }
+
+// A damaged record of what moves did names paths that lead out of the data folder: through
+// "..", or through a link to a folder elsewhere. They are no set-aside databases, renamed
+// drawings or moved entries of the coach's, and the notice names only the database it kept.
+TEST_F(OldDataFolderTest, NamesInARecordThatLeadOutOfTheDataFolderAreDropped) {
+    const auto fields = [](std::initializer_list<QByteArray> values) {
+        QByteArray out;
+        for (const QByteArray& value : values)
+            out += value + '\0';
+        return out;
+    };
+    const QString victim = home.filePath(QStringLiteral("victim/important.txt"));
+    writeFile(victim, "the coach's");
+    makeDatabaseWithTeam(standard + QStringLiteral("/drillyard (2).rdb"), QStringLiteral("Hawks"));
+    ASSERT_TRUE(QDir().mkpath(standard + QStringLiteral("/undo")));
+    ASSERT_TRUE(
+        QFile::link(home.filePath(QStringLiteral("victim")), standard + QStringLiteral("/Links")));
+    const QByteArray outside = QFile::encodeName(QDir(standard).relativeFilePath(victim));
+    const QByteArray kNames[] = {outside, "Links/important.txt", "undo/../" + outside};
+    for (const QByteArray& name : kNames) {
+        const QByteArray kEntries[] = {fields({"aside", name}), fields({"renamed", name}),
+                                       fields({"place", "My Drawings/Plan.dyx", name})};
+        for (const QByteArray& entry : kEntries) {
+            SCOPED_TRACE(entry.toStdString());
+            endStart();
+            writeFile(standard + QStringLiteral("/drillyard.moved"),
+                      fields({"dy-moved1", "from", QFile::encodeName(program)}) + entry +
+                          fields({"aside", "drillyard (2).rdb"}));
+            start();
+            ASSERT_EQ(user->messages.size(), 1);
+            EXPECT_EQ(
+                user->messages[0],
+                QStringLiteral("Drillyard began to move your files from \"%1\", the "
+                               "program's own folder, to \"%2\", and moved none. The database "
+                               "that was there already is kept as \"drillyard (2).rdb\".")
+                    .arg(program, standard));
+        }
+    }
+    EXPECT_EQ(readFile(victim), "the coach's");
+}

@@ -312,3 +312,103 @@ TEST_F(OldDataFolderTest, AfterAStopAnywhereTheNextStartTellsWhatTheStoppedOneMo
         }
     }
 }
+
+// An earlier build's start set the data folder's own database aside ("Eagles", as drillyard
+// (2).rdb) and was stopped before the old one took its place; it kept no record. The start that
+// finds it is stopped in turn, before each change of its move: the next start still names it.
+TEST_F(OldDataFolderTest, ADatabaseAnEarlierBuildSetAsideIsNamedAfterAnotherStop) {
+    for (int stop = 1;; ++stop) {
+        SCOPED_TRACE(::testing::Message() << "stop " << stop);
+        endStart();
+        QDir(standard).removeRecursively();
+        plantOldFiles();
+        makeDatabaseWithTeam(standard + QStringLiteral("/drillyard (2).rdb"),
+                             QStringLiteral("Eagles"));
+        int steps = 0;
+        setMoveStepHook([&] {
+            if (++steps == stop) throw StopHere{};
+        });
+        bool stopped = false;
+        try {
+            claimDataFolder({});
+        } catch (const StopHere&) {
+            stopped = true;
+        }
+        setMoveStepHook(nullptr);
+        if (!stopped) break; // past the last step
+        releaseDataFolder();
+        resetModule1();
+
+        start();
+        ASSERT_EQ(user->messages.size(), 1);
+        EXPECT_TRUE(user->messages[0].startsWith(movedNotice())) << user->messages[0].toStdString();
+        EXPECT_TRUE(user->messages[0].contains(QStringLiteral(
+            "The database that was there already is kept as \"drillyard (2).rdb\".")))
+            << user->messages[0].toStdString();
+        EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard (2).rdb")),
+                  (QStringList{"Team 1", "Eagles"}));
+        endStart();
+        start();
+        EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
+    }
+}
+
+// A start stopped once the data folder's own database ("Hawks") was set aside, before the old
+// one took its place; then the program's folder goes (a reinstall). The next start makes a new
+// database, and tells where the coach's was kept, once.
+TEST_F(OldDataFolderTest, ADatabaseSetAsideBeforeTheOldFolderWentIsNamed) {
+    plantOldFiles();
+    makeDatabaseWithTeam(standard + QStringLiteral("/drillyard.rdb"), QStringLiteral("Hawks"));
+    const QString aside = standard + QStringLiteral("/drillyard (2).rdb");
+    setMoveStepHook([&] {
+        if (QFileInfo::exists(aside)) throw StopHere{};
+    });
+    EXPECT_THROW(claimDataFolder({}), StopHere);
+    setMoveStepHook(nullptr);
+    releaseDataFolder();
+    resetModule1();
+    ASSERT_TRUE(QFileInfo::exists(program + QStringLiteral("/drillyard.rdb")));
+    ASSERT_TRUE(QDir(program).removeRecursively());
+
+    start();
+    EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard.rdb")), QStringList{"Team 1"});
+    EXPECT_EQ(teamsIn(aside), (QStringList{"Team 1", "Hawks"}));
+    ASSERT_EQ(user->messages.size(), 1);
+    EXPECT_EQ(user->messages[0],
+              QStringLiteral("Drillyard began to move your files from \"%1\", the program's own "
+                             "folder, to \"%2\", and moved none. The database that was there "
+                             "already is kept as \"drillyard (2).rdb\".")
+                  .arg(program, standard));
+    endStart();
+    start();
+    EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
+}
+
+// A start is stopped while it adds an entry's move to the record: the record ends anywhere.
+// What the next start reads of it names only what the whole record names.
+TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesOnlyWhatTheWholeOneNames) {
+    plantOldFiles();
+    makeDatabaseWithTeam(standard + QStringLiteral("/drillyard.rdb"), QStringLiteral("Hawks"));
+    writeFile(standard + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"), "newer");
+    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running); // its notice not yet shown
+    releaseDataFolder();
+    const QString record = standard + QStringLiteral("/drillyard.moved");
+    const QByteArray whole = readFile(record);
+    QString from;
+    const DataFolderMove all = unannouncedMove(standard, &from);
+    ASSERT_EQ(all.renamed, QStringList{"My Drawings/Attacking/Overlap (2).dyx"});
+    ASSERT_EQ(all.databasesSetAside, QStringList{"drillyard (2).rdb"});
+
+    for (qsizetype size = 0; size < whole.size(); ++size) {
+        SCOPED_TRACE(::testing::Message() << "cut at " << size);
+        writeFile(record, whole.left(size));
+        const DataFolderMove cut = unannouncedMove(standard, &from);
+        EXPECT_EQ(cut.moved, cut.places.size());
+        for (const QString& name : cut.databasesSetAside)
+            EXPECT_TRUE(all.databasesSetAside.contains(name)) << name.toStdString();
+        for (const QString& path : cut.renamed)
+            EXPECT_TRUE(all.renamed.contains(path)) << path.toStdString();
+        for (const auto& place : cut.places)
+            EXPECT_TRUE(all.places.contains(place)) << place.second.toStdString();
+    }
+}
