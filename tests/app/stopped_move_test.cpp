@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace dy;
@@ -233,6 +234,24 @@ namespace {
 
 struct StopHere {}; // what the step hook throws: the start ends there, as if killed
 
+// A start without documents, stopped before the first change of its move at which `here`
+// holds, then ended; false when it was never stopped.
+bool startStopped(const std::function<bool()>& here) {
+    setMoveStepHook([&] {
+        if (here()) throw StopHere{};
+    });
+    bool stopped = false;
+    try {
+        claimDataFolder({});
+    } catch (const StopHere&) {
+        stopped = true;
+    }
+    setMoveStepHook(nullptr);
+    releaseDataFolder();
+    resetModule1();
+    return stopped;
+}
+
 } // namespace
 
 // A start is stopped before each change its move makes to a folder, after its last one (its
@@ -325,19 +344,7 @@ TEST_F(OldDataFolderTest, ADatabaseAnEarlierBuildSetAsideIsNamedAfterAnotherStop
         makeDatabaseWithTeam(standard + QStringLiteral("/drillyard (2).rdb"),
                              QStringLiteral("Eagles"));
         int steps = 0;
-        setMoveStepHook([&] {
-            if (++steps == stop) throw StopHere{};
-        });
-        bool stopped = false;
-        try {
-            claimDataFolder({});
-        } catch (const StopHere&) {
-            stopped = true;
-        }
-        setMoveStepHook(nullptr);
-        if (!stopped) break; // past the last step
-        releaseDataFolder();
-        resetModule1();
+        if (!startStopped([&] { return ++steps == stop; })) break; // past the last step
 
         start();
         ASSERT_EQ(user->messages.size(), 1);
@@ -360,13 +367,7 @@ TEST_F(OldDataFolderTest, ADatabaseSetAsideBeforeTheOldFolderWentIsNamed) {
     plantOldFiles();
     makeDatabaseWithTeam(standard + QStringLiteral("/drillyard.rdb"), QStringLiteral("Hawks"));
     const QString aside = standard + QStringLiteral("/drillyard (2).rdb");
-    setMoveStepHook([&] {
-        if (QFileInfo::exists(aside)) throw StopHere{};
-    });
-    EXPECT_THROW(claimDataFolder({}), StopHere);
-    setMoveStepHook(nullptr);
-    releaseDataFolder();
-    resetModule1();
+    ASSERT_TRUE(startStopped([&] { return QFileInfo::exists(aside); }));
     ASSERT_TRUE(QFileInfo::exists(program + QStringLiteral("/drillyard.rdb")));
     ASSERT_TRUE(QDir(program).removeRecursively());
 
