@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <functional>
@@ -256,6 +258,8 @@ public:
           toBytes_(native(to_)), record_(Unannounced::readFrom(to_)) {
         record_.from = fromBytes_;
         earlier_ = record_.places.size();
+        for (const auto& [was, now] : record_.places)
+            wentBefore_.insert(was, now);
     }
     DataFolderMove result;
 
@@ -268,7 +272,7 @@ public:
         for (const QByteArray& path : record_.renamed)
             out.renamed << shown(path);
         for (const auto& [was, now] : record_.places)
-            out.places.append({shown(was), shown(joined(toBytes_, now))});
+            out.places.append({was, joined(toBytes_, now)});
         return out;
     }
 
@@ -317,6 +321,10 @@ public:
         if (!present.isEmpty()) {
             if (!settleDatabase(present, &why)) return fail(why);
             const QString stem = QFileInfo(present).fileName();
+            // Linked in under its numbered name by a start stopped before its own name went:
+            // that name goes now.
+            for (const QByteArray& earlier : record_.asides)
+                if (sameFile(native(present), joined(toBytes_, earlier))) aside = shown(earlier);
             for (int n = 2; n <= kMaxNumber && aside.isEmpty(); ++n)
                 if (groupFree(numberedName(stem, n))) aside = numberedName(stem, n);
             if (aside.isEmpty()) return fail(systemReason(EEXIST));
@@ -354,6 +362,13 @@ public:
     void move(const QByteArray& path, const QByteArray& into) {
         const QByteArray name = lastName(path);
         if (into == toBytes_ && !sideSuffix(shown(name)).isEmpty()) return moveSideFile(path);
+        // Linked in where the record says it went, under whatever name, by a start stopped
+        // before the old name went: that name goes now.
+        if (const QByteArray went = wentBefore_.value(path.mid(fromBytes_.size() + 1));
+            !went.isEmpty() && sameFile(path, joined(toBytes_, went))) {
+            if (!moveNoted(path, joined(toBytes_, went))) leave(path, systemReason(errno));
+            return;
+        }
         QByteArray target = entryIgnoringCase(into, name);
         if (!exists(target)) {
             if (moveNoted(path, joined(into, name))) return;
@@ -389,6 +404,7 @@ private:
     QByteArray fromBytes_, toBytes_;
     Unannounced record_;
     qsizetype earlier_ = 0; // places an earlier start's record holds
+    QHash<QByteArray, QByteArray> wentBefore_; // those places: where each entry went
 
     bool fail(const QString& why) {
         result.keepUsingOld = true;
@@ -400,7 +416,7 @@ private:
     bool note() {
         passStep();
         errno = 0;
-        if (writeFileSafely(recordIn(to_), record_.bytes()) == SafeWrite::Written) return true;
+        if (writeOwnFile(recordIn(to_), record_.bytes()) == SafeWrite::Written) return true;
         if (errno == 0 || errno == EEXIST) errno = EIO;
         return false;
     }
@@ -480,13 +496,15 @@ private:
 };
 
 // A path with its links resolved as far as it exists; the rest as written.
-QString resolvedPath(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty()) return canonical;
-    const QString parent = info.absolutePath();
-    if (parent == info.absoluteFilePath()) return parent;
-    return QDir(resolvedPath(parent)).filePath(info.fileName());
+QByteArray resolvedPath(const QByteArray& path) {
+    if (char* real = ::realpath(path.constData(), nullptr)) {
+        const QByteArray resolved(real);
+        std::free(real);
+        return resolved;
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash <= 0) return path;
+    return resolvedPath(path.left(slash)) + path.mid(slash);
 }
 
 // At most a few names, then how many more.
@@ -559,7 +577,7 @@ DataFolderMove unannouncedMove(const QString& to, QString* from) {
     for (const QByteArray& path : record.renamed)
         move.renamed << shown(path);
     for (const auto& [was, now] : record.places)
-        move.places.append({shown(was), shown(joined(native(QDir::cleanPath(to)), now))});
+        move.places.append({was, joined(native(QDir::cleanPath(to)), now)});
     return move;
 }
 
@@ -596,11 +614,14 @@ QString DataFolderMove::notice(const QString& from, const QString& to) const {
 }
 
 QString DataFolderMove::placeOf(const QString& from, const QString& path) const {
-    const QString relative = QDir(resolvedPath(from)).relativeFilePath(resolvedPath(path));
-    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative)) return path;
+    const QByteArray folder = resolvedPath(native(from)) + '/';
+    const QByteArray file = resolvedPath(nativeFileName(path));
+    if (!file.startsWith(folder)) return path;
+    const QByteArray relative = file.mid(folder.size());
     for (const auto& [moved, now] : places) {
-        if (relative == moved) return now;
-        if (relative.startsWith(moved + QLatin1Char('/'))) return now + relative.mid(moved.size());
+        if (relative == moved) return fileNameFromNative(now);
+        if (relative.startsWith(moved + '/'))
+            return fileNameFromNative(now + relative.mid(moved.size()));
     }
     return path;
 }
@@ -615,6 +636,10 @@ QString takeDataFolderNotice() {
 
 void setMoveStepHook(std::function<void()> hook) {
     stepHook() = std::move(hook);
+}
+
+void removeStoppedRecordWrites(const QString& to) {
+    removeStoppedWrites(recordIn(to));
 }
 
 void dataFolderNoticeShown() {

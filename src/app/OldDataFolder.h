@@ -33,8 +33,9 @@ struct DataFolderMove {
     QStringList databasesSetAside; // the data folder's own databases, kept under these names
     QStringList renamed; // moved beside a namesake under a new name (relative to the data folder)
     QStringList left;    // still in the old folder, each with its reason (relative to it)
-    // Each entry moved: its path relative to the old folder, and where it is now.
-    QList<QPair<QString, QString>> places;
+    // Each entry moved, as the file system's bytes: its path relative to the old folder, and
+    // its path now.
+    QList<QPair<QByteArray, QByteArray>> places;
 
     // What the coach is told, naming both folders; empty when nothing was moved or failed.
     QString notice(const QString& from, const QString& to) const;
@@ -53,14 +54,20 @@ struct DataFolderMove {
 // When the database cannot be moved, nothing else is. The caller holds both folders' guards,
 // so that no copy runs on either meanwhile.
 // Before each rename, what it does is added to the record of what no notice has named yet
-// ("drillyard.moved" in `to`, replaced whole), so that the result, and the next start after a
-// stop, name what earlier stopped starts moved too.
+// ("drillyard.moved" in `to`, replaced whole in place: never through a link), so that the
+// result, and the next start after a stop, name what earlier stopped starts moved too. An
+// entry that is already where that record says it went, as the same file, only loses its old
+// name, whatever its name there.
 DataFolderMove moveCoachItems(const QString& from, const QString& to);
 
 // What moves of earlier starts did that no notice has named yet (they were stopped before
 // their notice was shown, or while it was up), as far as it is still there; *from: the folder
 // they came from. Empty when there is nothing.
 DataFolderMove unannouncedMove(const QString& to, QString* from);
+
+// Removes what writes of that record stopped midway left in `to`; the caller holds its guard,
+// so no other start writes there meanwhile.
+void removeStoppedRecordWrites(const QString& to);
 
 // What the move said, kept from the claim of the data folder until start-up shows it;
 // announces: the data folder whose record of unannounced moves the text covers (empty: none).
