@@ -39,7 +39,9 @@ struct DataFolderMove {
 
     // What the coach is told, naming both folders; empty when nothing was moved or failed.
     QString notice(const QString& from, const QString& to) const;
-    // Where a file that was inside `from` is now; other paths as they are.
+    // Where a file that was inside `from` is now, matched and handed on as the file system's
+    // bytes (fileNameFromNative keeps those of a name that is not UTF-8); other paths as they
+    // are.
     QString placeOf(const QString& from, const QString& path) const;
 };
 
