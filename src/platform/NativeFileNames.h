@@ -47,9 +47,10 @@ SafeWrite writeFileSafely(const QString& path, const QByteArray& bytes);
 SafeWrite writeOwnFile(const QString& path, const QByteArray& bytes);
 
 // Removes what writes stopped midway left in the folder of a file of the program's own:
-// writeOwnFile's temporary file for it and writeFileSafely's temporary files there (regular
-// files only, each removed in place). Only while no other copy writes in the folder (its
-// guard is held).
+// writeOwnFile's temporary file for it (whatever it is but a folder: the name is the
+// program's) and writeFileSafely's temporary files there (regular files only), each removed
+// in place, never followed. Only while no other copy writes in the folder (its guard is
+// held).
 void removeStoppedWrites(const QString& ownFile);
 
 } // namespace dy
