@@ -15,6 +15,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -239,8 +240,8 @@ struct Unannounced {
     // rename a stop cut off names nothing.
     static Unannounced readFrom(const QString& to) {
         Unannounced record;
-        QFile file(recordIn(to));
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecord) return record;
+        QFile file;
+        if (!openForReading(file, recordIn(to)) || file.size() > kMaxRecord) return record;
         QList<QByteArray> fields = file.readAll().split('\0');
         fields.removeLast(); // not ended by a NUL
         if (fields.size() < 3 || fields[0] != kRecordMagic || fields[1] != "from") return record;
@@ -301,6 +302,8 @@ public:
           toBytes_(native(to_)), record_(Unannounced::readFrom(to_)) {
         record_.from = fromBytes_;
         earlier_ = record_.places.size();
+        for (const auto& [was, now] : record_.places)
+            wentBefore_.insert(was, now);
     }
     ~Mover() {
         if (appendTo_ >= 0) ::close(appendTo_);
@@ -321,7 +324,7 @@ public:
         for (const QByteArray& path : record_.renamed)
             out.renamed << shown(path);
         for (const auto& [was, now] : record_.places)
-            out.places.append({shown(was), shown(joined(toBytes_, now))});
+            out.places.append({was, joined(toBytes_, now)});
         return out;
     }
 
@@ -371,6 +374,10 @@ public:
         if (!present.isEmpty()) {
             if (!settleDatabase(present, &why)) return fail(why);
             const QString stem = QFileInfo(present).fileName();
+            // Linked in under its numbered name by a start stopped before its own name went:
+            // that name goes now.
+            for (const QByteArray& earlier : record_.asides)
+                if (sameFile(native(present), joined(toBytes_, earlier))) aside = shown(earlier);
             for (int n = 2; n <= kMaxNumber && aside.isEmpty(); ++n)
                 if (groupFree(numberedName(stem, n))) aside = numberedName(stem, n);
             if (aside.isEmpty()) return fail(systemReason(EEXIST));
@@ -409,6 +416,13 @@ public:
     void move(const QByteArray& path, const QByteArray& into) {
         const QByteArray name = lastName(path);
         if (into == toBytes_ && !sideSuffix(shown(name)).isEmpty()) return moveSideFile(path);
+        // Linked in where the record says it went, under whatever name, by a start stopped
+        // before the old name went: that name goes now.
+        if (const QByteArray went = wentBefore_.value(path.mid(fromBytes_.size() + 1));
+            !went.isEmpty() && sameFile(path, joined(toBytes_, went))) {
+            if (!moveNoted(path, joined(toBytes_, went))) leave(path, systemReason(errno));
+            return;
+        }
         QByteArray target = entryIgnoringCase(into, name);
         if (!exists(target)) {
             if (moveNoted(path, joined(into, name))) return;
@@ -451,6 +465,7 @@ private:
     // The entries of the folders that entries move into, by their names folded for case: each
     // folder is listed once, and what moves in is added.
     QHash<QByteArray, QHash<QString, QByteArray>> listed_;
+    QHash<QByteArray, QByteArray> wentBefore_; // those places: where each entry went
 
     bool fail(const QString& why) {
         result.keepUsingOld = true;
@@ -466,7 +481,7 @@ private:
         Unannounced whole = record_;
         whole.keepLastPlaces();
         errno = 0;
-        if (writeFileSafely(recordIn(to_), whole.bytes()) != SafeWrite::Written) {
+        if (writeOwnFile(recordIn(to_), whole.bytes()) != SafeWrite::Written) {
             if (errno == 0 || errno == EEXIST) errno = EIO;
             return false;
         }
@@ -599,13 +614,15 @@ private:
 };
 
 // A path with its links resolved as far as it exists; the rest as written.
-QString resolvedPath(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty()) return canonical;
-    const QString parent = info.absolutePath();
-    if (parent == info.absoluteFilePath()) return parent;
-    return QDir(resolvedPath(parent)).filePath(info.fileName());
+QByteArray resolvedPath(const QByteArray& path) {
+    if (char* real = ::realpath(path.constData(), nullptr)) {
+        const QByteArray resolved(real);
+        std::free(real);
+        return resolved;
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash <= 0) return path;
+    return resolvedPath(path.left(slash)) + path.mid(slash);
 }
 
 // At most a few names, then how many more.
@@ -678,7 +695,7 @@ DataFolderMove unannouncedMove(const QString& to, QString* from) {
     for (const QByteArray& path : record.renamed)
         move.renamed << shown(path);
     for (const auto& [was, now] : record.places)
-        move.places.append({shown(was), shown(joined(native(QDir::cleanPath(to)), now))});
+        move.places.append({was, joined(native(QDir::cleanPath(to)), now)});
     return move;
 }
 
@@ -719,11 +736,14 @@ QString DataFolderMove::notice(const QString& from, const QString& to) const {
 }
 
 QString DataFolderMove::placeOf(const QString& from, const QString& path) const {
-    const QString relative = QDir(resolvedPath(from)).relativeFilePath(resolvedPath(path));
-    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative)) return path;
+    const QByteArray folder = resolvedPath(native(from)) + '/';
+    const QByteArray file = resolvedPath(nativeFileName(path));
+    if (!file.startsWith(folder)) return path;
+    const QByteArray relative = file.mid(folder.size());
     for (const auto& [moved, now] : places) {
-        if (relative == moved) return now;
-        if (relative.startsWith(moved + QLatin1Char('/'))) return now + relative.mid(moved.size());
+        if (relative == moved) return fileNameFromNative(now);
+        if (relative.startsWith(moved + '/'))
+            return fileNameFromNative(now + relative.mid(moved.size()));
     }
     return path;
 }
@@ -738,6 +758,10 @@ QString takeDataFolderNotice() {
 
 void setMoveStepHook(std::function<void()> hook) {
     stepHook() = std::move(hook);
+}
+
+void removeStoppedRecordWrites(const QString& to) {
+    removeStoppedWrites(recordIn(to));
 }
 
 void dataFolderNoticeShown() {

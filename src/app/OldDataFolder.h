@@ -33,13 +33,16 @@ struct DataFolderMove {
     QStringList databasesSetAside; // the data folder's own databases, kept under these names
     QStringList renamed; // moved beside a namesake under a new name (relative to the data folder)
     QStringList left;    // still in the old folder, each with its reason (relative to it)
-    // Each entry moved: its path relative to the old folder, and where it is now.
-    QList<QPair<QString, QString>> places;
+    // Each entry moved, as the file system's bytes: its path relative to the old folder, and
+    // its path now.
+    QList<QPair<QByteArray, QByteArray>> places;
 
     // What the coach is told, naming both folders; empty when nothing was moved, set aside or
     // failed.
     QString notice(const QString& from, const QString& to) const;
-    // Where a file that was inside `from` is now; other paths as they are.
+    // Where a file that was inside `from` is now, matched and handed on as the file system's
+    // bytes (fileNameFromNative keeps those of a name that is not UTF-8); other paths as they
+    // are.
     QString placeOf(const QString& from, const QString& path) const;
 };
 
@@ -55,14 +58,20 @@ struct DataFolderMove {
 // so that no copy runs on either meanwhile.
 // Before each rename, what it does is added to the record of what no notice has named yet
 // ("drillyard.moved" in `to`: written whole and synced for a move's first entry and for the
-// databases, then added to at its end), so that the result, and the next start after a stop,
-// name what earlier stopped starts moved too.
+// databases, then added to at its end; in place, never through a link), so that the result,
+// and the next start after a stop, name what earlier stopped starts moved too. An entry that
+// is already where that record says it went, as the same file, only loses its old name,
+// whatever its name there.
 DataFolderMove moveCoachItems(const QString& from, const QString& to);
 
 // What moves of earlier starts did that no notice has named yet (they were stopped before
 // their notice was shown, or while it was up), as far as it is still there; *from: the folder
 // they came from. Empty when there is nothing.
 DataFolderMove unannouncedMove(const QString& to, QString* from);
+
+// Removes what writes of that record stopped midway left in `to`; the caller holds its guard,
+// so no other start writes there meanwhile.
+void removeStoppedRecordWrites(const QString& to);
 
 // What the move said, kept from the claim of the data folder until start-up shows it;
 // announces: the data folder whose record of unannounced moves the text covers (empty: none).

@@ -226,6 +226,9 @@ DataFolderClaim claimDataFolder(const QStringList& given, QStringList* notOpened
     case SingleInstance::Start::Alone:
         break;
     }
+    // This start holds the data folder's guard, and only a holder writes the record there.
+    if (old != OldFolder::KeepUsing && start != SingleInstance::Start::NoGuard && !folder.isEmpty())
+        removeStoppedRecordWrites(folder);
     // What this start and earlier stopped ones moved, told by the start that runs.
     switch (old) {
     case OldFolder::Moved:

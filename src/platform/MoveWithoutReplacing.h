@@ -2,6 +2,7 @@
 // Moving a file or folder to a name nobody has yet, so that nothing is ever overwritten.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace dy {
 
@@ -13,6 +14,11 @@ namespace dy {
 bool moveWithoutReplacing(const QString& from, const QString& to);
 // The same on the names as the file system's bytes.
 bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to);
+
+// Tests: while set, moves go as on a file system without no-replace renames, and `between`
+// is called between each link and its unlink (where a stop leaves a file under both names);
+// null goes back to renameat2.
+void setLinkAndUnlinkHook(std::function<void()> between);
 
 // True when there is an entry at path, a link that leads nowhere included.
 bool entryExists(const QString& path);

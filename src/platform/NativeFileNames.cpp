@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,20 +49,33 @@ QByteArray folderPartOf(const QByteArray& file) {
     return file.left(file.lastIndexOf('/') + 1);
 }
 
+// The temporary files of writeFileSafely: ".drillyard-" and ten of these characters.
+constexpr char kTemporaryPrefix[] = ".drillyard-";
+constexpr char kTemporaryChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr qsizetype kTemporaryRandom = 10;
+
+bool isTemporaryName(const QByteArray& name) {
+    const qsizetype prefix = qsizetype(sizeof kTemporaryPrefix) - 1;
+    if (name.size() != prefix + kTemporaryRandom || !name.startsWith(kTemporaryPrefix))
+        return false;
+    for (const char c : name.mid(prefix))
+        if (std::strchr(kTemporaryChars, c) == nullptr) return false;
+    return true;
+}
+
 // A new hidden file beside target, made exclusively: ".drillyard-" and ten random
 // characters, so its name is as long whatever the target is called, and a temporary left
 // by a save that was killed stays out of sight. Owner-only when the target exists: it then
 // takes the target's owner and group where the system lets it (a refusal keeps the saver's)
 // and, after that, the target's permissions; else the default permissions.
 int makeTemporaryBeside(const QByteArray& target, QByteArray* name) {
-    static constexpr char kChars[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     struct stat existing {};
     const bool exists = ::stat(target.constData(), &existing) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray candidate = folderPartOf(target) + ".drillyard-";
-        for (int i = 0; i < 10; ++i)
-            candidate += kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+        QByteArray candidate = folderPartOf(target) + kTemporaryPrefix;
+        for (int i = 0; i < kTemporaryRandom; ++i)
+            candidate += kTemporaryChars[QRandomGenerator::global()->bounded(
+                int(sizeof kTemporaryChars) - 1)];
         const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                               exists ? 0600 : 0666);
         if (fd >= 0) {
@@ -109,6 +124,27 @@ void syncFolderOf(const QByteArray& file) {
     ::close(fd);
 }
 
+// Puts the bytes into the temporary file open on fd, syncs and closes it, each step checked,
+// and only then renames it over target (a link there is replaced, not followed). On any
+// failure the temporary file is removed and target is as it was.
+SafeWrite replaceWithTemporary(int fd, const QByteArray& temporary, const QByteArray& target,
+                               const QByteArray& bytes) {
+    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) written = false;
+    if (written && ::rename(temporary.constData(), target.constData()) == 0) {
+        syncFolderOf(target);
+        return SafeWrite::Written;
+    }
+    ::unlink(temporary.constData());
+    return SafeWrite::NotWritten;
+}
+
+// The temporary file writeOwnFile writes a file through: ".NAME.new" beside it.
+QByteArray ownTemporaryOf(const QByteArray& file) {
+    const qsizetype slash = file.lastIndexOf('/');
+    return file.left(slash + 1) + '.' + file.mid(slash + 1) + ".new";
+}
+
 } // namespace
 
 QString fileNameFromNative(const QByteArray& bytes) {
@@ -153,14 +189,38 @@ SafeWrite writeFileSafely(const QString& path, const QByteArray& bytes) {
     QByteArray temporary;
     const int fd = makeTemporaryBeside(target, &temporary);
     if (fd < 0) return SafeWrite::NotCreated;
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) written = false;
-    if (written && ::rename(temporary.constData(), target.constData()) == 0) {
-        syncFolderOf(target);
-        return SafeWrite::Written;
+    return replaceWithTemporary(fd, temporary, target, bytes);
+}
+
+SafeWrite writeOwnFile(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return SafeWrite::NotCreated;
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = ownTemporaryOf(target);
+    // What is in the temporary file's place is a stopped write's or in the way: it goes, a
+    // link as a link.
+    if (::unlink(temporary.constData()) != 0 && errno != ENOENT) return SafeWrite::NotCreated;
+    const int fd =
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return SafeWrite::NotCreated;
+    return replaceWithTemporary(fd, temporary, target, bytes);
+}
+
+void removeStoppedWrites(const QString& ownFile) {
+    const QByteArray file = QFile::encodeName(ownFile);
+    const QByteArray folder = folderPartOf(file);
+    if (folder.isEmpty()) return;
+    const QByteArray own = ownTemporaryOf(file);
+    struct stat st {};
+    if (::lstat(own.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(own.constData());
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray path = folder + entry->d_name;
+        if (isTemporaryName(entry->d_name) && ::lstat(path.constData(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            ::unlink(path.constData());
     }
-    ::unlink(temporary.constData());
-    return SafeWrite::NotWritten;
+    ::closedir(dir);
 }
 
 } // namespace dy

@@ -1,8 +1,8 @@
 #pragma once
 // File names whose bytes are not valid UTF-8 (handed over on the command line). A QString
 // cannot hold such a name (decoding replaces the bad bytes), so the bytes are remembered
-// beside the decoded name and the file is reached through them. Also the program's one way
-// of writing a file (writeFileSafely).
+// beside the decoded name and the file is reached through them. Also the program's ways of
+// writing a file: the coach's (writeFileSafely) and its own (writeOwnFile).
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -40,5 +40,21 @@ enum class SafeWrite {
 // names). On any failure the temporary file is removed and the file keeps its old bytes.
 // A name with remembered bytes is reached through them.
 SafeWrite writeFileSafely(const QString& path, const QByteArray& bytes);
+
+// Writes a file of the program's own in a folder of its own whose guard it holds (the record
+// of a move in the data folder) as writeFileSafely does, but in place: nothing is followed
+// through a link. The temporary file is ".NAME.new" beside it, made exclusively and never
+// through a link; what is in its place (a stopped write's, a link) is removed first. The
+// temporary file is renamed over the file's name itself, so a link there is replaced and
+// what it leads to stays as it was; a folder there is not replaced (NotWritten). Always
+// written with the default permissions.
+SafeWrite writeOwnFile(const QString& path, const QByteArray& bytes);
+
+// Removes what writes stopped midway left in the folder of a file of the program's own:
+// writeOwnFile's temporary file for it (whatever it is but a folder: the name is the
+// program's) and writeFileSafely's temporary files there (regular files only), each removed
+// in place, never followed. Only while no other copy writes in the folder (its guard is
+// held).
+void removeStoppedWrites(const QString& ownFile);
 
 } // namespace dy

@@ -6,6 +6,8 @@
 #include "app/OldDataFolder.h"
 #include "platform/Folders.h"
 #include "platform/GuardFile.h"
+#include "platform/NativeFileNames.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 
 #include <QTemporaryDir>
@@ -338,17 +340,20 @@ TEST_F(OldDataFolderTest, AnEntryInBothFoldersAsOneFileOnlyLosesItsOldName) {
     }
 }
 
-// A drawing whose name is not valid UTF-8, in a folder that joins the data folder's, moves as
-// the bytes it is named by: under that name, or numbered beside a namesake.
+// A drawing whose name is not valid UTF-8 moves as the bytes it is named by: under that name,
+// numbered beside a namesake, or in its folder. Given by its path in the old folder (as the
+// command line hands over its bytes), it is opened from its new place.
 TEST_F(OldDataFolderTest, ANameThatIsNotTextIsMovedAsItsBytes) {
     const QByteArray name = "Pressing \xff\xfe.dyx";
     const struct {
         const char* name;
-        bool taken;        // the data folder has a drawing of that name
+        bool folderThere;  // the data folder has the drawing's folder, which the old one joins
+        bool taken;        // and a drawing of that name in it
         QByteArray endsAs; // the moved drawing's name in the data folder
     } kNames[] = {
-        {"free", false, name},
-        {"taken", true, "Pressing \xff\xfe (2).dyx"},
+        {"free", true, false, name},
+        {"taken", true, true, "Pressing \xff\xfe (2).dyx"},
+        {"in a folder that moves whole", false, false, name},
     };
     const QByteArray from = QFile::encodeName(program) + "/My Drawings/Attacking/";
     const QByteArray into = QFile::encodeName(standard) + "/My Drawings/Attacking/";
@@ -367,17 +372,30 @@ TEST_F(OldDataFolderTest, ANameThatIsNotTextIsMovedAsItsBytes) {
         ::close(fd);
         return bytes;
     };
+    const auto removeMoved = [&] { // QDir cannot name them
+        for (const auto& c : kNames)
+            ::unlink((into + c.endsAs).constData());
+    };
     for (const auto& c : kNames) {
         SCOPED_TRACE(c.name);
         endStart();
+        removeMoved();
         QDir(standard).removeRecursively();
         plantOldFiles();
         write(from + name, "old");
-        writeFile(standard + QStringLiteral("/My Drawings/Attacking/Plan.dyx"), "plan");
+        if (c.folderThere)
+            writeFile(standard + QStringLiteral("/My Drawings/Attacking/Plan.dyx"), "plan");
         if (c.taken) write(into + name, "new");
 
-        start();
+        QStringList now;
+        ASSERT_EQ(claimDataFolder({fileNameFromNative(from + name)}, nullptr, &now),
+                  DataFolderClaim::Running);
+        ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
         EXPECT_EQ(read(into + c.endsAs), "old");
+        ASSERT_EQ(now.size(), 1);
+        QFile opened;
+        ASSERT_TRUE(openForReading(opened, now[0])) << now[0].toStdString();
+        EXPECT_EQ(opened.readAll(), "old");
         if (c.taken) {
             EXPECT_EQ(read(into + name), "new");
         }
@@ -386,6 +404,99 @@ TEST_F(OldDataFolderTest, ANameThatIsNotTextIsMovedAsItsBytes) {
         ASSERT_EQ(user->messages.size(), 1);
         EXPECT_FALSE(user->messages[0].contains(QStringLiteral("could not be moved")))
             << user->messages[0].toStdString();
+    }
+    removeMoved();
+}
+
+// The record of the move is the program's own file: a link in its place or in its temporary
+// file's place is replaced, never written through, so what the link leads to outside the data
+// folders stays as it was (a dangling link's target is not made), and the move happens.
+TEST_F(OldDataFolderTest, ALinkInTheRecordsPlaceIsReplacedNotWrittenThrough) {
+    const struct {
+        const char* name;
+        const char* place; // of the link, in the data folder
+        bool dangling;
+    } kLinks[] = {
+        {"a link to a file in the record's place", "drillyard.moved", false},
+        {"a dangling link in the record's place", "drillyard.moved", true},
+        {"a link to a file in its temporary file's place", ".drillyard.moved.new", false},
+        {"a dangling link in its temporary file's place", ".drillyard.moved.new", true},
+    };
+    const QString outside = home.filePath(QStringLiteral("Notes"));
+    const QString plan = outside + QStringLiteral("/plan.txt");
+    for (const auto& c : kLinks) {
+        SCOPED_TRACE(c.name);
+        endStart();
+        QDir(standard).removeRecursively();
+        QDir(outside).removeRecursively();
+        plantOldFiles();
+        QDir().mkpath(outside);
+        if (!c.dangling) writeFile(plan, "the coach's plan");
+        QDir().mkpath(standard);
+        const QString link = standard + QLatin1Char('/') + QLatin1String(c.place);
+        ASSERT_TRUE(QFile::link(plan, link));
+        const QStringList before = treeOf(outside);
+
+        start();
+        EXPECT_EQ(treeOf(outside), before);
+        if (!c.dangling) {
+            EXPECT_EQ(readFile(plan), "the coach's plan");
+        }
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard.rdb")),
+                  (QStringList{"Team 1", "Lions"}));
+        EXPECT_EQ(treeOf(program),
+                  (QStringList{"Resources/", "Resources/conemask.png", "drillyard.lock"}));
+        ASSERT_EQ(user->messages.size(), 1);
+        EXPECT_EQ(user->messages[0], movedNotice());
+    }
+}
+
+// A start killed while it writes the record (here: at its first write past a file size limit,
+// at each record write in turn) leaves the write's hidden temporary file in the data folder,
+// and an earlier build left one of another name. The next start, which holds the data folder's
+// guard, removes them, whether it moves the rest or the old folder has gone meanwhile (a
+// reinstall).
+TEST_F(OldDataFolderTest, WhatAStoppedWriteOfTheRecordLeftIsRemovedByTheNextStart) {
+    const auto leftOver = [&] {
+        return QDir(standard).entryList({QStringLiteral(".drillyard*")},
+                                        QDir::AllEntries | QDir::Hidden | QDir::System);
+    };
+    for (const bool reinstalled : {false, true}) {
+        int stops = 0;
+        for (rlim_t limit = 1;; limit += 64) {
+            SCOPED_TRACE(::testing::Message() << (reinstalled ? "reinstalled, " : "")
+                                              << "files of at most " << limit << " bytes");
+            endStart();
+            QDir(standard).removeRecursively();
+            QDir(program).removeRecursively();
+            writeFile(program + QStringLiteral("/Resources/conemask.png"), "picture");
+            plantOldFiles();
+            const QByteArray child = inChildWithFileSizeLimit(
+                limit,
+                [&] {
+                    moveCoachItems(program, standard);
+                    return QByteArray("moved");
+                },
+                OverLimit::Kills);
+            if (child == "moved") break; // every write of the record fitted
+            ASSERT_EQ(child, "child failed");
+            ++stops;
+            ASSERT_FALSE(leftOver().isEmpty());
+            writeFile(standard + QStringLiteral("/.drillyard-Ab3dE5gH7j"), "an earlier build's");
+            if (reinstalled) QDir(program).removeRecursively();
+
+            start();
+            EXPECT_TRUE(leftOver().isEmpty()) << leftOver().join(' ').toStdString();
+            if (reinstalled) continue;
+            EXPECT_EQ(treeOf(program),
+                      (QStringList{"Resources/", "Resources/conemask.png", "drillyard.lock"}));
+            EXPECT_EQ(teamsIn(standard + QStringLiteral("/drillyard.rdb")),
+                      (QStringList{"Team 1", "Lions"}));
+            ASSERT_EQ(user->messages.size(), 1);
+            EXPECT_EQ(user->messages[0], movedNotice());
+        }
+        EXPECT_GT(stops, 1);
     }
 }
 

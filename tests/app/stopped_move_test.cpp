@@ -6,6 +6,7 @@
 #include "OldDataFolderFixture.h"
 #include "app/App.h"
 #include "app/OldDataFolder.h"
+#include "platform/MoveWithoutReplacing.h"
 #include "support/QtPrinters.h"
 
 #include <QRegularExpression>
@@ -254,11 +255,13 @@ bool startStopped(const std::function<bool()>& here) {
 
 } // namespace
 
-// A start is stopped before each change its move makes to a folder, after its last one (its
-// notice not yet up; or it handed its documents to a later start, which runs), and while its
-// notice is up. Whatever it did, the next start ends as a start that was never stopped: the
-// same files in the same places, the same notice naming the set-aside database and the
-// renamed drawing, and the drawing given by its old path opened from its new place.
+// A start is stopped before each change its move makes to a folder, between each link and its
+// unlink on a file system without no-replace renames (a file then under its old and its new
+// name, a numbered one too), after its last change (its notice not yet up; or it handed its
+// documents to a later start, which runs), and while its notice is up. Whatever it did, the
+// next start ends as a start that was never stopped: the same files in the same places, the
+// same notice naming the set-aside database and the renamed drawing, and the drawing given by
+// its old path opened from its new place.
 TEST_F(OldDataFolderTest, AfterAStopAnywhereTheNextStartTellsWhatTheStoppedOneMoved) {
     const QString overlap = program + QStringLiteral("/My Drawings/Attacking/Overlap.dyx");
     const auto plant = [&] {
@@ -286,16 +289,19 @@ TEST_F(OldDataFolderTest, AfterAStopAnywhereTheNextStartTellsWhatTheStoppedOneMo
     ASSERT_TRUE(
         expectedNotice[0].contains(QStringLiteral("My Drawings/Attacking/Overlap (2).dyx")));
 
-    enum class Stop { BeforeAStep, AfterTheMove, WhileTheNoticeIsUp };
-    for (Stop where : {Stop::BeforeAStep, Stop::AfterTheMove, Stop::WhileTheNoticeIsUp}) {
+    enum class Stop { BeforeAStep, BetweenALinkAndItsUnlink, AfterTheMove, WhileTheNoticeIsUp };
+    for (Stop where : {Stop::BeforeAStep, Stop::BetweenALinkAndItsUnlink, Stop::AfterTheMove,
+                       Stop::WhileTheNoticeIsUp}) {
+        const bool atEach = where == Stop::BeforeAStep || where == Stop::BetweenALinkAndItsUnlink;
         for (int stop = 1;; ++stop) {
             SCOPED_TRACE(::testing::Message() << "stop " << int(where) << "/" << stop);
             plant();
             int steps = 0;
-            if (where == Stop::BeforeAStep)
-                setMoveStepHook([&] {
-                    if (++steps == stop) throw StopHere{};
-                });
+            const auto stopThere = [&] {
+                if (++steps == stop) throw StopHere{};
+            };
+            if (where == Stop::BeforeAStep) setMoveStepHook(stopThere);
+            if (where == Stop::BetweenALinkAndItsUnlink) setLinkAndUnlinkHook(stopThere);
             bool stopped = false;
             try {
                 QStringList ignored;
@@ -307,12 +313,16 @@ TEST_F(OldDataFolderTest, AfterAStopAnywhereTheNextStartTellsWhatTheStoppedOneMo
                 stopped = true;
             }
             setMoveStepHook(nullptr);
-            if (where == Stop::BeforeAStep && !stopped) break; // past the last step
+            setLinkAndUnlinkHook(nullptr);
+            if (atEach && !stopped) break; // past the last step
             releaseDataFolder();
             resetModule1();
 
             QStringList now;
+            // On the same file system.
+            if (where == Stop::BetweenALinkAndItsUnlink) setLinkAndUnlinkHook([] {});
             startWith(&now);
+            setLinkAndUnlinkHook(nullptr);
             EXPECT_EQ(now, expectedNow);
             EXPECT_EQ(user->messages, expectedNotice);
             EXPECT_EQ(treeOf(standard), expectedTree);
@@ -327,7 +337,7 @@ TEST_F(OldDataFolderTest, AfterAStopAnywhereTheNextStartTellsWhatTheStoppedOneMo
             endStart();
             start();
             EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
-            if (where != Stop::BeforeAStep) break;
+            if (!atEach) break;
         }
     }
 }

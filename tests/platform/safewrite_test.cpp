@@ -169,4 +169,30 @@ TEST(SafeWrite, WhatCannotBeWrittenIsNotCreated) {
     EXPECT_TRUE(entriesOf(folder).isEmpty());
 }
 
+// A file of the program's own in its folder: a folder in its place is not replaced, and no
+// temporary file stays. Before a write, what stopped writes left in the folder goes: its own
+// temporary file and the hidden ones of writeFileSafely, only those, and only as themselves.
+TEST(SafeWrite, AFileOfTheProgramsOwnIsWrittenInPlaceAndItsStoppedWritesGo) {
+    QTemporaryDir dir;
+    const QString own = dir.filePath("drillyard.moved");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("drillyard.moved"));
+    EXPECT_EQ(writeOwnFile(own, "record"), SafeWrite::NotWritten);
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"drillyard.moved"});
+    ASSERT_TRUE(QDir(dir.path()).rmdir("drillyard.moved"));
+
+    writePlain(dir.filePath("elsewhere.txt"), "the coach's");
+    for (const char* name : {".drillyard.moved.new", ".drillyard-Ab3dE5gH7j",
+                             ".drillyard-Ab3dE5gH7", ".drillyard-Ab3dE5gH7j.dyx", "Drill.dyx"})
+        writePlain(dir.filePath(name), "stopped");
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere.txt"), dir.filePath(".drillyard-Zz9Yy8Xx7W")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    writePlain(dir.filePath("sub/.drillyard-Ab3dE5gH7j"), "a save of its own");
+    removeStoppedWrites(own);
+    EXPECT_EQ(entriesOf(dir.path()),
+              (QStringList{".drillyard-Ab3dE5gH7", ".drillyard-Ab3dE5gH7j.dyx",
+                           ".drillyard-Zz9Yy8Xx7W", "Drill.dyx", "elsewhere.txt", "sub"}));
+    EXPECT_EQ(entriesOf(dir.filePath("sub")), QStringList{".drillyard-Ab3dE5gH7j"});
+    EXPECT_EQ(contentOf(dir.filePath("elsewhere.txt")), QByteArray("the coach's"));
+}
+
 } // namespace
