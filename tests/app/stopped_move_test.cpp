@@ -15,7 +15,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace stopped_move_test {
 
 enum class LastChange {
     Committed,   // "Wolves" and two players committed to the write-ahead log, not yet written
@@ -124,7 +124,9 @@ QStringList sideFilesApart(const QString& folder) {
     return apart;
 }
 
-} // namespace
+} // namespace stopped_move_test
+
+using namespace stopped_move_test;
 
 TEST_P(StoppedMoveTest, TheNextStartPutsTheSideFileBackBeforeAnythingOpensTheDatabase) {
     const Stopped& c = GetParam();
@@ -229,11 +231,11 @@ TEST_F(OldDataFolderTest, ASideFileThatCannotBePutBackEndsTheStart) {
     EXPECT_FALSE(QFileInfo::exists(standard + QStringLiteral("/drillyard.rdb")));
 }
 
-namespace {
+namespace stopped_move_test {
 
 struct StopHere {}; // what the step hook throws: the start ends there, as if killed
 
-} // namespace
+} // namespace stopped_move_test
 
 // A start is stopped before each change its move makes to a folder, after its last one (its
 // notice not yet up; or it handed its documents to a later start, which runs), and while its

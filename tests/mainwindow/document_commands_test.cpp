@@ -13,7 +13,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace document_commands_test {
 
 enum class Doc { Untitled, Bound };
 enum class Cmd { New, Open, Quit, Close, CloseBox };
@@ -398,4 +398,6 @@ TEST_F(DocumentCommandTest, ViewShowsALibraryFolderOrSaysItIsMissing) {
                      "No Templates folder exists in the same directory to Zurare Drillyard."}));
 }
 
-} // namespace
+} // namespace document_commands_test
+
+using namespace document_commands_test;

@@ -18,7 +18,7 @@ using dy::test::entriesOf;
 using dy::test::inChildWithFileSizeLimit;
 using dy::test::OverLimit;
 
-namespace {
+namespace safewrite_test {
 
 QByteArray contentOf(const QString& path) {
     QFile f(path);
@@ -169,4 +169,6 @@ TEST(SafeWrite, WhatCannotBeWrittenIsNotCreated) {
     EXPECT_TRUE(entriesOf(folder).isEmpty());
 }
 
-} // namespace
+} // namespace safewrite_test
+
+using namespace safewrite_test;
