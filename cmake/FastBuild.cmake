@@ -33,14 +33,13 @@ function(drillyard_batch)
   endif()
 endfunction()
 
-# drillyard_batch_tests(<target>): test programs batched as well. A fixture in an anonymous
-# namespace is then a base of a test class made in an included file, which gcc's
-# -Wsubobject-linkage flags; within one program that is harmless, so it is off there.
+# drillyard_batch_tests(<target>): test programs batched as well. Each test file keeps its own
+# fixtures and helpers in a namespace named after the file (`namespace paste_test {`, then
+# `using namespace paste_test;` for its tests), not an anonymous one: a test class gtest makes
+# at global scope then has a base with linkage, and gcc's -Wsubobject-linkage stays on to catch
+# a shared test header whose class uses a type from one file's anonymous namespace.
 function(drillyard_batch_tests target)
-  if(DRILLYARD_UNITY)
-    drillyard_batch(${target})
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
+  drillyard_batch(${target})
 endfunction()
 
 # The LLVM linker, where installed (scripts/deps installs it), links a test program in a

@@ -13,16 +13,17 @@ namespace dy {
 namespace {
 
 // Shows a library folder in the desktop's file browser (xdg-open); a missing one beeps and
-// says so, and so does one the desktop cannot show.
+// says so, and so does one the desktop cannot show (no launcher, or one that ends with an
+// error, which may be after this returns).
 void showLibraryFolder(const QString& name, const QString& missing) {
     const QString folder = libraryFolder(name);
     if (folderExists(folder)) {
-        if (!ui().openUrl(QUrl::fromLocalFile(folder))) {
+        ui().openUrl(QUrl::fromLocalFile(folder), [folder] {
             ui().beep();
             ui().messageBox(QStringLiteral("The folder \"%1\" could not be shown. Open it from "
                                            "your file manager.")
                                 .arg(QDir::toNativeSeparators(folder)));
-        }
+        });
         return;
     }
     ui().beep();

@@ -23,6 +23,8 @@ public:
     QList<int> printerRequests; // the maximum resolution of each print request
 
     bool desktopOpensUrls = true; // false: as a desktop without xdg-open
+    // The `failed` of each URL taken: calling one is its launcher ending with an error.
+    QList<std::function<void()>> launcherFailures;
 
     // Queued answers, taken front first. A modal dialog with no queued answer is closed
     // without a button (its cancel answer); a file dialog with no queued path is cancelled;
@@ -48,9 +50,13 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     bool selectColor(Color& color, const QString& prompt) override;
     std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) override;
-    bool openUrl(const QUrl& url) override {
+    void openUrl(const QUrl& url, std::function<void()> failed) override {
         urlsOpened.append(url);
-        return desktopOpensUrls;
+        if (!desktopOpensUrls) {
+            if (failed) failed();
+            return;
+        }
+        launcherFailures.append(std::move(failed));
     }
 
     // True when every queued answer was used.

@@ -16,7 +16,9 @@ public:
     QString saveFile(const FileDialogRequest&) override { return {}; }
     std::unique_ptr<QPagedPaintDevice> choosePrinter(int) override { return nullptr; }
     bool selectColor(Color&, const QString&) override { return false; }
-    bool openUrl(const QUrl&) override { return false; }
+    void openUrl(const QUrl&, std::function<void()> failed) override {
+        if (failed) failed();
+    }
 };
 
 std::shared_ptr<UiServices>& slot() {

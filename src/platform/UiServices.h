@@ -64,9 +64,11 @@ public:
     virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) = 0;
     // True with the chosen colour in `color` when the user confirmed; false leaves it.
     virtual bool selectColor(Color& color, const QString& prompt) = 0;
-    // Hands a web address to the user's browser, a local folder to the file browser; false
-    // when the desktop has no program to take it (no xdg-open) or that one failed to start.
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Hands a web address to the user's browser, a local folder to the file browser, and
+    // returns at once. `failed` (may be empty) runs when the desktop does not take it: at once
+    // when it has no program for it (no xdg-open) or that one cannot start, later (from the
+    // event loop) when that one ends with an error.
+    virtual void openUrl(const QUrl& url, std::function<void()> failed) = 0;
 };
 
 // The services in use. Until one is installed, a silent fallback answers: messages go

@@ -12,8 +12,6 @@
 
 namespace dy {
 
-namespace {} // namespace
-
 EditList& EditList::showFor(const QString& listName) {
     if (!soleWindow<EditList>()) soleWindow<EditList>() = new EditList(listName);
     EditList& w = *soleWindow<EditList>();

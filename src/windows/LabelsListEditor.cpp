@@ -17,8 +17,6 @@
 
 namespace dy {
 
-namespace {} // namespace
-
 LabelsListEditor& LabelsListEditor::instance() {
     if (!soleWindow<LabelsListEditor>()) soleWindow<LabelsListEditor>() = new LabelsListEditor();
     return *soleWindow<LabelsListEditor>();

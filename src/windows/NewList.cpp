@@ -12,8 +12,6 @@
 
 namespace dy {
 
-namespace {} // namespace
-
 QString listNameInUseMessage(const QString& name) {
     return QStringLiteral("The name '") + name +
            QStringLiteral("' is already in use.  Please choose another list name...");

@@ -19,7 +19,7 @@
 using namespace dy;
 using dy::test::ShellTest;
 
-namespace {
+namespace app_test {
 
 // Records the order in which the splash and the main window first show.
 class ShowOrder : public QObject {
@@ -37,7 +37,9 @@ public:
     }
 };
 
-} // namespace
+} // namespace app_test
+
+using namespace app_test;
 
 TEST_F(ShellTest, AHeadlessStartReachesTheOpenMainWindowAndQuitsCleanly) {
     ShowOrder order;
@@ -141,7 +143,7 @@ TEST_F(ShellTest, FileNewIsEnabledWheneverTheMenusAreShown) {
     EXPECT_TRUE(Menu::instance().find(QStringLiteral("FileOpenDrawing"))->enabled());
 }
 
-namespace {
+namespace app_test {
 
 // Fake canvas and document commands for documents from the desktop.
 struct FakeDocuments {
@@ -177,7 +179,7 @@ void openMainWindow(App& app) {
     w.undocurrentposition = 2;
 }
 
-} // namespace
+} // namespace app_test
 
 TEST_F(ShellTest, OpeningADocumentFromTheDesktop) {
     struct Case {

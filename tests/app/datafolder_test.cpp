@@ -17,7 +17,7 @@
 using namespace dy;
 using dy::test::ShellTest;
 
-namespace {
+namespace datafolder_test {
 
 using dy::test::readFile;
 using dy::test::writeFile;
@@ -73,7 +73,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace datafolder_test
+
+using namespace datafolder_test;
 
 TEST_F(DataFolderTest, AFreshDataFolderGetsTheDatabaseWithEverySeedRowAndTheFolderTree) {
     ASSERT_EQ(checkforfiles(), StartupOutcome::Ready);
@@ -398,7 +400,7 @@ TEST_F(DataFolderTest, TheBackupNameAvoidsOlderBackups) {
               databasePath() + QStringLiteral(".bak-20240209-3"));
 }
 
-namespace {
+namespace datafolder_test {
 
 // A second program holding the database: an exclusive lock kept until it is destroyed.
 struct LockHolder {
@@ -415,7 +417,7 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-} // namespace
+} // namespace datafolder_test
 
 TEST_F(DataFolderTest, ADatabaseHeldByAnotherProgramIsLeftAloneAndStartUpGivesUp) {
     QDir().mkpath(dataFolder());

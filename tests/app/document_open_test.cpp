@@ -24,7 +24,7 @@
 using namespace dy;
 using dy::test::ShellTest;
 
-namespace {
+namespace document_open_test {
 
 // The splash's time in these tests: long enough for its first paint, after which the
 // documents are read, to come before it closes on a loaded machine and a sanitizer build.
@@ -333,4 +333,6 @@ TEST_F(DocumentOpenTest, ADesktopDocumentWaitsWhileTheProgramIsBusy) {
     }
 }
 
-} // namespace
+} // namespace document_open_test
+
+using namespace document_open_test;

@@ -9,7 +9,7 @@
 
 using namespace dy;
 
-namespace {
+namespace help_menus_test {
 
 // A caption as prose writes it: without the trailing "..." of a command that asks first.
 QString spoken(const MenuItem& item) {
@@ -57,7 +57,9 @@ void checkPath(const MenuItem& top, const QString& text, qsizetype pos) {
     }
 }
 
-} // namespace
+} // namespace help_menus_test
+
+using namespace help_menus_test;
 
 TEST(HelpMenus, EveryPathTheHelpNamesLeadsToAnItemWithTheKeyItGives) {
     const auto bar = buildMenuBar();

@@ -9,7 +9,7 @@
 
 using namespace dy;
 
-namespace {
+namespace menutable_test {
 
 // name | caption | parent | shortcut | auto-enable | handler | special kind | platform keys
 const char* const kExpected = R"(
@@ -134,7 +134,9 @@ QString describe(const MenuItem& item) {
     return f.join(QLatin1Char('|'));
 }
 
-} // namespace
+} // namespace menutable_test
+
+using namespace menutable_test;
 
 TEST(MenuTable, EveryItemWithItsNameCaptionParentShortcutAndAutoEnable) {
     auto bar = buildMenuBar();

@@ -222,7 +222,7 @@ TEST_F(OldDataFolderTest, AStartContendedInEveryRoundNeverRunsWithoutItsGuard) {
     }
 }
 
-namespace {
+namespace old_data_folder_test {
 
 // A guard that cannot be taken for a reason of its own, in a way that holds for every user.
 struct Unlockable {
@@ -243,7 +243,9 @@ const Unlockable kUnlockable[] = {
 class UnlockableGuardTest : public OldDataFolderTest,
                             public ::testing::WithParamInterface<Unlockable> {};
 
-} // namespace
+} // namespace old_data_folder_test
+
+using namespace old_data_folder_test;
 
 // Nothing is ever run on a folder whose guard this start does not hold: it ends with a word
 // that names the guard, the reason and what the coach can do, before anything opens the

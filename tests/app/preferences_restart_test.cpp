@@ -18,7 +18,7 @@
 using namespace dy;
 using dy::test::ShellTest;
 
-namespace {
+namespace preferences_restart_test {
 
 struct PreferencesRestartTest : ShellTest {
     // Runs the program until its main window is open, calls `atOpen` there, then quits
@@ -107,4 +107,6 @@ TEST_F(PreferencesRestartTest, AShortColourTableStillStartsAndQuits) {
     EXPECT_TRUE(user->messages.isEmpty());
 }
 
-} // namespace
+} // namespace preferences_restart_test
+
+using namespace preferences_restart_test;

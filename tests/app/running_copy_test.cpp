@@ -24,7 +24,7 @@
 using namespace dy;
 using dy::test::ShellTest;
 
-namespace {
+namespace running_copy_test {
 
 class RunningCopyTest : public ShellTest {
 protected:
@@ -325,4 +325,6 @@ TEST_F(RunningCopyTest, ADrawingHandedOverWhileTheProgramQuitsIsReportedUnopened
     EXPECT_EQ(canvas->objectCount(), 0); // emptied by the close; the drawing was never read
 }
 
-} // namespace
+} // namespace running_copy_test
+
+using namespace running_copy_test;

@@ -17,7 +17,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace stopped_move_test {
 
 enum class LastChange {
     Committed,   // "Wolves" and two players committed to the write-ahead log, not yet written
@@ -126,7 +126,9 @@ QStringList sideFilesApart(const QString& folder) {
     return apart;
 }
 
-} // namespace
+} // namespace stopped_move_test
+
+using namespace stopped_move_test;
 
 TEST_P(StoppedMoveTest, TheNextStartPutsTheSideFileBackBeforeAnythingOpensTheDatabase) {
     const Stopped& c = GetParam();
@@ -231,7 +233,7 @@ TEST_F(OldDataFolderTest, ASideFileThatCannotBePutBackEndsTheStart) {
     EXPECT_FALSE(QFileInfo::exists(standard + QStringLiteral("/drillyard.rdb")));
 }
 
-namespace {
+namespace stopped_move_test {
 
 struct StopHere {}; // what the step hook throws: the start ends there, as if killed
 
@@ -253,7 +255,7 @@ bool startStopped(const std::function<bool()>& here) {
     return stopped;
 }
 
-} // namespace
+} // namespace stopped_move_test
 
 // A start is stopped before each change its move makes to a folder, between each link and its
 // unlink on a file system without no-replace renames (a file then under its old and its new

@@ -27,7 +27,7 @@
 using namespace dy;
 using dy::test::ShellTest;
 
-namespace {
+namespace windows_test {
 
 int windowsNamed(const char* className) {
     int n = 0;
@@ -64,7 +64,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace windows_test
+
+using namespace windows_test;
 
 TEST_F(WindowsTest, TheSplashIsFixedCentredAndClosesItself) {
     // Run on its own (as CTest does), the splash finds no picture in an empty Resources

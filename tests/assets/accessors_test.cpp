@@ -8,7 +8,7 @@
 
 using namespace dy;
 
-namespace {
+namespace accessors_test {
 
 struct PictureAccessor {
     PictureId id;
@@ -23,7 +23,9 @@ const PictureAccessor kPictureAccessors[] = {
 #undef DY_MASKED
 };
 
-} // namespace
+} // namespace accessors_test
+
+using namespace accessors_test;
 
 TEST(PictureAccessors, EveryAccessorGivesItsPictureAndTheSameObjectAgain) {
     ASSERT_FALSE(test::builtResources().isEmpty());

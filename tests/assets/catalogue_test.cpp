@@ -10,7 +10,7 @@
 
 using namespace dy;
 
-namespace {
+namespace catalogue_test {
 
 bool isGhostMask(const std::string& name) {
     return name.find("host") != std::string::npos || name == "StarplayerLargePrintMask";
@@ -27,7 +27,9 @@ QImage fileOf(const PictureItem& item) {
     return QImage(QDir(test::builtResources()).filePath(QString::fromUtf8(item.file)));
 }
 
-} // namespace
+} // namespace catalogue_test
+
+using namespace catalogue_test;
 
 TEST(PictureCatalogue, HoldsTheAccessorsOfEveryGroup) {
     EXPECT_EQ(kPictureCount, 184u);

@@ -11,7 +11,7 @@
 
 using namespace dy;
 
-namespace {
+namespace cursors_test {
 
 struct CursorAccessor {
     CursorId id;
@@ -40,7 +40,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace cursors_test
+
+using namespace cursors_test;
 
 TEST(CursorCatalogue, IdsAreFixed) {
     ASSERT_EQ(kCursorCount, 25u);

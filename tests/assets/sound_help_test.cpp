@@ -10,7 +10,7 @@
 
 using namespace dy;
 
-namespace {
+namespace sound_help_test {
 
 QByteArray readBuilt(const char* name) {
     QFile f(QDir(test::builtResources()).filePath(name));
@@ -58,7 +58,9 @@ Help parseHelp(const QString& text) {
     return h;
 }
 
-} // namespace
+} // namespace sound_help_test
+
+using namespace sound_help_test;
 
 TEST(Chime, TheBuiltFileIsAShortPcmWave) {
     const QByteArray bytes = readBuilt(kSoundFile);

@@ -5,7 +5,7 @@
 
 using namespace dy;
 
-namespace {
+namespace store_test {
 
 class PictureStoreTest : public ::testing::Test {
 protected:
@@ -14,7 +14,9 @@ protected:
     bool put(const char* file) { return test::copyResource(file, dir.path()); }
 };
 
-} // namespace
+} // namespace store_test
+
+using namespace store_test;
 
 TEST_F(PictureStoreTest, NoFolderGivesNilAndTriesAgain) {
     QString folder;

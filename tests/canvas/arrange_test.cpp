@@ -8,7 +8,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace arrange_test {
 
 using Arrange = CanvasFixture;
 
@@ -324,4 +324,6 @@ TEST_F(Arrange, DistributionBelowTheCanvasAndANestedGroup) {
     EXPECT_EQ(objs[1]->top, 1000);
 }
 
-} // namespace
+} // namespace arrange_test
+
+using namespace arrange_test;

@@ -23,7 +23,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace canvas_pipeline_test {
 
 const Color kRed(255, 0, 0);
 
@@ -113,7 +113,9 @@ PicturePtr solidPicture(int w, int h, Color c) {
     return pic;
 }
 
-} // namespace
+} // namespace canvas_pipeline_test
+
+using namespace canvas_pipeline_test;
 
 TEST_F(CanvasPipeline, NothingIsPaintedBeforeTheMainWindowHasOpened) {
     host.opened = false;

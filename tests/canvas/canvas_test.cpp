@@ -8,7 +8,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace canvas_test {
 using Canvas = CanvasFixture;
 
 // Puts the canvas into the middle of a gesture that refers to its lists.
@@ -21,7 +21,9 @@ void startGesture(drawCanvasClass& c) {
     c.actuallydragged = true;
     c.dragvert = 1;
 }
-} // namespace
+} // namespace canvas_test
+
+using namespace canvas_test;
 
 TEST(CanvasObject, NewCanvasHoldsEmptyLists) {
     drawCanvasClass c;

@@ -15,7 +15,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace document_damage_test {
 
 QByteArray everyKindDocument() {
     ScopedCanvas canvas;
@@ -53,7 +53,9 @@ struct ShownDrawing {
     ScopedScriptedUi ui;
 };
 
-} // namespace
+} // namespace document_damage_test
+
+using namespace document_damage_test;
 
 TEST(DocumentDamage, EveryTruncationIsRefused) {
     const QByteArray whole = everyKindDocument();

@@ -20,7 +20,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace document_file_test {
 
 QByteArray contentOf(const QString& path) {
     QFile f(path);
@@ -87,7 +87,9 @@ QByteArrayList namesIn(const QByteArray& folder) {
     return names;
 }
 
-} // namespace
+} // namespace document_file_test
+
+using namespace document_file_test;
 
 TEST(DocumentFile, SaveWritesTheWholeDrawingOverTheOldFile) {
     QTemporaryDir dir;

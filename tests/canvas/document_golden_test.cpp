@@ -9,7 +9,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace document_golden_test {
 
 // Hex with spaces for readability.
 QByteArray hex(const char* spaced) {
@@ -134,7 +134,9 @@ const TailCase kTailCases[] = {
     {"plain object: kind 255, no tail", 255, [](shapeClass&) {}, "000000ff", ""},
 };
 
-} // namespace
+} // namespace document_golden_test
+
+using namespace document_golden_test;
 
 TEST(DocumentGolden, EmptyDrawing) {
     ScopedCanvas canvas;

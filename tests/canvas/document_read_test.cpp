@@ -14,7 +14,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace document_read_test {
 
 doc::DocumentContent read(const QByteArray& bytes) {
     QString why;
@@ -45,7 +45,9 @@ Bytes header(int version, const char* background, int objects, int groups) {
     return b;
 }
 
-} // namespace
+} // namespace document_read_test
+
+using namespace document_read_test;
 
 TEST(DocumentRead, EveryKindRoundTripsToTheSameBytes) {
     ScopedCanvas original;
@@ -256,7 +258,7 @@ TEST(DocumentRead, BytesAfterTheLastMarkerListAreIgnored) {
     EXPECT_EQ(c.markerLists[1]->textcolor, Color(4, 5, 6));
 }
 
-namespace {
+namespace document_read_test {
 
 constexpr std::int32_t kHuge = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
@@ -306,7 +308,7 @@ void figurePicref(Bytes& b, std::int32_t v) {
     b.B(false).L(v).B(true);
 }
 
-} // namespace
+} // namespace document_read_test
 
 TEST(DocumentRead, OutOfRangeFieldsAreBroughtIntoTheRangeTheProgramWorksIn) {
     using Get = std::int32_t (*)(const shapeClass&);

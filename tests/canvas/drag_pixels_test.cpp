@@ -14,7 +14,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace drag_pixels_test {
 
 class DragPixels : public MouseFixture {
 protected:
@@ -126,7 +126,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace drag_pixels_test
+
+using namespace drag_pixels_test;
 
 TEST_F(DragPixels, SelectionAtTheBottomMiddleAndTop) {
     const std::vector<QPoint> path{{3, 1}, {5, 4}, {-7, 2}, {0, -9}, {12, 12}, {1, 0}};

@@ -12,7 +12,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace duplicate_test {
 
 using Duplicate = CanvasFixture;
 
@@ -295,4 +295,6 @@ TEST_F(Duplicate, EachCopyKeepsWhatItPaintsApartFromItsSource) {
     }
 }
 
-} // namespace
+} // namespace duplicate_test
+
+using namespace duplicate_test;

@@ -8,7 +8,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace factory_test {
 
 const Color kBorderWell(0x102030), kFillWell(0x405060);
 const Color kWindowBorder(0x0000AA), kWindowFill(0x00AA00);
@@ -85,7 +85,9 @@ const Row kRows[] = {
     {255, "shapeClass", Black, Black, 0, 0, 0, false, false, false, 0, 0, 0, 0},
 };
 
-} // namespace
+} // namespace factory_test
+
+using namespace factory_test;
 
 TEST_F(Factory, EveryKindGetsItsClassBoxEndPointsAndDefaults) {
     input->shiftDown = true; // the pure factory never reads the keys

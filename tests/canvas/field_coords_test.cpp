@@ -4,9 +4,11 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace field_coords_test {
 using FieldCoords = MouseFixture;
-}
+} // namespace field_coords_test
+
+using namespace field_coords_test;
 
 TEST_F(FieldCoords, Readouts) {
     struct Row {

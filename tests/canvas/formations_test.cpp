@@ -12,7 +12,7 @@
 using namespace dy;
 using dy::test::RosterDatabaseTest;
 
-namespace {
+namespace formations_test {
 
 struct FormationsTest : RosterDatabaseTest {
     ScopedCanvas canvas;
@@ -346,4 +346,6 @@ TEST_F(FormationsTest, MarkingWithoutAttackersStillSendsTheSelectionBack) {
     EXPECT_TRUE(cone->selected);
 }
 
-} // namespace
+} // namespace formations_test
+
+using namespace formations_test;

@@ -14,7 +14,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace group_boxes_test {
 
 class GroupBoxes : public MouseFixture {
 protected:
@@ -186,4 +186,6 @@ TEST_F(GroupBoxes, ANudgeThatMovesNothingSaysSo) {
     EXPECT_TRUE(groupBoxesFit(canvas()));
 }
 
-} // namespace
+} // namespace group_boxes_test
+
+using namespace group_boxes_test;

@@ -4,7 +4,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace group_selection_test {
 
 class GroupSelection : public MouseFixture {
 protected:
@@ -29,7 +29,9 @@ protected:
     GroupPtr G, A, H;
 };
 
-} // namespace
+} // namespace group_selection_test
+
+using namespace group_selection_test;
 
 TEST_F(GroupSelection, SelectGroupTakesNestedRecordsAndEveryCarrier) {
     for (int current : {0, 2}) {

@@ -8,7 +8,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace grouping_test {
 
 struct Grouping : CanvasFixture {
     // A selected, unlocked rectangle in the given groups (innermost first).
@@ -190,4 +190,6 @@ TEST_F(Grouping, GroupIdsAreUniqueAndNeverZero) {
     EXPECT_EQ(canvas().uniqueGroupId(std::nan("")), 3);
 }
 
-} // namespace
+} // namespace grouping_test
+
+using namespace grouping_test;

@@ -5,7 +5,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace locking_test {
 
 using Locking = CanvasFixture;
 
@@ -50,4 +50,6 @@ TEST_F(Locking, SelectedOrAllEachByItsOwnFlags) {
     EXPECT_EQ(host().drawingChanges, 0);
 }
 
-} // namespace
+} // namespace locking_test
+
+using namespace locking_test;

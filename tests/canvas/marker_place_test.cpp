@@ -12,7 +12,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace marker_place_test {
 
 struct MarkerPlaceTest : CanvasFixture {
     void addMarker(int x, int y, int w = 16, int h = 16) { add(ObjectKind::marker, x, y, w, h); }
@@ -117,4 +117,6 @@ TEST_F(MarkerPlaceTest, OtherMarkersTakeTheFirstFreeSlotColumnByColumn) {
         EXPECT_EQ(newMarkerPlace(canvas(), k, c), QPoint(15, 300));
 }
 
-} // namespace
+} // namespace marker_place_test
+
+using namespace marker_place_test;

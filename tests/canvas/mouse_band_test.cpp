@@ -7,7 +7,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace mouse_band_test {
 using MouseBand = MouseFixture;
 
 struct Judge {
@@ -17,7 +17,9 @@ struct Judge {
     int cotx, coty; // for paths
     bool inside;
 };
-} // namespace
+} // namespace mouse_band_test
+
+using namespace mouse_band_test;
 
 // The band from (200, 200) to (300, 260).
 TEST_F(MouseBand, Judging) {

@@ -5,7 +5,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace mouse_drag_test {
 using MouseDrag = MouseFixture;
 
 struct Step {
@@ -17,7 +17,9 @@ struct MoveCase {
     const char* name;
     std::vector<Step> steps;
 };
-} // namespace
+} // namespace mouse_drag_test
+
+using namespace mouse_drag_test;
 
 // After a press at (100, 100) on a selected ball.
 TEST_F(MouseDrag, MovesAndAxisLock) {

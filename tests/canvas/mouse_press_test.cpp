@@ -7,7 +7,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace mouse_press_test {
 using MousePress = MouseFixture;
 
 struct HandleRow {
@@ -15,7 +15,9 @@ struct HandleRow {
     bool grab;
     int handle;
 };
-} // namespace
+} // namespace mouse_press_test
+
+using namespace mouse_press_test;
 
 // A selected 40 x 20 rectangle at (100, 100): each corner square is 5 by 5 pixels, the
 // bottom-left one a row lower than the others.

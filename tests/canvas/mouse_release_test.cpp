@@ -6,7 +6,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace mouse_release_test {
 using MouseRelease = MouseFixture;
 
 struct ClickPair {
@@ -14,7 +14,9 @@ struct ClickPair {
     int dx, dy; // of the second click from the first
     bool opens;
 };
-} // namespace
+} // namespace mouse_release_test
+
+using namespace mouse_release_test;
 
 TEST_F(MouseRelease, DoubleClickTimeAndDistance) {
     const ClickPair rows[] = {

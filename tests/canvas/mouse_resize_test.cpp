@@ -7,7 +7,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace mouse_resize_test {
 using MouseResize = MouseFixture;
 
 struct ResizeStep {
@@ -20,7 +20,9 @@ struct ResizeCase {
     int px, py; // the press, on a handle of a selected 40 x 20 rectangle at (100, 100)
     std::vector<ResizeStep> steps;
 };
-} // namespace
+} // namespace mouse_resize_test
+
+using namespace mouse_resize_test;
 
 TEST_F(MouseResize, CornerSteps) {
     const ResizeCase cases[] = {

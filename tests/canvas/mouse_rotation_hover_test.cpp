@@ -8,10 +8,12 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace mouse_rotation_hover_test {
 using MouseRotation = MouseFixture;
 using MouseHover = MouseFixture;
-} // namespace
+} // namespace mouse_rotation_hover_test
+
+using namespace mouse_rotation_hover_test;
 
 TEST_F(MouseRotation, Angles) {
     struct Row {

@@ -6,7 +6,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace mouse_tools_test {
 using MouseTools = MouseFixture;
 
 struct Click {
@@ -19,7 +19,9 @@ struct ToolCase {
     int first[2];
     int second[2];
 };
-} // namespace
+} // namespace mouse_tools_test
+
+using namespace mouse_tools_test;
 
 TEST_F(MouseTools, LineToolPoints) {
     const ToolCase cases[] = {

@@ -7,7 +7,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace object_commands_test {
 
 using ObjectCommands = CanvasFixture;
 
@@ -96,4 +96,6 @@ TEST_F(ObjectCommands, SelectingAKindTakesExactlyThoseObjects) {
     }
 }
 
-} // namespace
+} // namespace object_commands_test
+
+using namespace object_commands_test;

@@ -8,7 +8,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace overlays_test {
 
 class Overlays : public CanvasFixture {
 protected:
@@ -46,7 +46,9 @@ std::vector<int> evens(int from, int to) {
     return v;
 }
 
-} // namespace
+} // namespace overlays_test
+
+using namespace overlays_test;
 
 TEST_F(Overlays, OutlineFollowsTheWindowHeight) {
     struct Case {

@@ -14,7 +14,7 @@ using dy::test::CanvasFixture;
 using dy::test::kBlack;
 using dy::test::kWhite;
 
-namespace {
+namespace page_composition_test {
 
 class PageCompositionTest : public CanvasFixture {
 protected:
@@ -190,4 +190,6 @@ TEST_F(PageCompositionTest, TheScopeHoldsThePrintStateAndPausesWithTheScreens) {
     EXPECT_EQ(printState().printmultx, 1.0);
 }
 
-} // namespace
+} // namespace page_composition_test
+
+using namespace page_composition_test;

@@ -10,7 +10,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace paint_cost_test {
 
 class PaintCost : public CanvasFixture {
 protected:
@@ -22,7 +22,9 @@ protected:
     Picture surface{kCanvasWidth, kCanvasHeight};
 };
 
-} // namespace
+} // namespace paint_cost_test
+
+using namespace paint_cost_test;
 
 TEST_F(PaintCost, AConeCutByTheSurfaceShowsThePixelsOfTheWholeCone) {
     auto whole = add(ObjectKind::cone, 30, 40, 50, 60);

@@ -6,7 +6,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace painting_test {
 
 // Records the canvas's painting indices when it is painted; may fail on purpose.
 class Recorder : public shapeClass {
@@ -34,7 +34,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace painting_test
+
+using namespace painting_test;
 
 TEST_F(Painting, NothingIsPaintedBeforeTheWindowHasOpened) {
     host().opened = false;

@@ -12,7 +12,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace path_move_test {
 
 class PathMove : public MouseFixture {
 protected:
@@ -94,4 +94,6 @@ TEST_F(PathMove, AMovedPathPaintsAsItDoesWhenReadAgain) {
     }
 }
 
-} // namespace
+} // namespace path_move_test
+
+using namespace path_move_test;

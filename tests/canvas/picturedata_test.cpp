@@ -8,7 +8,7 @@
 
 using namespace dy;
 
-namespace {
+namespace picturedata_test {
 
 // Points the temporary folder at a fresh folder for one test.
 class PictureDataTest : public ::testing::Test {
@@ -28,7 +28,9 @@ protected:
     QByteArray saved_;
 };
 
-} // namespace
+} // namespace picturedata_test
+
+using namespace picturedata_test;
 
 TEST_F(PictureDataTest, NullPictureGivesNoBytesAndNoFile) {
     EXPECT_TRUE(getPictureData(nullptr).isEmpty());

@@ -10,9 +10,11 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace pitch_ground_test {
 const Color kPen(0x123456);
-} // namespace
+} // namespace pitch_ground_test
+
+using namespace pitch_ground_test;
 
 TEST(PitchGround, BandHeightOfTheCanvasIs71) {
     EXPECT_EQ(stripeBandHeight(791), 71);

@@ -19,7 +19,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace pitch_markings_test {
 
 using Args = std::array<int, 4>;
 
@@ -229,7 +229,9 @@ PicturePtr canvasPitch(int type, int scheme, PrintState& print) {
     return pic;
 }
 
-} // namespace
+} // namespace pitch_markings_test
+
+using namespace pitch_markings_test;
 
 TEST(PitchMarkings, ScaleOneArgumentsOfEveryType) {
     const PitchVars v = pitchVars(612, 791, 1.0, false);

@@ -4,9 +4,11 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace selection_test {
 using Selection = CanvasFixture;
-}
+} // namespace selection_test
+
+using namespace selection_test;
 
 TEST_F(Selection, EmptyDrawing) {
     canvas().editSelectAll();

@@ -8,7 +8,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace text_drop_test {
 class TextDrop : public MouseFixture {
 protected:
     void SetUp() override {
@@ -17,7 +17,9 @@ protected:
         host().opened = false;
     }
 };
-} // namespace
+} // namespace text_drop_test
+
+using namespace text_drop_test;
 
 TEST_F(TextDrop, OneBoxPerTextStackedDownwardsOnlyTheLastSelected) {
     PreferencesModule().prefFont = "Arial";

@@ -9,7 +9,7 @@
 
 using namespace dy;
 
-namespace {
+namespace undo_restore_test {
 
 struct RestoreTest : ::testing::Test {
     ScopedCanvas canvas;
@@ -63,4 +63,6 @@ TEST_F(RestoreTest, AnEmptySnapshotEmptiesTheDrawingAndKeepsWhatItDoesNotName) {
     EXPECT_EQ(canvas->plainHost().surfaceChanges, 1); // repainted once
 }
 
-} // namespace
+} // namespace undo_restore_test
+
+using namespace undo_restore_test;

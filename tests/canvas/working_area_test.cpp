@@ -14,7 +14,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace working_area_test {
 
 class WorkingArea : public MouseFixture {
 protected:
@@ -150,4 +150,6 @@ TEST_F(WorkingArea, TheSelectionStopsTogetherAtTheEdge) {
     EXPECT_EQ(keptMove(*edge, Axis::X, -50), -50);
 }
 
-} // namespace
+} // namespace working_area_test
+
+using namespace working_area_test;

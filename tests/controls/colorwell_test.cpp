@@ -8,7 +8,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace colorwell_test {
 
 const Color kBlack(0u), kWell(0x3366CCu), kInterior(0xA3A3A3u), kOther(0x11AA22u);
 
@@ -248,4 +248,6 @@ TEST_F(WellFixture, FailingDoubleClickHandlerShowsTheMessageAndDeclines) {
     }
 }
 
-} // namespace
+} // namespace colorwell_test
+
+using namespace colorwell_test;

@@ -10,7 +10,7 @@
 
 using namespace dy;
 
-namespace {
+namespace listbox_reorder_test {
 
 class ListboxReorder : public ::testing::Test {
 protected:
@@ -83,4 +83,6 @@ TEST_F(ListboxReorder, TheListScrollsWhileTheDragIsHeldAtAnEdge) {
     mouse(QEvent::MouseButtonRelease, QPoint(20, 40), Qt::NoButton);
 }
 
-} // namespace
+} // namespace listbox_reorder_test
+
+using namespace listbox_reorder_test;

@@ -9,7 +9,7 @@
 
 using namespace dy;
 
-namespace {
+namespace maskedfield_test {
 
 struct MatchCase {
     const char* mask;
@@ -262,4 +262,6 @@ TEST(MaskedField, PositionsCountCharactersNotUnits) {
     EXPECT_EQ(t.f.selStart(), 2);
 }
 
-} // namespace
+} // namespace maskedfield_test
+
+using namespace maskedfield_test;

@@ -8,7 +8,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace palette_test {
 
 const Color kBack(0xCACACAu), kFill(0xA3A3A3u), kBorder(0x7F7F7Fu), kTick(84, 84, 84);
 
@@ -206,4 +206,6 @@ TEST(ControlCanvas, OpenRaisesOpenAfterTheFirstPaint) {
     c.open(); // once only
 }
 
-} // namespace
+} // namespace palette_test
+
+using namespace palette_test;

@@ -11,7 +11,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace qt_events_test {
 
 void send(QWidget& w, QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
     const QPointF local(p);
@@ -64,4 +64,6 @@ TEST(QtEvents, ColourWellDoubleClickByMouseEvents) {
     setTickClock(oldClock);
 }
 
-} // namespace
+} // namespace qt_events_test
+
+using namespace qt_events_test;

@@ -7,7 +7,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace slider_test {
 
 const Color kTrack(0x202080u), kThumb(0xF0C000u);
 constexpr int W = 109, H = 26, T = 13;
@@ -162,4 +162,6 @@ TEST(Slider, ZeroMaximumDoesNotDivideByZero) {
     EXPECT_GE(sl.paintedThumbLeft(), 0);
 }
 
-} // namespace
+} // namespace slider_test
+
+using namespace slider_test;

@@ -7,7 +7,7 @@
 
 using namespace dy;
 
-namespace {
+namespace splitter_test {
 
 // The help window's bar: 7 by 352 at (223, 51), moving between 214 and 300.
 struct Bar {
@@ -177,4 +177,6 @@ TEST(Splitter, GripStaysTwoPixelsAboveAndLeftOfTheCentre) {
     EXPECT_FALSE(inked(2, 47));
 }
 
-} // namespace
+} // namespace splitter_test
+
+using namespace splitter_test;

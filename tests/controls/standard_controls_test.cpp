@@ -15,7 +15,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace standard_controls_test {
 
 TEST(PopupMenu, ChangeAndAPressThatKeepsTheMenuClosed) {
     PopupMenu p;
@@ -124,4 +124,6 @@ TEST(BevelButton, ClickRaisesAction) {
     EXPECT_EQ(actions, 1);
 }
 
-} // namespace
+} // namespace standard_controls_test
+
+using namespace standard_controls_test;

@@ -17,7 +17,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace button_keys_test {
 
 // How a dialog is answered: Tab pressed `tabs` times, then `key` ("Return" or "space").
 struct Keys {
@@ -175,4 +175,6 @@ TEST_F(DeleteTeamKeys, TheButtonTheRingIsOnAnswers) {
     installUiServices(scripted);
 }
 
-} // namespace
+} // namespace button_keys_test
+
+using namespace button_keys_test;

@@ -10,7 +10,7 @@
 
 using namespace dy;
 
-namespace {
+namespace handover_drag_test {
 
 // The list's drag start, which the list runs itself once a press moves far enough.
 struct DragStarter : Listbox {
@@ -59,4 +59,6 @@ TEST_F(HandOverDrag, AHandedDrawingWaitsForTheDropOfADraggedName) {
     EXPECT_EQ(canvas().objectCount(), 1);
 }
 
-} // namespace
+} // namespace handover_drag_test
+
+using namespace handover_drag_test;

@@ -18,7 +18,7 @@
 
 using namespace dy;
 
-namespace {
+namespace paste_test {
 
 enum class Offer { Nothing, Image, Text };
 enum class Road { CtrlV, ShiftInsert, MiddleClick, Drop };
@@ -178,4 +178,6 @@ TEST_F(PasteTest, EveryMultiLineFieldPastesTextAloneAndSurvivesAnEmptyClipboard)
     }
 }
 
-} // namespace
+} // namespace paste_test
+
+using namespace paste_test;

@@ -37,7 +37,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace small_windows_test {
 
 // The window manager's stacking order, bottom first.
 QList<WId> stacking() {
@@ -582,4 +582,6 @@ TEST_F(SmallWindowsTest, HelpAndFeedbackWindowsAreMinimisedAndStackedByThemselve
     }
 }
 
-} // namespace
+} // namespace small_windows_test
+
+using namespace small_windows_test;

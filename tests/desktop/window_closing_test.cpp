@@ -30,7 +30,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace window_closing_test {
 
 enum class Way { ClickElsewhereThenDefault, ClickElsewhereThenOther, Return, Space, Escape, Close };
 
@@ -235,4 +235,6 @@ TEST_F(WindowClosing, CustomSizeOkayClickedAfterAClickOnTheDrawing) {
     }
 }
 
-} // namespace
+} // namespace window_closing_test
+
+using namespace window_closing_test;

@@ -12,7 +12,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace arrange_wiring_test {
 
 using ArrangeWiring = WindowFixture;
 
@@ -94,4 +94,6 @@ TEST_F(ArrangeWiring, AReleaseInAnotherQuarterRunsNothing) {
     EXPECT_EQ(doc::documentBytes(canvas()), start);
 }
 
-} // namespace
+} // namespace arrange_wiring_test
+
+using namespace arrange_wiring_test;

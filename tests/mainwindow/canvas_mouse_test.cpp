@@ -20,7 +20,7 @@
 
 using namespace dy;
 
-namespace {
+namespace canvas_mouse_test {
 
 struct CanvasMouse : ::testing::Test {
     ScopedCanvas canvas;
@@ -64,7 +64,9 @@ struct CanvasMouse : ::testing::Test {
     void hover(QPoint p) { send(QEvent::MouseMove, p, Qt::NoButton); }
 };
 
-} // namespace
+} // namespace canvas_mouse_test
+
+using namespace canvas_mouse_test;
 
 TEST_F(CanvasMouse, ClickDragReadoutDoubleClickAndDrop) {
     EXPECT_EQ(w->StaticText24()->text(), "Label:");

@@ -13,7 +13,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace custom_size_test {
 
 class CustomSize : public DocumentFixture {
 protected:
@@ -89,4 +89,6 @@ TEST_F(CustomSize, CancelLeavesTheSelectionAndTheSize) {
     EXPECT_FALSE(w->changePending());
 }
 
-} // namespace
+} // namespace custom_size_test
+
+using namespace custom_size_test;

@@ -12,7 +12,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace document_binding_test {
 
 struct DocumentBindingTest : DocumentFixture {
     // Chooses an item as its shortcut does: enabling first, nothing when it is disabled.
@@ -174,4 +174,6 @@ TEST_F(DocumentBindingTest, TheSaveOfferForAnEmptyDrawing) {
     }
 }
 
-} // namespace
+} // namespace document_binding_test
+
+using namespace document_binding_test;

@@ -13,7 +13,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace document_commands_test {
 
 enum class Doc { Untitled, Bound };
 enum class Cmd { New, Open, Quit, Close, CloseBox };
@@ -370,6 +370,16 @@ TEST_F(DocumentCommandTest, ViewShowsALibraryFolderOrSaysItIsMissing) {
     EXPECT_EQ(QFileInfo(user->urlsOpened[0].toLocalFile()).canonicalFilePath(),
               QFileInfo(drawings()).canonicalFilePath());
     EXPECT_EQ(user->beeps, 0);
+    EXPECT_TRUE(user->messages.isEmpty());
+    // Its launcher ends with an error after the command returned: said, with the folder.
+    ASSERT_EQ(user->launcherFailures.size(), 1);
+    user->launcherFailures[0]();
+    ASSERT_EQ(user->messages.size(), 1);
+    EXPECT_TRUE(user->messages[0].contains(user->urlsOpened[0].toLocalFile()))
+        << user->messages[0].toStdString();
+    EXPECT_EQ(user->beeps, 1);
+    user->messages.clear();
+    user->beeps = 0;
 
     // A desktop without a program to show folders (no xdg-open): said, with the folder.
     user->desktopOpensUrls = false;
@@ -398,4 +408,6 @@ TEST_F(DocumentCommandTest, ViewShowsALibraryFolderOrSaysItIsMissing) {
                      "No Templates folder exists in the same directory to Zurare Drillyard."}));
 }
 
-} // namespace
+} // namespace document_commands_test
+
+using namespace document_commands_test;

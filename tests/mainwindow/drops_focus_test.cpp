@@ -17,7 +17,7 @@
 using namespace dy;
 using dy::test::RosterWindowTest;
 
-namespace {
+namespace drops_focus_test {
 
 struct DropsFocusTest : RosterWindowTest {
     std::shared_ptr<ManualInput> input = std::make_shared<ManualInput>();
@@ -153,4 +153,6 @@ TEST_F(DropsFocusTest, AfterAChoiceTheArrowsNudgeTheDrawing) {
     EXPECT_EQ(w->ListBox1()->currentRow(), 0);
 }
 
-} // namespace
+} // namespace drops_focus_test
+
+using namespace drops_focus_test;

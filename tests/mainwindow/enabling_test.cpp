@@ -13,7 +13,7 @@
 
 using namespace dy;
 
-namespace {
+namespace enabling_test {
 
 struct EnablingTest : ::testing::Test {
     ScopedCanvas canvas;
@@ -198,4 +198,6 @@ TEST_F(EnablingTest, ShortcutRunsItsCommandOnlyWhenEnabled) {
     EXPECT_EQ(runs, 1);
 }
 
-} // namespace
+} // namespace enabling_test
+
+using namespace enabling_test;

@@ -15,7 +15,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace formations_documents_test {
 
 struct FormationsDocumentsTest : DocumentFixture {
     void SetUp() override {
@@ -90,4 +90,6 @@ TEST_F(FormationsDocumentsTest, NewOpenAndCloseEndTheEdit) {
     }
 }
 
-} // namespace
+} // namespace formations_documents_test
+
+using namespace formations_documents_test;

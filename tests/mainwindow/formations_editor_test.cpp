@@ -23,7 +23,7 @@
 using namespace dy;
 using dy::test::TacticalFixture;
 
-namespace {
+namespace formations_editor_test {
 
 struct FormationsEditor : TacticalFixture {
     EditFormationsWindow& editor() { return EditFormationsWindow::instance(); }
@@ -413,4 +413,6 @@ TEST_F(FormationsEditor, TheDefaultMarkShowsOnlyWhereReturnPresses) {
     EXPECT_EQ(e.ListBox1()->currentItem()->text(), "442 Attack");
 }
 
-} // namespace
+} // namespace formations_editor_test
+
+using namespace formations_editor_test;

@@ -14,7 +14,7 @@ using dy::test::DocumentFixture;
 using dy::test::entriesOf;
 using dy::test::inChildWithFileSizeLimit;
 
-namespace {
+namespace full_disk_test {
 
 class FullDiskTest : public DocumentFixture {
 protected:
@@ -144,4 +144,6 @@ TEST_F(FullDiskTest, EveryWriterKeepsTheOldFileAndSaysSo) {
     }
 }
 
-} // namespace
+} // namespace full_disk_test
+
+using namespace full_disk_test;

@@ -18,7 +18,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace handover_gestures_test {
 
 class HandOverGestures : public DocumentFixture {
 public: // the gestures of the table reach these
@@ -135,4 +135,6 @@ TEST_F(HandOverGestures, AReplacedDrawingTakesNoClickOfTheOneBefore) {
     }
 }
 
-} // namespace
+} // namespace handover_gestures_test
+
+using namespace handover_gestures_test;

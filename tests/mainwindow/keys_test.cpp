@@ -15,7 +15,7 @@
 
 using namespace dy;
 
-namespace {
+namespace keys_test {
 
 struct KeysTest : ::testing::Test {
     ScopedCanvas canvas;
@@ -255,4 +255,6 @@ TEST(NudgeGroup, CodesTable) {
     EXPECT_EQ(empty.grouplist.ubound(), 0);
 }
 
-} // namespace
+} // namespace keys_test
+
+using namespace keys_test;

@@ -38,7 +38,7 @@ void PrintTo(const QRect& r, std::ostream* os) {
     *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
 }
 
-namespace {
+namespace layout_test {
 
 struct Expected {
     const char* name;
@@ -594,4 +594,6 @@ TEST_F(LayoutFixture, PlaceholdersStandForTheHandlersOfLaterParts) {
     EXPECT_TRUE(w->PopupMenu2()->raiseEvent("MouseDown", a));
 }
 
-} // namespace
+} // namespace layout_test
+
+using namespace layout_test;

@@ -13,7 +13,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace marker_drops_test {
 
 struct Step {
     enum Op { Press, Plus, Undo, DeleteList } op;
@@ -140,4 +140,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, BadgePresses, testing::ValuesIn(kRows),
                              return "Row" + std::to_string(info.index + 1);
                          });
 
-} // namespace
+} // namespace marker_drops_test
+
+using namespace marker_drops_test;

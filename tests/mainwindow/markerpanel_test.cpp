@@ -26,7 +26,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace markerpanel_test {
 
 struct MarkerPanelTest : WindowFixture {
     void SetUp() override {
@@ -55,7 +55,9 @@ struct MarkerPanelTest : WindowFixture {
     const QRect kCanvasBox{0, 0, 612, 791};
 };
 
-} // namespace
+} // namespace markerpanel_test
+
+using namespace markerpanel_test;
 
 TEST_F(MarkerPanelTest, StartsWithMarkersOneAndDropsNumberedMarkers) {
     ASSERT_EQ(canvas().markerlist.ubound(), 1);

@@ -11,7 +11,7 @@
 
 using namespace dy;
 
-namespace {
+namespace modifier_poll_test {
 
 // Counts the key reads, to check that each key is read only as far as needed.
 class CountingKeys : public ManualInput {
@@ -112,4 +112,6 @@ TEST_F(PollFixture, CanvasEnterTakesTheFocusUnlessTheFontSizeDialogIsUp) {
     EXPECT_TRUE(w->Canvas1()->hasFocus());
 }
 
-} // namespace
+} // namespace modifier_poll_test
+
+using namespace modifier_poll_test;

@@ -24,7 +24,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace object_commands_test {
 
 struct ObjectMenu : WindowFixture {
     void TearDown() override {
@@ -279,4 +279,6 @@ TEST_F(ObjectMenu, SelectByKindAndSelectAll) {
     EXPECT_TRUE(d1->selected && d2->selected && att->selected && g->selected);
 }
 
-} // namespace
+} // namespace object_commands_test
+
+using namespace object_commands_test;

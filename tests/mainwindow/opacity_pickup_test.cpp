@@ -14,7 +14,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace opacity_pickup_test {
 
 class OpacityPickUp : public DocumentFixture {
 protected:
@@ -265,4 +265,6 @@ TEST_F(OpacityPickUp, ASliderSetByAToolShowsItsValue) {
     expectSliders(60, 100);
 }
 
-} // namespace
+} // namespace opacity_pickup_test
+
+using namespace opacity_pickup_test;

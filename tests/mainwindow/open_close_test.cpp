@@ -17,7 +17,7 @@
 
 using namespace dy;
 
-namespace {
+namespace open_close_test {
 
 TEST(WindowPlacement, HeightFromCanvasAndScreen) {
     struct Case {
@@ -211,4 +211,6 @@ TEST_F(WindowTest, ClosingClosesEveryOtherWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-} // namespace
+} // namespace open_close_test
+
+using namespace open_close_test;

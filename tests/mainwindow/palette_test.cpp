@@ -16,7 +16,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace palette_test {
 
 using PaletteTest = WindowFixture;
 
@@ -925,4 +925,6 @@ TEST_F(PaletteTest, SquareAndCircleFromTheWellsAndSliders) {
     }
 }
 
-} // namespace
+} // namespace palette_test
+
+using namespace palette_test;

@@ -16,7 +16,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace print_export_test {
 
 class PrintExportTest : public DocumentFixture {
 protected:
@@ -169,4 +169,6 @@ TEST_F(PrintExportTest, APdfPrinterGetsOnePageOfItsPaperSize) {
     EXPECT_NEAR(box.captured(2).toDouble(), 792, 1);
 }
 
-} // namespace
+} // namespace print_export_test
+
+using namespace print_export_test;

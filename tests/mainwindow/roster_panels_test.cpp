@@ -20,7 +20,7 @@
 using namespace dy;
 using dy::test::RosterWindowTest;
 
-namespace {
+namespace roster_panels_test {
 
 struct RosterPanelsTest : RosterWindowTest {
     void SetUp() override {
@@ -299,4 +299,6 @@ TEST_F(RosterPanelsTest, ChoosingAnItemOrAPlayerPlacesALabel) {
     EXPECT_EQ(canvas->objectCount(), 3);
 }
 
-} // namespace
+} // namespace roster_panels_test
+
+using namespace roster_panels_test;

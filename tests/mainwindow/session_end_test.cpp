@@ -10,7 +10,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace session_end_test {
 
 using SessionEnd = DocumentFixture;
 
@@ -75,4 +75,6 @@ TEST_F(SessionEnd, TheSaveOfferDecidesWhetherTheSessionEnds) {
     }
 }
 
-} // namespace
+} // namespace session_end_test
+
+using namespace session_end_test;

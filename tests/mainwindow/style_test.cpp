@@ -30,7 +30,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace style_test {
 
 class StyleTest : public WindowFixture {
 public:
@@ -548,4 +548,6 @@ TEST_F(StyleTest, APopupClickOpensTheChooserAndAClickedFontIsApplied) {
     EXPECT_EQ(Fontlist::existing(), nullptr);
 }
 
-} // namespace
+} // namespace style_test
+
+using namespace style_test;

@@ -7,7 +7,7 @@
 using namespace dy;
 using dy::test::TacticalFixture;
 
-namespace {
+namespace tactical_commands_test {
 
 using TacticalMenu = TacticalFixture;
 
@@ -177,4 +177,6 @@ TEST_F(TacticalMenu, SubmenuHandlersOnlyEnableTheirItem) {
         }
 }
 
-} // namespace
+} // namespace tactical_commands_test
+
+using namespace tactical_commands_test;

@@ -11,7 +11,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace undo_gestures_test {
 
 class UndoGestures : public DocumentFixture {
 protected:
@@ -283,4 +283,6 @@ TEST_F(UndoGestures, AfterClearTheFirstObjectPlacedCanBeUndone) {
     EXPECT_EQ(canvas().objectCount(), 0);
 }
 
-} // namespace
+} // namespace undo_gestures_test
+
+using namespace undo_gestures_test;

@@ -11,7 +11,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace undo_test {
 
 class UndoTest : public DocumentFixture {
 protected:
@@ -267,4 +267,6 @@ TEST_F(UndoTest, ASnapshotThatFailsShowsItsKindAndKeepsTheList) {
     EXPECT_EQ(w->undocurrentposition, 1);
 }
 
-} // namespace
+} // namespace undo_test
+
+using namespace undo_test;

@@ -21,7 +21,7 @@
 using namespace dy;
 using dy::test::DocumentFixture;
 
-namespace {
+namespace wheel_test {
 
 class Wheel : public DocumentFixture {
 protected:
@@ -155,4 +155,6 @@ TEST_F(Wheel, AListScrollsItsRowsOnlyWhileTheyCanMove) {
     EXPECT_EQ(bar()->value(), windowNowAt);
 }
 
-} // namespace
+} // namespace wheel_test
+
+using namespace wheel_test;

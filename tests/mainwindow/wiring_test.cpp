@@ -18,7 +18,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace wiring_test {
 
 struct WiringTest : WindowFixture {};
 
@@ -72,4 +72,6 @@ TEST_F(WiringTest, TheWindowIsTheDocumentFilesHost) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Rondo.dyx"));
 }
 
-} // namespace
+} // namespace wiring_test
+
+using namespace wiring_test;

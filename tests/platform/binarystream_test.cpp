@@ -32,7 +32,7 @@ TEST(BinaryStream, ReadingPastTheEndThrowsAndLeavesNothingHalfRead) {
     EXPECT_EQ(in.readInt16(), 1);
 }
 
-namespace {
+namespace binarystream_test {
 
 // 200,000 bytes of Longs 0, 1, 2, ... (more than three of the chunks a file is read in).
 QByteArray countingBytes() {
@@ -42,7 +42,9 @@ QByteArray countingBytes() {
     return out.data();
 }
 
-} // namespace
+} // namespace binarystream_test
+
+using namespace binarystream_test;
 
 TEST(BinaryStream, AReadOnlyFileReadsLikeItsBytesInMemory) {
     QTemporaryDir dir;

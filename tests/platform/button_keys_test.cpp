@@ -15,7 +15,7 @@
 
 using namespace dy;
 
-namespace {
+namespace button_keys_test {
 
 // A field and three buttons, "Save" the default unless told otherwise; `pressed` names the
 // buttons pressed, in order.
@@ -200,4 +200,6 @@ TEST(ButtonKeys, AButtonBoxKeepsItsDefault) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
-} // namespace
+} // namespace button_keys_test
+
+using namespace button_keys_test;

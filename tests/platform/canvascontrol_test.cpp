@@ -11,7 +11,7 @@
 
 using namespace dy;
 
-namespace {
+namespace canvascontrol_test {
 
 class Probe : public CanvasControl {
 public:
@@ -34,7 +34,9 @@ protected:
     void mouseUp(int x, int y) override { events << QStringLiteral("up %1,%2").arg(x).arg(y); }
 };
 
-} // namespace
+} // namespace canvascontrol_test
+
+using namespace canvascontrol_test;
 
 TEST(CanvasControl, DrawingOutsidePaintShowsThroughTheBacking) {
     Probe c;

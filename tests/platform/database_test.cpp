@@ -9,13 +9,15 @@
 
 using namespace dy;
 
-namespace {
+namespace database_test {
 class DatabaseTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
-} // namespace
+} // namespace database_test
+
+using namespace database_test;
 
 TEST_F(DatabaseTest, CreateExecuteQueryAndReopen) {
     {

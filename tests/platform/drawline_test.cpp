@@ -11,7 +11,7 @@
 
 using namespace dy;
 
-namespace {
+namespace drawline_test {
 
 // The whole walk, every point stamped with the pen (what reaches the surface is kept).
 std::set<std::pair<int, int>> expectedPixels(int x1, int y1, int x2, int y2, int pw, int ph, int w,
@@ -55,7 +55,9 @@ std::set<std::pair<int, int>> drawnPixels(int x1, int y1, int x2, int y2, int pw
     return drawn;
 }
 
-} // namespace
+} // namespace drawline_test
+
+using namespace drawline_test;
 
 TEST(DrawLine, EveryPenAndDirectionCoversThePensPathExactly) {
     std::mt19937 random(7);

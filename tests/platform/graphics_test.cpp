@@ -7,7 +7,7 @@
 
 using namespace dy;
 
-namespace {
+namespace graphics_test {
 const Color kInk(0x000000);
 const Color kPaper(0xFFFFFF);
 
@@ -24,7 +24,9 @@ int inked(const Picture& pic, QRect* box = nullptr) {
     if (box) *box = r;
     return n;
 }
-} // namespace
+} // namespace graphics_test
+
+using namespace graphics_test;
 
 TEST(Graphics, FillRectFillsExactlyWByH) {
     Picture pic(20, 20);

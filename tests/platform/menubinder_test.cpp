@@ -13,7 +13,7 @@
 
 using namespace dy;
 
-namespace {
+namespace menubinder_test {
 
 struct Fixture {
     MenuBar bar;
@@ -60,7 +60,9 @@ struct Fixture {
     }
 };
 
-} // namespace
+} // namespace menubinder_test
+
+using namespace menubinder_test;
 
 TEST(MenuBinder, BuildsMenusSubmenusSeparatorsAndCaptions) {
     Fixture f;

@@ -11,7 +11,7 @@
 
 using namespace dy;
 
-namespace {
+namespace menumodel_test {
 // File > New, Quit; Edit > Find > Again (three levels).
 std::unique_ptr<MenuBar> smallBar() {
     auto bar = std::make_unique<MenuBar>();
@@ -31,7 +31,9 @@ std::unique_ptr<MenuBar> smallBar() {
     find.append(std::make_unique<MenuItem>(QStringLiteral("FindAgain"), QStringLiteral("Again")));
     return bar;
 }
-} // namespace
+} // namespace menumodel_test
+
+using namespace menumodel_test;
 
 TEST(MenuModel, LookupByNameAtAnyDepthIgnoringCase) {
     auto bar = smallBar();

@@ -8,7 +8,7 @@
 
 using namespace dy;
 
-namespace {
+namespace paintpass_test {
 
 // Every kind of primitive, with state changes between them.
 void paintEverything(Graphics& g) {
@@ -50,7 +50,9 @@ void paintEverything(Graphics& g) {
     g.withPainter([](QPainter& p) { p.fillRect(QRect(50, 80, 5, 5), Qt::yellow); });
 }
 
-} // namespace
+} // namespace paintpass_test
+
+using namespace paintpass_test;
 
 TEST(PaintPass, OnePainterGivesThePixelsOfAPainterPerPrimitive) {
     Picture each(120, 90), pass(120, 90);

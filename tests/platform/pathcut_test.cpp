@@ -13,7 +13,7 @@ using namespace dy;
 using dy::test::outlineOf;
 using dy::test::polygon;
 
-namespace {
+namespace pathcut_test {
 
 QImage patterned(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -37,7 +37,9 @@ int differingPixels(const QPainterPath& path, const QColor& colour, double dx, d
     return test::differingPixels(whole, cut);
 }
 
-} // namespace
+} // namespace pathcut_test
+
+using namespace pathcut_test;
 
 TEST(PathCut, FarFiguresAndTheirOutlinesFillTheSamePixels) {
     const std::vector<std::vector<QPointF>> figures = {

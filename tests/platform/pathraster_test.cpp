@@ -15,7 +15,7 @@ using namespace dy;
 using dy::test::outlineOf;
 using dy::test::polygon;
 
-namespace {
+namespace pathraster_test {
 
 QImage patterned(int w, int h, QImage::Format format) {
     QImage img(w, h, format);
@@ -40,7 +40,9 @@ int differingPixels(const QPainterPath& path, const QColor& colour, double dx, d
 const QColor kColours[] = {QColor(200, 40, 90), QColor(20, 40, 250, 120), QColor(0, 0, 0, 1),
                            QColor(255, 255, 255, 254), QColor(10, 200, 30, 77)};
 
-} // namespace
+} // namespace pathraster_test
+
+using namespace pathraster_test;
 
 TEST(PathRaster, FiguresNearAndFarFillThePixelsOfFillPath) {
     std::mt19937 random(7);

@@ -18,7 +18,7 @@ using dy::test::entriesOf;
 using dy::test::inChildWithFileSizeLimit;
 using dy::test::OverLimit;
 
-namespace {
+namespace safewrite_test {
 
 QByteArray contentOf(const QString& path) {
     QFile f(path);
@@ -195,4 +195,6 @@ TEST(SafeWrite, AFileOfTheProgramsOwnIsWrittenInPlaceAndItsStoppedWritesGo) {
     EXPECT_EQ(contentOf(dir.filePath("elsewhere.txt")), QByteArray("the coach's"));
 }
 
-} // namespace
+} // namespace safewrite_test
+
+using namespace safewrite_test;

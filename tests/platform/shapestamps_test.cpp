@@ -18,7 +18,7 @@
 
 using namespace dy;
 
-namespace {
+namespace shapestamps_test {
 
 // A surface of noise, so that a blend rounded otherwise shows.
 QImage noise(int w = 64, int h = 48) {
@@ -145,7 +145,9 @@ __attribute__((target("xsave"))) bool upperHalvesInUse() {
 }
 #endif
 
-} // namespace
+} // namespace shapestamps_test
+
+using namespace shapestamps_test;
 
 TEST(ShapeStamps, StampedShapesGiveTheInPlacePixels) {
     // Whole and fractional places, partly off every edge; twice each (a look is painted in

@@ -36,7 +36,7 @@
 
 using namespace dy;
 
-namespace {
+namespace singleinstance_test {
 
 constexpr int kListening = int(SingleInstance::Start::Listening);
 constexpr int kHandedOver = int(SingleInstance::Start::HandedOver);
@@ -521,4 +521,6 @@ TEST_F(SingleInstanceTest, AListenerOfAnotherUserReceivesNothing) {
     EXPECT_EQ(other.bytesReceived(), 0);
 }
 
-} // namespace
+} // namespace singleinstance_test
+
+using namespace singleinstance_test;

@@ -9,11 +9,13 @@
 
 using namespace dy;
 
-namespace {
+namespace uiservices_test {
 ModalDialog saveChanges(std::function<void(ModalAnswer&)> show = {}) {
     return {QStringLiteral("SaveDoc"), ModalAnswer{2, {}}, std::move(show)};
 }
-} // namespace
+} // namespace uiservices_test
+
+using namespace uiservices_test;
 
 TEST(QtUiServices, ADialogClosedWithoutAButtonAnswersCancelNotAnEarlierAnswer) {
     QtUiServices services;

@@ -9,7 +9,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace vectorshapes_test {
 const Color kRed(0xFF0000);
 const Color kBlue(0x0000FF);
 constexpr double kPi = std::numbers::pi;
@@ -39,7 +39,9 @@ FigureShape headUp() { // the common arrow head, tip up
     f.addLine(-5, 8, 0, -8);
     return f;
 }
-} // namespace
+} // namespace vectorshapes_test
+
+using namespace vectorshapes_test;
 
 TEST(VectorShapes, NewShapesDefaults) {
     RectShape r;

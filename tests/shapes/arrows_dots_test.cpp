@@ -10,7 +10,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace arrows_dots_test {
 
 double distance(QPoint a, QPoint b) {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
@@ -26,7 +26,9 @@ int runInRow(const Picture& pic, int x, int y) {
     return pic.pixel(x, y) == kWhite ? 0 : r - l + 1;
 }
 
-} // namespace
+} // namespace arrows_dots_test
+
+using namespace arrows_dots_test;
 
 TEST(DottedArrow, StraightPathDotsStartTwoIntervalsFromTheEnd) {
     ShapePtr o = makePath(ObjectKind::dotArrow, {100, 100}, {150, 100}, Color(0xAA0000));

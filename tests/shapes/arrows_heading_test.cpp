@@ -8,12 +8,14 @@
 
 using namespace dy;
 
-namespace {
+namespace arrows_heading_test {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 const double kA45 = std::atan(1.0) * 180 / 3.14; // the tables' a for a 45 degree step
 constexpr double kTurn = 57.2958;
-} // namespace
+} // namespace arrows_heading_test
+
+using namespace arrows_heading_test;
 
 TEST(PathHeading, QuadrantCodesEveryDirectionFromAPoint) {
     struct Case {

@@ -9,7 +9,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace arrows_heads_test {
 
 struct HeadCase {
     HeadKind head;
@@ -41,7 +41,9 @@ QRect headInk(HeadKind head, const shapeClass& o, const PathPaintContext& ctx, i
     return box;
 }
 
-} // namespace
+} // namespace arrows_heads_test
+
+using namespace arrows_heads_test;
 
 TEST(ArrowHeads, TrianglesAndOutlinesOfEveryKind) {
     for (const HeadCase& c : kHeadCases) {

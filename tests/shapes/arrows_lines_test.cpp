@@ -9,7 +9,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace arrows_lines_test {
 
 // Inked pixels of one column (x) or one row (y) of a picture.
 int inkInColumn(const Picture& pic, int x) {
@@ -29,7 +29,9 @@ bool samePixels(const Picture& a, const Picture& b) {
     return a.image() == b.image();
 }
 
-} // namespace
+} // namespace arrows_lines_test
+
+using namespace arrows_lines_test;
 
 TEST(StraightArrow, ThinLineIntoItsHeadAtEveryLineSize) {
     for (int size : {1, 7, 24}) {

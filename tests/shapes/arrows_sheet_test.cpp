@@ -12,7 +12,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace arrows_sheet_test {
 
 struct KindRow {
     std::int32_t kind;
@@ -120,7 +120,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace arrows_sheet_test
+
+using namespace arrows_sheet_test;
 
 TEST_F(PathSheet, EveryKindPaintsInEveryDirectionOnScreen) {
     Picture page(612, 791);

@@ -7,7 +7,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_boxes_test {
 const Color kFill(0, 0, 255);
 const Color kBorder(255, 0, 0);
 
@@ -23,7 +23,9 @@ protected:
         return b;
     }
 };
-} // namespace
+} // namespace figures_boxes_test
+
+using namespace figures_boxes_test;
 
 TEST_F(BoxPaint, RectangleTurnsClockwiseAboutItsCentre) {
     auto r = box<rectClass>(100, 100, 100, 60);

@@ -9,7 +9,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_checkers_test {
 const Color kRed(190, 43, 49);
 const Color kBlue(30, 30, 187);
 const Color kLabel(0, 0, 0);
@@ -46,7 +46,9 @@ bool near(Color a, Color b, int tolerance) {
            std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
-} // namespace
+} // namespace figures_checkers_test
+
+using namespace figures_checkers_test;
 
 TEST(FigureRules, PlayerLookTable) {
     struct Case {

@@ -6,7 +6,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_doubleclick_test {
 
 class RecordingEditors : public ShapeEditors {
 public:
@@ -42,7 +42,9 @@ protected:
     std::shared_ptr<ShapeEditors> previous;
 };
 
-} // namespace
+} // namespace figures_doubleclick_test
+
+using namespace figures_doubleclick_test;
 
 TEST_F(DoubleClick, PlayersOpenTheLabelEditorInTheCheckersThemeOnly) {
     struct Case {

@@ -5,7 +5,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_equipment_print_test {
 const Color kGround(0, 160, 0);
 const Color kCone(0, 0, 255);
 
@@ -19,7 +19,9 @@ protected:
         return pic;
     }
 };
-} // namespace
+} // namespace figures_equipment_print_test
+
+using namespace figures_equipment_print_test;
 
 TEST_F(EquipmentPrint, ConePrintsAsARingWithAHole) {
     printAt(4);

@@ -14,7 +14,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_pictures_test {
 
 class FigurePictures : public FigurePaintTest {
 protected:
@@ -34,7 +34,9 @@ protected:
 
 using Accessor = PicturePtr (*)();
 
-} // namespace
+} // namespace figures_pictures_test
+
+using namespace figures_pictures_test;
 
 TEST_F(FigurePictures, AttackerPictureByLook) {
     struct Case {
@@ -391,7 +393,7 @@ TEST_F(FigurePictures, ConeTakesItsColourInTheMasksShape) {
     EXPECT_TRUE(QRect(20, 20, 10, 10).contains(area));
 }
 
-namespace {
+namespace figures_pictures_test {
 
 // The largest difference of one colour channel between two pictures of the same size.
 int largestChannelDifference(const Picture& a, const Picture& b) {
@@ -429,7 +431,7 @@ std::unique_ptr<Picture> wholeConeOnGround(const QRect& box, Color fill) {
     return want;
 }
 
-} // namespace
+} // namespace figures_pictures_test
 
 // A cone looks like the fill colour in a masked picture of its whole box, the cone mask
 // scaled to the box, wherever the box lies: inside the surface, partly off it, or larger.

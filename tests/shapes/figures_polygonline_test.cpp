@@ -10,7 +10,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_polygonline_test {
 const Color kInk(0, 128, 0);
 
 class PolygonLinePaint : public FigurePaintTest {
@@ -26,7 +26,9 @@ protected:
         return p;
     }
 };
-} // namespace
+} // namespace figures_polygonline_test
+
+using namespace figures_polygonline_test;
 
 TEST(PolygonVertices, ReadsFieldsAsTheListIsWritten) {
     struct Case {
@@ -78,7 +80,7 @@ TEST_F(PolygonLinePaint, TooFewVerticesPaintNothing) {
     EXPECT_EQ(pic.pixel(25, 10), kInk);
 }
 
-namespace {
+namespace figures_polygonline_test {
 
 // The polygon as QPainter paints it in place, without our rasteriser or imprints: its figure
 // (offsets from the first vertex, as floats) at (x1, y1), moved half a pixel for its 1-pixel
@@ -134,7 +136,7 @@ int differingPixels(const QImage& a, const QImage& b) {
     return n;
 }
 
-} // namespace
+} // namespace figures_polygonline_test
 
 TEST_F(PolygonLinePaint, ManyVerticesAndFarVerticesPaintThePixelsOfQPainter) {
     // Polygons of many vertices over and around the surface, far off it, and small ones, with

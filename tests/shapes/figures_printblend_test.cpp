@@ -12,7 +12,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_printblend_test {
 
 PrintedBox box(BoxForm form, int l, int t, int w, int h, double rot, Color fill, double f) {
     PrintedBox b;
@@ -39,7 +39,9 @@ QRect changedArea(const Picture& page, int* count = nullptr) {
     if (count) *count = n;
     return r;
 }
-} // namespace
+} // namespace figures_printblend_test
+
+using namespace figures_printblend_test;
 
 TEST(PrintBlend, ExtremesOfTurnedBoxes) {
     struct Case {
@@ -227,7 +229,7 @@ TEST(PrintBlend, YieldsAfterEveryRowWorkedOn) {
     EXPECT_EQ(rows, 41); // rows 20 to 60 of the bounding box
 }
 
-namespace {
+namespace figures_printblend_test {
 
 // A page whose pixels take every channel value somewhere, so that the blend of each shows.
 void paintPattern(Graphics& g, int w, int h) {
@@ -261,7 +263,7 @@ void blendEveryPixel(Graphics& g, const PrintedBox& b) {
         }
 }
 
-} // namespace
+} // namespace figures_printblend_test
 
 TEST(PrintBlend, GivesThePixelsOfTheBlendDefinedPixelByPixel) {
     // Turned and unturned, thin, partly off the page and covering it, every opacity case; on

@@ -14,7 +14,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_sheet_test {
 
 template <class T> std::shared_ptr<shapeClass> object(int w, int h) {
     auto o = std::make_shared<T>();
@@ -149,7 +149,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace figures_sheet_test
+
+using namespace figures_sheet_test;
 
 TEST_F(FigureSheet, EveryFigureAndBoxPaintsInEveryThemeSchemeAndScale) {
     const QString dir = qEnvironmentVariable("DRILLYARD_SHEET_DIR");

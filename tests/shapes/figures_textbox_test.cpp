@@ -9,7 +9,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_textbox_test {
 const Color kText(200, 0, 0);
 
 class TextBoxPaint : public FigurePaintTest {
@@ -39,7 +39,9 @@ protected:
         return p.image();
     }
 };
-} // namespace
+} // namespace figures_textbox_test
+
+using namespace figures_textbox_test;
 
 TEST_F(TextBoxPaint, LinesTakeTheirAlignment) {
     // "alpha beta gamma" wraps after "beta " at 80 pixels in Arial 12.

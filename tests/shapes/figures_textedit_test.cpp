@@ -7,7 +7,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace figures_textedit_test {
 
 class CountingEditors : public PlaceholderShapeEditors {
 public:
@@ -44,7 +44,9 @@ protected:
     std::shared_ptr<textClass> box;
 };
 
-} // namespace
+} // namespace figures_textedit_test
+
+using namespace figures_textedit_test;
 
 TEST_F(TextEdit, OkWritesTheTextKeepsTheFontAndMarksTheChange) {
     ui->queueModal(kTextDialogName, ModalAnswer{kTextDialogOK, QStringLiteral("new\rlines")});

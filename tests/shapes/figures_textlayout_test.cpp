@@ -9,14 +9,16 @@
 
 using namespace dy;
 
-namespace {
+namespace figures_textlayout_test {
 QStringList linesOf(const QString& text, int width, const QFont& font) {
     QStringList out;
     for (const TextLineSpan& span : breakTextLines(text, width, font))
         out << text.mid(span.start, span.length);
     return out;
 }
-} // namespace
+} // namespace figures_textlayout_test
+
+using namespace figures_textlayout_test;
 
 TEST(TextLayout, BreaksAtWordsAndParagraphEnds) {
     const QFont font = makeFont("Arial", 12);

@@ -9,7 +9,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace handles_test {
 
 const Color kRed(255, 0, 0);
 const Color kGrey(200, 200, 200);
@@ -47,7 +47,9 @@ protected:
     std::unique_ptr<Picture> pic;
 };
 
-} // namespace
+} // namespace handles_test
+
+using namespace handles_test;
 
 TEST_F(Handles, BoxHandlesAreRedSquaresOutsideTheCorners) {
     ShapePtr r = addBox(ObjectKind::rect, 100, 50, 40, 30);

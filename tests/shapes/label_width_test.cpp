@@ -10,7 +10,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace label_width_test {
 
 class LabelWidth : public FigurePaintTest {
 protected:
@@ -35,7 +35,9 @@ const struct {
                {"italic", {false, true, false}},
                {"bold italic underline", {true, true, true}}};
 
-} // namespace
+} // namespace label_width_test
+
+using namespace label_width_test;
 
 // Every font the font list offers, every size from 12 to 48, regular, bold, italic and
 // bold italic: a name stays on one line on screen; at the sizes the size popup offers a

@@ -12,7 +12,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace movement_lines_test {
 
 constexpr double kTurn = 57.2958;
 
@@ -47,7 +47,9 @@ template <typename Pick> QPointF centreOf(const Picture& pic, Pick pick) {
     return n ? QPointF(x / n, y / n) : QPointF(-1, -1);
 }
 
-} // namespace
+} // namespace movement_lines_test
+
+using namespace movement_lines_test;
 
 TEST(FootprintTrail, OpacityStepsAndPictures) {
     struct Case {

@@ -13,7 +13,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace paths_far_off_test {
 
 using Painter = std::function<void(shapeClass&, Graphics&, const PathPaintContext&)>;
 
@@ -93,7 +93,9 @@ QString firstDifference(const QImage& a, const QImage& b) {
     return {};
 }
 
-} // namespace
+} // namespace paths_far_off_test
+
+using namespace paths_far_off_test;
 
 TEST(PathsFarOff, PaintThePixelsOfEveryMarkAndFollowTheirPath) {
     ScopedPathPictures scoped(pictures());

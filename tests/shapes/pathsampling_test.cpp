@@ -12,7 +12,7 @@
 
 using namespace dy;
 
-namespace {
+namespace pathsampling_test {
 
 struct Path {
     int x1, y1, x2, y2, c0x, c0y, c1x, c1y, endgap, interval;
@@ -26,7 +26,9 @@ QPoint at(const shapeClass& o, int i) {
     return QPoint(o.countx[i], o.county[i]);
 }
 
-} // namespace
+} // namespace pathsampling_test
+
+using namespace pathsampling_test;
 
 TEST(PathSampling, StraightPathsStepByIntervalFromTheEndPoint) {
     struct Case {
@@ -190,7 +192,7 @@ TEST(PathSampling, ClampedIntervalAndGapBehaveLikeTheLimits) {
         EXPECT_EQ(at(lowGap, i), at(equalGap, i));
 }
 
-namespace {
+namespace pathsampling_test {
 
 // The walk evaluation by evaluation, as it was first written: each sample is the first
 // curve point `interval` from the one before, down to the first within `endgap` of P1.
@@ -236,7 +238,7 @@ PlainWalk plainCurveWalk(const Path& p) {
     return walk;
 }
 
-} // namespace
+} // namespace pathsampling_test
 
 // The walk leaves out the evaluations that cannot reach the next sample: it must still give
 // the samples of the walk that makes every one of them, for ordinary curves and for long

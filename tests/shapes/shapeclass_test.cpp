@@ -9,7 +9,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace shapeclass_test {
 
 // Records its events; paints a black pixel at (0, 0) so the order against handles shows.
 class ProbeShape : public shapeClass {
@@ -29,7 +29,9 @@ protected:
 
 using ShapeBase = CanvasFixture;
 
-} // namespace
+} // namespace shapeclass_test
+
+using namespace shapeclass_test;
 
 TEST(ShapeClass, NewObjectDefaults) {
     shapeClass o;

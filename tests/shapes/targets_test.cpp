@@ -7,7 +7,7 @@
 using namespace dy;
 using namespace dy::test;
 
-namespace {
+namespace targets_test {
 
 const Color kTargetGrey(200, 200, 200);
 
@@ -42,7 +42,9 @@ std::vector<QPoint> expectedTarget(int cx, int cy, int R, int D, int E) {
     return inkedPixels(p);
 }
 
-} // namespace
+} // namespace targets_test
+
+using namespace targets_test;
 
 TEST_F(Targets, HitTestByDistanceAndByBox) {
     struct Case {

@@ -87,7 +87,7 @@ TEST(Screenshot, PreviewIsSqueezedAndTextIsTheFullSizeJpeg) {
     EXPECT_FALSE(takeScreenshot(QImage(9000, 8000, QImage::Format_Mono)));
 }
 
-namespace {
+namespace feedback_forms_test {
 
 class FormsTest : public WindowsTest {
 protected:
@@ -105,7 +105,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace feedback_forms_test
+
+using namespace feedback_forms_test;
 
 TEST_F(FormsTest, BugReportLayoutAndHint) {
     bugreport& form = bugreport::instance();

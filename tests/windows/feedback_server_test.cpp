@@ -26,7 +26,7 @@
 using namespace dy;
 using dy::test::WindowsTest;
 
-namespace {
+namespace feedback_server_test {
 
 // What the fixture wrote: KEY=value lines.
 QHash<QString, QString> serverState() {
@@ -111,7 +111,9 @@ protected:
     QSqlDatabase admin;
 };
 
-} // namespace
+} // namespace feedback_server_test
+
+using namespace feedback_server_test;
 
 TEST_F(FeedbackServerTest, TextsArriveByteIdentical) {
     const QString text = QStringLiteral("it's \"q\" back\\slash\r\n\u00e9");
@@ -191,7 +193,7 @@ TEST_F(FeedbackServerTest, ScreenshotInTheThirdWellArrivesAsAFullSizeJpeg) {
     EXPECT_EQ(reader.read().size(), QSize(800, 600));
 }
 
-namespace {
+namespace feedback_server_test {
 
 enum class Form { Feature, Bug };
 
@@ -202,7 +204,7 @@ struct FailureCase {
     const char* clientTextHolds;
 };
 
-} // namespace
+} // namespace feedback_server_test
 
 TEST_F(FeedbackServerTest, FailuresSayWhyStoreNothingKeepTextsAndLeaveTheProgramRunning) {
     QTcpServer silent; // accepts connections and never answers

@@ -6,7 +6,7 @@
 
 using namespace dy;
 
-namespace {
+namespace helpfile_test {
 
 struct ReadCase {
     const char* text;
@@ -14,7 +14,9 @@ struct ReadCase {
     QStringList contents;
 };
 
-} // namespace
+} // namespace helpfile_test
+
+using namespace helpfile_test;
 
 TEST(HelpFile, ReadsTopicsAndDetails) {
     const ReadCase cases[] = {

@@ -17,7 +17,7 @@
 using namespace dy;
 using dy::test::WindowsTest;
 
-namespace {
+namespace helpwindow_test {
 
 const char* const kHelp = "MAIN TOPIC: Intro\nDETAIL: first|line\nSUBTOPIC: Corners\nDETAIL: "
                           "c\nMAIN TOPIC: Last\nDETAIL: last text";
@@ -62,7 +62,9 @@ protected:
     QString userName = QStringLiteral("jane");
 };
 
-} // namespace
+} // namespace helpwindow_test
+
+using namespace helpwindow_test;
 
 TEST_F(HelpWindowTest, ViewingModeShowsTopicsAndOnlyClose) {
     HelpWindow& w = open();

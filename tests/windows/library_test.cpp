@@ -18,7 +18,7 @@
 using namespace dy;
 using dy::test::WindowsTest;
 
-namespace {
+namespace library_test {
 
 class LibraryTest : public WindowsTest {
 protected:
@@ -48,7 +48,9 @@ protected:
     QStringList reads;
 };
 
-} // namespace
+} // namespace library_test
+
+using namespace library_test;
 
 TEST_F(LibraryTest, ListsRegularDocumentsOfTheFolderAndItsSubfolders) {
     Drawings window(QStringLiteral("Drawings"), QStringLiteral("My Drawings"));

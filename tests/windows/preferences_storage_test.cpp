@@ -13,7 +13,7 @@
 using namespace dy;
 using dy::test::RosterDatabaseTest;
 
-namespace {
+namespace preferences_storage_test {
 
 struct PreferencesStorageTest : RosterDatabaseTest {
     void SetUp() override {
@@ -261,4 +261,6 @@ TEST_F(PreferencesStorageTest, AFailingSaveRollsBackAndSaysSoOncePerQuit) {
     EXPECT_EQ(user->messages.size(), 1);
 }
 
-} // namespace
+} // namespace preferences_storage_test
+
+using namespace preferences_storage_test;

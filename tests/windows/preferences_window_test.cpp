@@ -33,7 +33,7 @@
 using namespace dy;
 using dy::test::RosterDatabaseTest;
 
-namespace {
+namespace preferences_window_test {
 
 struct PreferencesWindowTest : RosterDatabaseTest {
     ScopedCanvas scoped;
@@ -374,4 +374,6 @@ TEST_F(PreferencesWindowTest, ThemeSwitchWithoutFieldPlayersIsNoChange) {
     EXPECT_FALSE(w->havedragged);
 }
 
-} // namespace
+} // namespace preferences_window_test
+
+using namespace preferences_window_test;

@@ -8,7 +8,7 @@
 using namespace dy;
 using dy::test::RosterDatabaseTest;
 
-namespace {
+namespace roster_store_test {
 
 struct RosterStoreTest : RosterDatabaseTest {
     RosterStore store() { return RosterStore(db()); }
@@ -196,4 +196,6 @@ TEST_F(RosterStoreTest, AFailedWriteChangesNothing) {
     EXPECT_EQ(store().listNames()->size(), 3);
 }
 
-} // namespace
+} // namespace roster_store_test
+
+using namespace roster_store_test;

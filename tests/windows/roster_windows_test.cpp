@@ -25,7 +25,7 @@
 using namespace dy;
 using dy::test::RosterWindowTest;
 
-namespace {
+namespace roster_windows_test {
 
 const QString kTrouble = QString::fromLatin1(kDatabaseTroubleMessage);
 
@@ -444,4 +444,6 @@ TEST_F(RosterWindowsTest, AListWithBlanksIsEditedAndDeletedThroughItsTable) {
     EXPECT_FALSE(tables().contains("My_List"));
 }
 
-} // namespace
+} // namespace roster_windows_test
+
+using namespace roster_windows_test;

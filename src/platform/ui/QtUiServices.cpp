@@ -1,5 +1,7 @@
 #include "platform/ui/QtUiServices.h"
 
+#include "platform/DesktopLaunch.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -8,9 +10,12 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace dy {
 namespace {
+
+constexpr std::chrono::seconds kLauncherAnswerTime{30};
 
 QWidget* dialogParent() {
     return QApplication::activeWindow();
@@ -80,8 +85,19 @@ std::unique_ptr<QPagedPaintDevice> QtUiServices::choosePrinter(int maxDpi) {
     return printer;
 }
 
-bool QtUiServices::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+// xdg-open is started and watched, never waited for: the menu returns at once, and xdg-open
+// may run a file manager in the foreground until the coach closes it. xdg-open that finds no
+// program for the address (status 3), or whose program fails (4), ends within seconds (it
+// tries a list of browsers first: 5 s on a loaded machine), so an error within
+// kLauncherAnswerTime is told as the desktop having no launcher; one still running then took
+// the address, however it ends later. Without xdg-open, Qt's own guesses (a browser by name).
+void QtUiServices::openUrl(const QUrl& url, std::function<void()> failed) {
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const bool started = xdgOpen.isEmpty()
+                             ? QDesktopServices::openUrl(url)
+                             : startLauncher(xdgOpen, {QString::fromLatin1(url.toEncoded())},
+                                             kLauncherAnswerTime, failed);
+    if (!started && failed) failed();
 }
 
 } // namespace dy

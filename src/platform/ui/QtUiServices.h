@@ -14,7 +14,7 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     bool selectColor(Color& color, const QString& prompt) override;
     std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) override;
-    bool openUrl(const QUrl& url) override;
+    void openUrl(const QUrl& url, std::function<void()> failed) override;
 };
 
 } // namespace dy
