@@ -8,6 +8,7 @@
 #include "platform/Folders.h"
 #include "platform/GuardFile.h"
 #include "platform/SingleInstance.h"
+#include "platform/ui/SmallWindows.h"
 #include "platform/UiServices.h"
 #include "windows/EditFormationsWindow.h"
 
@@ -54,8 +55,7 @@ void handOverToApp(const QStringList& documents, const HandOverReceiptPtr& recei
                     answer = editor;
                 }
             }
-            answer->raise();
-            answer->activateWindow();
+            bringForward(*answer); // also when the coach is away: no hand-back overrules it
         }
     }
     app->openDocuments(documents, receipt);
