@@ -8,8 +8,8 @@
 #include "platform/Folders.h"
 #include "platform/GuardFile.h"
 #include "platform/SingleInstance.h"
-#include "platform/ui/SmallWindows.h"
 #include "platform/UiServices.h"
+#include "platform/ui/SmallWindows.h"
 #include "windows/EditFormationsWindow.h"
 
 #include <QApplication>

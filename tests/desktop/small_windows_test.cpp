@@ -322,7 +322,8 @@ public:
     BusyCores() {
         cpu_set_t allowed;
         CPU_ZERO(&allowed);
-        const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+        const int cores =
+            sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
         const int n = std::max(2, cores);
         for (int i = 0; i < n; ++i)
             threads_.emplace_back([this] {
@@ -383,7 +384,8 @@ bool leave(const WayBack& way, QWidget* main) {
     way.leave(main);
     if (!way.minimises) return programLeft();
     // A window of its own (help) may keep the program active.
-    return QTest::qWaitFor([main] { return main->isMinimized(); }, 5000) && (QTest::qWait(200), true);
+    return QTest::qWaitFor([main] { return main->isMinimized(); }, 5000) &&
+           (QTest::qWait(200), true);
 }
 
 // Left and come back to by any way, the program gives the keyboard back to the window that
@@ -505,10 +507,11 @@ void clickTitleBar(QWidget* window, const std::vector<QWidget*>& others) {
 
 // After coming back by any way, a program window the coach picks through the window manager
 // (its taskbar entry; the main window also by its title bar) takes the keyboard and keeps it;
-// so does one picked to come back. The window that had the keyboard when the program was left: one that stays in
-// front of the main window, the main window, a window of its own.
+// so does one picked to come back. The window that had the keyboard when the program was left: one
+// that stays in front of the main window, the main window, a window of its own.
 constexpr const char* kPickedAfter[] = {"Label Lists Editor", "Preferences", "main", "Help"};
-class PickingAfterComingBack : public SmallWindowsTest, public ::testing::WithParamInterface<int> {};
+class PickingAfterComingBack : public SmallWindowsTest,
+                               public ::testing::WithParamInterface<int> {};
 
 TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
     w->_EditPreferences_Action();
@@ -542,8 +545,8 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
     };
     std::unique_ptr<OtherProgram> other;
     std::vector<WayBack> ways = waysBack(other);
-    ways.push_back({"the pick", false, [&](QWidget*) { other = std::make_unique<OtherProgram>(); },
-                    nullptr});
+    ways.push_back(
+        {"the pick", false, [&](QWidget*) { other = std::make_unique<OtherProgram>(); }, nullptr});
     for (const WayBack& way : ways) {
         // Help is not minimised with the program; Alt+Tab from it goes where openbox's order of
         // windows says.
@@ -556,8 +559,8 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
                 SCOPED_TRACE(std::string("back by ") + way.name + ", " +
                              target->windowTitle().toStdString() + " picked by its " + pick.name);
                 had->activateWindow();
-                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == had; },
-                                            3000))
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == had; }, 3000))
                     << "had the keyboard before";
                 ASSERT_TRUE(leave(way, w));
                 if (way.comeBack) {
@@ -571,8 +574,8 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
                     ASSERT_TRUE(QApplication::activeWindow() && !w->isMinimized()) << "back";
                 }
                 pick.pick(target);
-                EXPECT_TRUE(QTest::qWaitFor(
-                    [&] { return QApplication::activeWindow() == target; }, 5000))
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == target; }, 5000))
                     << "the picked window took the keyboard";
                 QTest::qWait(300); // a hand-back would come by now
                 EXPECT_EQ(QApplication::activeWindow(), target) << "and keeps it";
@@ -606,9 +609,9 @@ TEST_P(ClickingToComeBack, KeepsTheKeyboardOnTheMainWindow) {
     // A point of the drawing that neither the small window nor the other program covers.
     const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
     std::optional<QPoint> spot;
-    for (const QPoint corner : {drawing.topLeft() + QPoint(20, 20),
-                                drawing.bottomLeft() + QPoint(20, -20),
-                                drawing.topRight() + QPoint(-20, 20)})
+    for (const QPoint corner :
+         {drawing.topLeft() + QPoint(20, 20), drawing.bottomLeft() + QPoint(20, -20),
+          drawing.topRight() + QPoint(-20, 20)})
         if (!spot && !small->frameGeometry().contains(corner)) spot = corner;
     ASSERT_TRUE(spot);
     for (int round = 0; round < 24; ++round) {

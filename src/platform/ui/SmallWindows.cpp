@@ -129,8 +129,8 @@ protected:
 private:
     QPointer<QWidget> lastActive_;  // the program window that had the keyboard last
     QPointer<QWidget> lastInFront_; // the last of the main window and those in front of it
-    QPointer<QWidget> hadIt_; // the window in front of the main one that had it when left
-    QPointer<QWidget> returned_; // while coming back: the window the keyboard goes back to
+    QPointer<QWidget> hadIt_;       // the window in front of the main one that had it when left
+    QPointer<QWidget> returned_;    // while coming back: the window the keyboard goes back to
     bool wasInactive_ = false;
 
     // A window's Show comes after its native window is made and before it is mapped, when
@@ -177,8 +177,7 @@ private:
 
     void activated(QWidget* w) {
         lastActive_ = w;
-        if (w == mainWindow || (isSmallWindow(w, mainWindow) && staysInFront(w)))
-            lastInFront_ = w;
+        if (w == mainWindow || (isSmallWindow(w, mainWindow) && staysInFront(w))) lastInFront_ = w;
         arrivedAt(w);
     }
 
