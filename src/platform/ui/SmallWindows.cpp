@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -119,7 +120,10 @@ protected:
             if (event->spontaneous()) pressed(w->window());
             return false;
         case QEvent::KeyPress:
-            if (event->spontaneous()) endHandBack(); // the coach is at work again
+            if (event->spontaneous()) { // the coach is at work again
+                endHandBack();
+                askedFor_ = nullptr;
+            }
             return false;
         default:
             return false;
@@ -131,6 +135,7 @@ private:
     QPointer<QWidget> lastInFront_; // the last of the main window and those in front of it
     QPointer<QWidget> hadIt_;       // the window in front of the main one that had it when left
     QPointer<QWidget> returned_;    // while coming back: the window the keyboard goes back to
+    QPointer<QWidget> askedFor_;    // the window handed back to, until the coach's next press
     bool wasInactive_ = false;
 
     // A window's Show comes after its native window is made and before it is mapped, when
@@ -161,6 +166,7 @@ private:
     // program's windows are.
     void left(QWidget* had) {
         returned_ = nullptr;
+        askedFor_ = nullptr;
         hadIt_ = had && had->isVisible() && isSmallWindow(had, mainWindow) && staysInFront(had)
                      ? had
                      : nullptr;
@@ -183,10 +189,15 @@ private:
 
     void arrivedAt(QWidget* w) {
         if (!returned_) return;
-        if (w == mainWindow)
-            handBack();
-        else
+        if (w != mainWindow) {
             endHandBack(); // the window handed back to, or the coach's pick
+            return;
+        }
+        // After the window system's events already queued: a press that came with this
+        // activation (a click on the main window to come back) ends the hand-back first.
+        QTimer::singleShot(0, this, [this] {
+            if (returned_ && QApplication::activeWindow() == mainWindow) handBack();
+        });
     }
 
     void endHandBack() {
@@ -202,6 +213,7 @@ private:
             endHandBack();
             return;
         }
+        askedFor_ = owner;
         owner->raise();
         owner->activateWindow();
     }
@@ -209,9 +221,11 @@ private:
     // The coach clicked a program window: that window keeps the keyboard. The press may reach
     // the program before Qt makes it active again (the hand-back has not begun), or after the
     // window manager's activation of the main window (the hand-back already asked for another
-    // window: the clicked one is asked again after it, so the window manager activates it last).
+    // window, which may even have the keyboard by now: the clicked one is asked again after
+    // it, so the window manager activates it last).
     void pressed(QWidget* window) {
-        QWidget* asked = returned_;
+        QWidget* asked = askedFor_;
+        askedFor_ = nullptr;
         endHandBack();
         if (!asked || window == asked) return;
         if (window == mainWindow || isSmallWindow(window, mainWindow)) window->activateWindow();
