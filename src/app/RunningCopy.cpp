@@ -9,6 +9,7 @@
 #include "platform/GuardFile.h"
 #include "platform/SingleInstance.h"
 #include "platform/UiServices.h"
+#include "platform/ui/SmallWindows.h"
 #include "windows/EditFormationsWindow.h"
 
 #include <QApplication>
@@ -54,8 +55,7 @@ void handOverToApp(const QStringList& documents, const HandOverReceiptPtr& recei
                     answer = editor;
                 }
             }
-            answer->raise();
-            answer->activateWindow();
+            bringForward(*answer); // also when the coach is away: no hand-back overrules it
         }
     }
     app->openDocuments(documents, receipt);

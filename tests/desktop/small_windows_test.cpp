@@ -4,6 +4,8 @@
 // in front, or for a window of its own (help, feedback forms) brings the main window over
 // it. Leaving the program and coming back gives the keyboard back to the window that had it.
 #include "app/AboutDrillyard.h"
+#include "app/RunningCopy.h"
+#include "canvas/DocumentFile.h"
 #include "controls/Listbox.h"
 #include "controls/PopupControls.h"
 #include "controls/TextControls.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/QtUiServices.h"
 #include "platform/ui/SmallWindows.h"
 #include "shapes/ShapeEditors.h"
+#include "support/EnvGuard.h"
 #include "windows/Drawings.h"
 #include "windows/EditMarkerListName.h"
 #include "windows/HelpAndFeedback.h"
@@ -25,11 +28,15 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <sched.h>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -307,13 +314,18 @@ private:
     QProcess process_;
 };
 
-// Threads that keep every core busy while they live: the X server, the window manager and
-// the program all run late, as on a loaded machine.
+// Threads that keep every core the test may run on busy while they live (as many as its
+// affinity mask allows, what nproc counts): the X server, the window manager and the program
+// all run late, as on a loaded machine.
 class BusyCores {
 public:
     BusyCores() {
-        const unsigned n = std::max(2U, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < n; ++i)
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        const int cores =
+            sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+        const int n = std::max(2, cores);
+        for (int i = 0; i < n; ++i)
             threads_.emplace_back([this] {
                 while (!stop_.load(std::memory_order_relaxed)) {
                 }
@@ -333,6 +345,47 @@ private:
 bool programLeft() {
     return QTest::qWaitFor(
         [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
+}
+
+void wmctrl(const QStringList& arguments) {
+    runX(QStringLiteral("wmctrl"), arguments);
+}
+
+// Every way of leaving the program and coming back; `other` holds another program's window
+// while it is in front.
+std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
+    return {
+        {"taskbar", true, [](QWidget* main) { minimise(main); },
+         [](QWidget* main) { activateFromTaskbar(main); }},
+        {"Alt+Tab", true, [](QWidget* main) { minimise(main); },
+         [](QWidget*) { pressKeys({QStringLiteral("alt+Tab")}); }},
+        {"another program's window closes", false,
+         [&](QWidget*) { other = std::make_unique<OtherProgram>(); },
+         [&](QWidget*) { other.reset(); }},
+        {"desktop shown and hidden", false,
+         [](QWidget*) {
+             wmctrl({QStringLiteral("-k"), QStringLiteral("on")});
+         },
+         [](QWidget*) {
+             wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
+         }},
+        {"another desktop and back", false,
+         [](QWidget*) {
+             wmctrl({QStringLiteral("-s"), QStringLiteral("1")});
+         },
+         [](QWidget*) {
+             wmctrl({QStringLiteral("-s"), QStringLiteral("0")});
+         }},
+    };
+}
+
+// Leaves the program that way; false when it was not left.
+bool leave(const WayBack& way, QWidget* main) {
+    way.leave(main);
+    if (!way.minimises) return programLeft();
+    // A window of its own (help) may keep the program active.
+    return QTest::qWaitFor([main] { return main->isMinimized(); }, 5000) &&
+           (QTest::qWait(200), true);
 }
 
 // Left and come back to by any way, the program gives the keyboard back to the window that
@@ -359,32 +412,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
         {"Bug Report", [] { showBugReportForm(); }, false},
     };
     std::unique_ptr<OtherProgram> other;
-    const auto wmctrl = [](const QStringList& arguments) {
-        runX(QStringLiteral("wmctrl"), arguments);
-    };
-    const WayBack ways[] = {
-        {"taskbar", true, [](QWidget* main) { minimise(main); },
-         [](QWidget* main) { activateFromTaskbar(main); }},
-        {"Alt+Tab", true, [](QWidget* main) { minimise(main); },
-         [](QWidget*) { pressKeys({QStringLiteral("alt+Tab")}); }},
-        {"another program's window closes", false,
-         [&](QWidget*) { other = std::make_unique<OtherProgram>(); },
-         [&](QWidget*) { other.reset(); }},
-        {"desktop shown and hidden", false,
-         [&](QWidget*) {
-             wmctrl({QStringLiteral("-k"), QStringLiteral("on")});
-         },
-         [&](QWidget*) {
-             wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
-         }},
-        {"another desktop and back", false,
-         [&](QWidget*) {
-             wmctrl({QStringLiteral("-s"), QStringLiteral("1")});
-         },
-         [&](QWidget*) {
-             wmctrl({QStringLiteral("-s"), QStringLiteral("0")});
-         }},
-    };
+    const std::vector<WayBack> ways = waysBack(other);
     static_assert(std::extent_v<decltype(windows)> == kRestoredWindows);
     const auto& row = windows[GetParam()];
     SCOPED_TRACE(row.title);
@@ -411,12 +439,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                     << "had the keyboard before";
                 std::optional<BusyCores> busy;
                 if (loaded) busy.emplace();
-                way.leave(w);
-                if (way.minimises) // a window of its own (help) may keep the program active
-                    ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 5000) &&
-                                (QTest::qWait(200), true));
-                else
-                    ASSERT_TRUE(programLeft());
+                ASSERT_TRUE(leave(way, w));
                 way.comeBack(w);
                 EXPECT_TRUE(QTest::qWaitFor(
                     [&] { return QApplication::activeWindow() == had && !w->isMinimized(); }, 5000))
@@ -438,32 +461,213 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, RestoringTheProgram, ::testing::Range(0, kRestoredWindows));
+INSTANTIATE_TEST_SUITE_P(BusyCores, RestoringTheProgram, ::testing::Range(0, kRestoredWindows));
 
-// The coach who comes back with a click on the main window finds the keyboard there, also
-// when a small window had it when the program was left.
-TEST_F(SmallWindowsTest, AClickOnTheMainWindowToComeBackKeepsTheKeyboardThere) {
-    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
-    QWidget* custom = shownActive("Custom Font Size");
-    ASSERT_NE(custom, nullptr);
-    // A point of the drawing that neither the dialog nor the other program covers.
+// The window's frame where the X server has it (Qt's idea of it can lag behind after the
+// window manager restored the window).
+QRect frameOnScreen(QWidget* window) {
+    QRect client;
+    const QStringList lines =
+        runX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())})
+            .split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+        if (line.contains(QLatin1String("Absolute upper-left X"))) client.moveLeft(value);
+        if (line.contains(QLatin1String("Absolute upper-left Y"))) client.moveTop(value);
+        if (line.contains(QLatin1String("Width:"))) client.setWidth(value);
+        if (line.contains(QLatin1String("Height:"))) client.setHeight(value);
+    }
+    const QRect frame = window->frameGeometry(), inner = window->geometry();
+    return client.adjusted(frame.left() - inner.left(), frame.top() - inner.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+// A click on the window's title bar where no other of these windows covers it.
+void clickTitleBar(QWidget* window, const std::vector<QWidget*>& others) {
+    // Where it stays: openbox animates a window it restores from minimised.
+    QRect frame = frameOnScreen(window);
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(50);
+        const QRect now = frameOnScreen(window);
+        if (now == frame) break;
+        frame = now;
+    }
+    const int y = frame.top() + (window->geometry().top() - window->frameGeometry().top()) / 2;
+    std::vector<QRect> covers;
+    for (QWidget* other : others)
+        if (other != window) covers.push_back(frameOnScreen(other));
+    for (int x = frame.left() + 30; x < frame.right() - 100; x += 20) {
+        const QPoint spot(x, y);
+        if (std::none_of(covers.begin(), covers.end(),
+                         [&](const QRect& cover) { return cover.contains(spot); }))
+            return clickAt(spot);
+    }
+    ADD_FAILURE() << "no title bar to click";
+}
+
+// After coming back by any way, a program window the coach picks through the window manager
+// (its taskbar entry; the main window also by its title bar) takes the keyboard and keeps it;
+// so does one picked to come back. The window that had the keyboard when the program was left: one
+// that stays in front of the main window, the main window, a window of its own.
+constexpr const char* kPickedAfter[] = {"Label Lists Editor", "Preferences", "main", "Help"};
+class PickingAfterComingBack : public SmallWindowsTest,
+                               public ::testing::WithParamInterface<int> {};
+
+TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
+    w->_EditPreferences_Action();
+    QWidget* prefs = shownActive("Preferences");
+    w->_EditLabelLists_Action();
+    QWidget* lists = shownActive("Label Lists Editor");
+    showHelpWindow();
+    QWidget* help = shownActive("Help");
+    ASSERT_TRUE(prefs && lists && help);
+    // Below the main window's title bar.
+    prefs->move(40, 420);
+    lists->move(520, 560);
+    help->move(700, 60);
+    QTest::qWait(300);
+    const std::vector<QWidget*> windows{w, prefs, lists, help};
+    const char* title = kPickedAfter[GetParam()];
+    SCOPED_TRACE(title);
+    QWidget* had = title == std::string("main") ? w : shownWindow(QString::fromLatin1(title));
+    ASSERT_NE(had, nullptr);
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> pick;
+        bool mainOnly;
+    } picks[] = {
+        {"taskbar entry",
+         [](QWidget* window) {
+             wmctrl({QStringLiteral("-i"), QStringLiteral("-a"), QString::number(window->winId())});
+         },
+         false},
+        {"title bar", [&](QWidget* window) { clickTitleBar(window, windows); }, true},
+    };
+    std::unique_ptr<OtherProgram> other;
+    std::vector<WayBack> ways = waysBack(other);
+    ways.push_back(
+        {"the pick", false, [&](QWidget*) { other = std::make_unique<OtherProgram>(); }, nullptr});
+    for (const WayBack& way : ways) {
+        // Help is not minimised with the program; Alt+Tab from it goes where openbox's order of
+        // windows says.
+        if ((way.minimises && had == help) || way.name == std::string("Alt+Tab")) continue;
+        for (QWidget* target : windows) {
+            // Picking the main window to come back is coming back by its taskbar entry.
+            if (target == had || (!way.comeBack && target == w)) continue;
+            for (const auto& pick : picks) {
+                if (pick.mainOnly && target != w) continue;
+                SCOPED_TRACE(std::string("back by ") + way.name + ", " +
+                             target->windowTitle().toStdString() + " picked by its " + pick.name);
+                had->activateWindow();
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == had; }, 3000))
+                    << "had the keyboard before";
+                ASSERT_TRUE(leave(way, w));
+                if (way.comeBack) {
+                    way.comeBack(w);
+                    // At the window that had the keyboard, unless the window manager gave it to
+                    // help (it does after another program's window closes, when help had it
+                    // more lately than the main window).
+                    (void)QTest::qWaitFor(
+                        [&] { return QApplication::activeWindow() == had && !w->isMinimized(); },
+                        3000);
+                    ASSERT_TRUE(QApplication::activeWindow() && !w->isMinimized()) << "back";
+                }
+                pick.pick(target);
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return QApplication::activeWindow() == target; }, 5000))
+                    << "the picked window took the keyboard";
+                QTest::qWait(300); // a hand-back would come by now
+                EXPECT_EQ(QApplication::activeWindow(), target) << "and keeps it";
+                other.reset();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, PickingAfterComingBack,
+                         ::testing::Range(0, int(std::size(kPickedAfter))));
+
+// The coach who comes back with a click on the drawing finds the keyboard there, also when a
+// small window had it when the program was left, whatever the order in which the press and
+// the activation reach the program. Many times, half of them with every core busy, so that
+// a race between the two shows.
+constexpr const char* kClickedAway[] = {"Custom Font Size", "Preferences", "Label Lists Editor"};
+class ClickingToComeBack : public SmallWindowsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClickingToComeBack, KeepsTheKeyboardOnTheMainWindow) {
+    const std::string title = kClickedAway[GetParam()];
+    SCOPED_TRACE(title);
+    if (title == "Custom Font Size")
+        w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    else if (title == "Preferences")
+        w->_EditPreferences_Action();
+    else
+        w->_EditLabelLists_Action();
+    QWidget* small = shownActive(title.c_str());
+    ASSERT_NE(small, nullptr);
+    // A point of the drawing that neither the small window nor the other program covers.
     const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
-    QPoint spot = drawing.topLeft() + QPoint(20, 20);
-    if (custom->frameGeometry().contains(spot)) spot = drawing.bottomLeft() + QPoint(20, -20);
-    for (const bool loaded : {false, false, true, true, true}) {
-        SCOPED_TRACE(loaded ? "loaded" : "quiet");
-        custom->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+    std::optional<QPoint> spot;
+    for (const QPoint corner :
+         {drawing.topLeft() + QPoint(20, 20), drawing.bottomLeft() + QPoint(20, -20),
+          drawing.topRight() + QPoint(-20, 20)})
+        if (!spot && !small->frameGeometry().contains(corner)) spot = corner;
+    ASSERT_TRUE(spot);
+    for (int round = 0; round < 24; ++round) {
+        const bool loaded = round % 2 == 1;
+        SCOPED_TRACE(std::to_string(round) + (loaded ? ", loaded" : ", quiet"));
+        small->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(small); }, 3000));
         std::optional<BusyCores> busy;
         if (loaded) busy.emplace();
         OtherProgram other;
         ASSERT_TRUE(programLeft());
-        clickAt(spot);
+        clickAt(*spot);
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
         QTest::qWait(300);
         busy.reset();
         EXPECT_EQ(QApplication::activeWindow(), w) << "the keyboard stays with the main window";
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(BusyCores, ClickingToComeBack,
+                         ::testing::Range(0, int(std::size(kClickedAway))));
+
+// A later start hands the running copy a drawing while the coach is in another program, with
+// a small window last active: the drawing opens, and the main window the hand-over brings
+// forward takes the keyboard.
+TEST_F(SmallWindowsTest, ADrawingHandedOverWhileAwayTakesTheKeyboard) {
+    QTemporaryDir data;
+    const EnvGuard dataHome("XDG_DATA_HOME", data.path().toUtf8());
+    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
+    std::optional<App> app(std::in_place, AppOptions{-1, {}});
+    const auto end = qScopeGuard([&] {
+        app.reset(); // ends the program: the main window goes with it
+        w = nullptr;
+    });
+    app->w1hasopened = true; // the fixture opened the main window
+    drawCanvasClass drawing;
+    drawing.addObject(ObjectKind::cone, 300, 40, 12, 12);
+    drawing.theDocument = data.filePath(QStringLiteral("Corners.dyx"));
+    ASSERT_TRUE(saveFile(drawing));
+    w->_EditLabelLists_Action();
+    ASSERT_NE(shownActive("Label Lists Editor"), nullptr);
+    OtherProgram other;
+    ASSERT_TRUE(programLeft());
+
+    std::atomic<int> claim{-1};
+    std::thread later([&] { claim = int(claimDataFolder({drawing.theDocument})); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return claim >= 0; }, 10000)) << "the later start ended";
+    EXPECT_EQ(claim, int(DataFolderClaim::HandedOver));
+    EXPECT_EQ(w->Canvas1()->model().theDocument, drawing.theDocument);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000))
+        << "the main window took the keyboard";
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::activeWindow(), w) << "and keeps it";
+    if (claim < 0) releaseDataFolder();
+    later.join();
+    releaseDataFolder();
 }
 
 // After Custom... the keyboard goes back to the drawing as after a listed size: the arrows

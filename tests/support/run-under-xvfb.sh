@@ -28,12 +28,14 @@ cleanup() {
 }
 trap cleanup EXIT
 # await <pid> <name> <log> <check...>: waits up to 10 s for the check to pass while <pid>
-# runs; else writes why into $state/failure and fails.
+# runs; else writes why into $state/failure and fails. A check gets what is left of the 10 s
+# in $limit (seconds), so that an X server that stops answering cannot hold it longer.
 await() {
-  local pid="$1" name="$2" log="$3"
+  local pid="$1" name="$2" log="$3" end left
   shift 3
-  for _ in $(seq 100); do
-    "$@" && return 0
+  end=$((${EPOCHREALTIME/./} / 1000 + 10000))
+  while left=$((end - ${EPOCHREALTIME/./} / 1000)) && ((left > 0)); do
+    limit="$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))" "$@" && return 0
     if ! kill -0 "$pid" 2>/dev/null; then
       echo "$name did not start:" >"$state/failure"
       cat "$log" >>"$state/failure"
@@ -45,8 +47,8 @@ await() {
   cat "$log" >>"$state/failure"
   return 1
 }
-answers() { xprop -root >/dev/null 2>&1; }
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+answers() { timeout "$limit" xprop -root >/dev/null 2>&1; }
+managed() { timeout "$limit" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # start_x: one try at Xvfb and openbox. Servers started side by side by other tests can make
 # a try fail (a display that another server takes or drops as it comes up), so up to five
 # tries are made.

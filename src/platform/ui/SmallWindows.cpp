@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <utility>
 
 namespace dy {
 namespace {
@@ -89,16 +89,17 @@ public:
     // the X focus: inactive once no program window has it).
     void applicationStateChanged(Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive) {
-            left();
+            left(lastActive_);
         } else if (state == Qt::ApplicationActive && wasInactive_) {
-            comeBack();
+            comeBack(QApplication::activeWindow());
         }
         wasInactive_ = state != Qt::ApplicationActive;
     }
 
-    // The program puts a window in front with the keyboard (a menu item, a new window): no
-    // hand-back overrules it.
-    void programActivates() { returned_ = nullptr; }
+    // The program puts a window in front with the keyboard (a menu item, a new window, a
+    // drawing handed over by a later start): no hand-back overrules it, also when the program
+    // is away and comes back by it.
+    void programActivates() { endHandBack(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -119,7 +120,10 @@ protected:
             if (event->spontaneous()) pressed(w->window());
             return false;
         case QEvent::KeyPress:
-            if (event->spontaneous()) returned_ = nullptr; // the coach is at work again
+            if (event->spontaneous()) { // the coach is at work again
+                endHandBack();
+                askedFor_ = nullptr;
+            }
             return false;
         default:
             return false;
@@ -127,9 +131,11 @@ protected:
     }
 
 private:
-    QPointer<QWidget> lastActive_; // the program window that had the keyboard last
-    QPointer<QWidget> hadIt_;      // the one that had it when the program was left
-    QPointer<QWidget> returned_;   // while coming back: the window the keyboard goes back to
+    QPointer<QWidget> lastActive_;  // the program window that had the keyboard last
+    QPointer<QWidget> lastInFront_; // the last of the main window and those in front of it
+    QPointer<QWidget> hadIt_;       // the window in front of the main one that had it when left
+    QPointer<QWidget> returned_;    // while coming back: the window the keyboard goes back to
+    QPointer<QWidget> askedFor_;    // the window handed back to, until the coach's next press
     bool wasInactive_ = false;
 
     // A window's Show comes after its native window is made and before it is mapped, when
@@ -152,51 +158,75 @@ private:
         w->activateWindow(); // once mapped; Qt asks the window manager then
     }
 
-    // Leaving the program (another program takes the keyboard, the program is minimised,
-    // the desktop shown or switched): the window that has the keyboard is remembered.
-    void left() {
+    // Leaving the program (another program takes the keyboard, the desktop is shown or
+    // switched) or minimising its main window: a window that stays in front of the main
+    // window and has the keyboard, or had it last of them when they are minimised (the window
+    // manager may have given it to help meanwhile), is remembered. The main window and a
+    // window of its own (help) are the window manager's to give the keyboard back to, as any
+    // program's windows are.
+    void left(QWidget* had) {
         returned_ = nullptr;
-        QWidget* had = lastActive_;
-        hadIt_ = had && had->isVisible() && (had == mainWindow || isSmallWindow(had, mainWindow))
+        askedFor_ = nullptr;
+        hadIt_ = had && had->isVisible() && isSmallWindow(had, mainWindow) && staysInFront(had)
                      ? had
                      : nullptr;
     }
 
     // Back in the program by any path. The window manager places the keyboard by itself on
-    // the main window (it never picks a tool window), possibly more than once, and in any
-    // order with what Qt hears of the windows it shows again: until the coach presses a key
-    // or a mouse button, every activation of another window hands the keyboard back.
-    void comeBack() {
+    // the main window, never on a window that stays in front of it (a tool window, a dialog):
+    // that activation of the main window hands the keyboard back to the remembered window.
+    // The hand-back ends once that window has it, or at any other window the coach picks.
+    void comeBack(QWidget* arrival) {
         returned_ = hadIt_;
-        if (QWidget* active = QApplication::activeWindow(); active && active != returned_)
-            handBack();
+        if (arrival) arrivedAt(arrival);
     }
 
     void activated(QWidget* w) {
         lastActive_ = w;
-        if (returned_ && w != returned_) handBack();
+        if (w == mainWindow || (isSmallWindow(w, mainWindow) && staysInFront(w))) lastInFront_ = w;
+        arrivedAt(w);
+    }
+
+    void arrivedAt(QWidget* w) {
+        if (!returned_) return;
+        if (w != mainWindow) {
+            endHandBack(); // the window handed back to, or the coach's pick
+            return;
+        }
+        // After the window system's events already queued: a press that came with this
+        // activation (a click on the main window to come back) ends the hand-back first.
+        QTimer::singleShot(0, this, [this] {
+            if (returned_ && QApplication::activeWindow() == mainWindow) handBack();
+        });
+    }
+
+    void endHandBack() {
+        returned_ = nullptr;
+        hadIt_ = nullptr;
     }
 
     void handBack() {
         QWidget* owner = returned_;
-        if (!owner || !canTakeTheKeyboard(owner, mainWindow)) {
-            returned_ = nullptr;
-            return;
-        }
         // A modal window opened meanwhile keeps the keyboard: the owner is blocked.
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != owner) {
-            returned_ = nullptr;
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (!owner || !canTakeTheKeyboard(owner, mainWindow) || (modal && modal != owner)) {
+            endHandBack();
             return;
         }
+        askedFor_ = owner;
         owner->raise();
         owner->activateWindow();
     }
 
-    // The coach clicked a program window: that window keeps the keyboard, also when it was
-    // the window manager's choice and the hand-back already asked for another (asked again
-    // after it, so the window manager activates it last).
+    // The coach clicked a program window: that window keeps the keyboard. The press may reach
+    // the program before Qt makes it active again (the hand-back has not begun), or after the
+    // window manager's activation of the main window (the hand-back already asked for another
+    // window, which may even have the keyboard by now: the clicked one is asked again after
+    // it, so the window manager activates it last).
     void pressed(QWidget* window) {
-        QWidget* asked = std::exchange(returned_, nullptr);
+        QWidget* asked = askedFor_;
+        askedFor_ = nullptr;
+        endHandBack();
         if (!asked || window == asked) return;
         if (window == mainWindow || isSmallWindow(window, mainWindow)) window->activateWindow();
     }
@@ -208,9 +238,10 @@ private:
         const bool minimised = mainWindow->isMinimized();
         const bool wasMinimised = e->oldState().testFlag(Qt::WindowMinimized);
         if (minimised && !wasMinimised) {
-            left();
+            left(lastInFront_);
         } else if (!minimised && wasMinimised) {
-            comeBack();
+            // Help may have kept the keyboard meanwhile: that is no pick of the coach's.
+            comeBack(QApplication::activeWindow() == mainWindow ? mainWindow.data() : nullptr);
         }
     }
 };

@@ -17,10 +17,10 @@ namespace dy {
 // with Qt::WA_ShowWithoutActivating keeps the keyboard where it is, and so does every window
 // that the window system shows again. The program come back to by any way (un-minimised,
 // another program's window closed, the desktop shown and hidden, another virtual desktop
-// and back) gives the keyboard back to the window that had it when it was left, whatever
-// window the window manager activates first, until the coach presses a key or a mouse
-// button; a window the coach clicks to come back keeps it. A later call replaces the main
-// window.
+// and back) gives the keyboard back to the dialog or tool window that had it when it was
+// left where the window manager activates the main window instead; any other window the
+// coach picks (a click, a taskbar entry, a title bar), or the program brings forward, keeps
+// it. A later call replaces the main window.
 void keepSmallWindowsInFront(QWidget* mainWindow);
 
 // Shows `window` as a menu item that opens it does: restored when minimised, in front, and
