@@ -455,7 +455,8 @@ TEST_F(OldDataFolderTest, ALinkInTheRecordsPlaceIsReplacedNotWrittenThrough) {
 }
 
 // A start killed while it writes the record (here: at its first write past a file size limit,
-// at each record write in turn) leaves the write's hidden temporary file in the data folder,
+// at each record write in turn) leaves, in a whole write of it, the write's hidden temporary
+// file in the data folder,
 // and an earlier build left one of another name. The next start, which holds the data folder's
 // guard, removes them, whether it moves the rest or the old folder has gone meanwhile (a
 // reinstall).
@@ -465,7 +466,7 @@ TEST_F(OldDataFolderTest, WhatAStoppedWriteOfTheRecordLeftIsRemovedByTheNextStar
                                         QDir::AllEntries | QDir::Hidden | QDir::System);
     };
     for (const bool reinstalled : {false, true}) {
-        int stops = 0;
+        int stops = 0, leftBehind = 0;
         for (rlim_t limit = 1;; limit += 64) {
             SCOPED_TRACE(::testing::Message() << (reinstalled ? "reinstalled, " : "")
                                               << "files of at most " << limit << " bytes");
@@ -484,7 +485,8 @@ TEST_F(OldDataFolderTest, WhatAStoppedWriteOfTheRecordLeftIsRemovedByTheNextStar
             if (child == "moved") break; // every write of the record fitted
             ASSERT_EQ(child, "child failed");
             ++stops;
-            ASSERT_FALSE(leftOver().isEmpty());
+            // Killed in a whole write of the record (an addition at its end leaves none).
+            if (!leftOver().isEmpty()) ++leftBehind;
             writeFile(standard + QStringLiteral("/.drillyard-Ab3dE5gH7j"), "an earlier build's");
             if (reinstalled) QDir(program).removeRecursively();
 
@@ -499,6 +501,7 @@ TEST_F(OldDataFolderTest, WhatAStoppedWriteOfTheRecordLeftIsRemovedByTheNextStar
             EXPECT_EQ(user->messages[0], movedNotice());
         }
         EXPECT_GT(stops, 1);
+        EXPECT_GT(leftBehind, 0);
     }
 }
 
