@@ -1,5 +1,7 @@
 #include "platform/ui/SmallWindows.h"
 
+#include "platform/ui/WindowManagerActivation.h"
+
 #include <QApplication>
 #include <QByteArrayView>
 #include <QDialog>
@@ -228,7 +230,8 @@ private:
         askedFor_ = nullptr;
         endHandBack();
         if (!asked || window == asked) return;
-        if (window == mainWindow || isSmallWindow(window, mainWindow)) window->activateWindow();
+        if (window == mainWindow || isSmallWindow(window, mainWindow))
+            activateThroughWindowManager(window);
     }
 
     // The window manager minimises the main window with the small windows that stay in front
