@@ -10,6 +10,7 @@
 #include "controls/PopupControls.h"
 #include "controls/TextControls.h"
 #include "desktop/DesktopFixture.h"
+#include "desktop/HeldWindowManager.h"
 #include "desktop/XTools.h"
 #include "mainwindow/DrawingCanvas.h"
 #include "platform/ui/QtUiServices.h"
@@ -70,16 +71,20 @@ bool isActive(QWidget* window) {
            window->isAncestorOf(QApplication::focusWidget());
 }
 
-// Counts the key presses that reach what it watches.
-class KeyCount : public QObject {
+// Counts the events of one type that reach what it watches.
+class EventCount : public QObject {
 public:
-    int presses = 0;
+    explicit EventCount(QEvent::Type type) : type_(type) {}
+    int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) ++presses;
+        if (event->type() == type_) ++count;
         return false;
     }
+
+private:
+    QEvent::Type type_;
 };
 
 struct SmallWindow {
@@ -129,10 +134,10 @@ protected:
             EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(field).contains(typed); }, 3000))
                 << "typed into the field: " << textOf(field).toStdString();
         } else {
-            KeyCount keys;
+            EventCount keys(QEvent::KeyPress);
             field->installEventFilter(&keys);
             pressKeys({QStringLiteral("shift")});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return keys.count > 0; }, 3000))
                 << "a key reached the field";
             field->removeEventFilter(&keys);
         }
@@ -447,10 +452,10 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                 QTest::qWait(300); // a later activation by the window manager arrives
                 busy.reset();
                 EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard stays";
-                KeyCount keys;
+                EventCount keys(QEvent::KeyPress);
                 focus->installEventFilter(&keys);
                 pressKeys({QStringLiteral("shift")});
-                EXPECT_TRUE(QTest::qWaitFor([&] { return keys.presses > 0; }, 3000))
+                EXPECT_TRUE(QTest::qWaitFor([&] { return keys.count > 0; }, 3000))
                     << "a key reached " << focus->objectName().toStdString();
                 focus->removeEventFilter(&keys);
                 if (QApplication::activeWindow() != had) had->activateWindow();
@@ -593,45 +598,110 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, PickingAfterComingBack,
 // the activation reach the program. Many times, half of them with every core busy, so that
 // a race between the two shows.
 constexpr const char* kClickedAway[] = {"Custom Font Size", "Preferences", "Label Lists Editor"};
-class ClickingToComeBack : public SmallWindowsTest, public ::testing::WithParamInterface<int> {};
+class ClickingToComeBack : public SmallWindowsTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Opens the row's small window; null when it did not come up active.
+    QWidget* openSmallWindow() {
+        const std::string title = kClickedAway[GetParam()];
+        if (title == "Custom Font Size")
+            w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+        else if (title == "Preferences")
+            w->_EditPreferences_Action();
+        else
+            w->_EditLabelLists_Action();
+        return shownActive(title.c_str());
+    }
+
+    // A point of the drawing that neither the small window nor the other program covers.
+    std::optional<QPoint> spotOnTheDrawing(const QWidget* small) const {
+        const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
+        for (const QPoint corner :
+             {drawing.topLeft() + QPoint(20, 20), drawing.bottomLeft() + QPoint(20, -20),
+              drawing.topRight() + QPoint(-20, 20)})
+            if (!small->frameGeometry().contains(corner)) return corner;
+        return std::nullopt;
+    }
+
+    // The small window has the keyboard, then the program is left for another one's window.
+    void leaveFrom(QWidget* small, std::optional<OtherProgram>& other) {
+        small->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(small); }, 3000));
+        other.emplace();
+        ASSERT_TRUE(programLeft());
+    }
+
+    void expectTheMainWindowKeepsTheKeyboard() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        QTest::qWait(300);
+        EXPECT_EQ(QApplication::activeWindow(), w) << "the keyboard stays with the main window";
+    }
+};
 
 TEST_P(ClickingToComeBack, KeepsTheKeyboardOnTheMainWindow) {
-    const std::string title = kClickedAway[GetParam()];
-    SCOPED_TRACE(title);
-    if (title == "Custom Font Size")
-        w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
-    else if (title == "Preferences")
-        w->_EditPreferences_Action();
-    else
-        w->_EditLabelLists_Action();
-    QWidget* small = shownActive(title.c_str());
+    SCOPED_TRACE(kClickedAway[GetParam()]);
+    QWidget* small = openSmallWindow();
     ASSERT_NE(small, nullptr);
-    // A point of the drawing that neither the small window nor the other program covers.
-    const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
-    std::optional<QPoint> spot;
-    for (const QPoint corner :
-         {drawing.topLeft() + QPoint(20, 20), drawing.bottomLeft() + QPoint(20, -20),
-          drawing.topRight() + QPoint(-20, 20)})
-        if (!spot && !small->frameGeometry().contains(corner)) spot = corner;
+    const std::optional<QPoint> spot = spotOnTheDrawing(small);
     ASSERT_TRUE(spot);
     for (int round = 0; round < 24; ++round) {
         const bool loaded = round % 2 == 1;
         SCOPED_TRACE(std::to_string(round) + (loaded ? ", loaded" : ", quiet"));
-        small->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(small); }, 3000));
         std::optional<BusyCores> busy;
         if (loaded) busy.emplace();
-        OtherProgram other;
-        ASSERT_TRUE(programLeft());
+        std::optional<OtherProgram> other;
+        leaveFrom(small, other);
+        if (HasFatalFailure()) return;
         clickAt(*spot);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
-        QTest::qWait(300);
-        busy.reset();
-        EXPECT_EQ(QApplication::activeWindow(), w) << "the keyboard stays with the main window";
+        expectTheMainWindowKeepsTheKeyboard();
+    }
+}
+
+// Both orders of the press and the activation, made sure: the window manager is held still while
+// the test does what it does on a click (the clicked window focused, the press handed on), so
+// what the program asks of it waits, as when it runs late on a loaded machine. The press may
+// come before the program is active again, or after the hand-back has asked for the small
+// window; either way the drawing keeps the keyboard once the window manager carries on.
+class ClickingWithTheWindowManagerHeld : public ClickingToComeBack {};
+
+TEST_P(ClickingWithTheWindowManagerHeld, EitherOrderOfPressAndActivationKeepsIt) {
+    SCOPED_TRACE(kClickedAway[GetParam()]);
+    QWidget* small = openSmallWindow();
+    ASSERT_NE(small, nullptr);
+    const std::optional<QPoint> spot = spotOnTheDrawing(small);
+    ASSERT_TRUE(spot);
+    EventCount presses(QEvent::MouseButtonPress);
+    w->Canvas1()->installEventFilter(&presses);
+    for (const bool pressFirst : {true, false, true, false}) {
+        SCOPED_TRACE(pressFirst ? "press, then activation" : "activation, hand-back, then press");
+        std::optional<OtherProgram> other;
+        leaveFrom(small, other);
+        if (HasFatalFailure()) return;
+        HeldWindowManager wm;
+        ASSERT_TRUE(wm.held()) << "the test runner names the window manager's PID";
+        const auto press = [&] {
+            const int before = presses.count;
+            wm.click(w->winId(), w->mapFromGlobal(*spot), *spot);
+            return QTest::qWaitFor([&] { return presses.count > before; }, 3000);
+        };
+        if (pressFirst) {
+            ASSERT_TRUE(press()) << "the press reached the drawing";
+            wm.focus(w->winId());
+            ASSERT_TRUE(
+                QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+        } else {
+            wm.focus(w->winId());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return wm.activationAsked(small->winId()); }, 3000))
+                << "the main window's activation handed the keyboard back";
+            ASSERT_TRUE(press()) << "the press reached the drawing";
+        }
+        wm.letGo();
+        expectTheMainWindowKeepsTheKeyboard();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BusyCores, ClickingToComeBack,
+                         ::testing::Range(0, int(std::size(kClickedAway))));
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ClickingWithTheWindowManagerHeld,
                          ::testing::Range(0, int(std::size(kClickedAway))));
 
 // A later start hands the running copy a drawing while the coach is in another program, with

@@ -11,6 +11,7 @@ wm=""
 # stop_x: openbox and Xvfb stopped by their PIDs.
 stop_x() {
   if [ -n "$wm" ]; then
+    kill -CONT "$wm" 2>/dev/null || true
     kill "$wm" 2>/dev/null || true
     wait "$wm" 2>/dev/null || true
     wm=""
@@ -66,6 +67,8 @@ start_x() {
   XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" \
     openbox --sm-disable >"$state/openbox.log" 2>&1 &
   wm=$!
+  # Tests may hold it still a moment (SIGSTOP) while they play its part.
+  export DRILLYARD_TEST_WM_PID="$wm"
   await "$wm" openbox "$state/openbox.log" managed
 }
 started=""
