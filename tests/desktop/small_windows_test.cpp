@@ -600,6 +600,18 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, PickingAfterComingBack,
 constexpr const char* kClickedAway[] = {"Custom Font Size", "Preferences", "Label Lists Editor"};
 class ClickingToComeBack : public SmallWindowsTest, public ::testing::WithParamInterface<int> {
 protected:
+    QWidget* small = nullptr;   // the row's small window, open and active
+    std::optional<QPoint> spot; // where the drawing is clicked
+
+    void SetUp() override {
+        SmallWindowsTest::SetUp();
+        if (HasFatalFailure()) return;
+        small = openSmallWindow();
+        ASSERT_NE(small, nullptr);
+        spot = spotOnTheDrawing(small);
+        ASSERT_TRUE(spot);
+    }
+
     // Opens the row's small window; null when it did not come up active.
     QWidget* openSmallWindow() {
         const std::string title = kClickedAway[GetParam()];
@@ -613,17 +625,17 @@ protected:
     }
 
     // A point of the drawing that neither the small window nor the other program covers.
-    std::optional<QPoint> spotOnTheDrawing(const QWidget* small) const {
+    std::optional<QPoint> spotOnTheDrawing(const QWidget* window) const {
         const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
         for (const QPoint corner :
              {drawing.topLeft() + QPoint(20, 20), drawing.bottomLeft() + QPoint(20, -20),
               drawing.topRight() + QPoint(-20, 20)})
-            if (!small->frameGeometry().contains(corner)) return corner;
+            if (!window->frameGeometry().contains(corner)) return corner;
         return std::nullopt;
     }
 
     // The small window has the keyboard, then the program is left for another one's window.
-    void leaveFrom(QWidget* small, std::optional<OtherProgram>& other) {
+    void leaveFrom(std::optional<OtherProgram>& other) {
         small->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(small); }, 3000));
         other.emplace();
@@ -639,17 +651,13 @@ protected:
 
 TEST_P(ClickingToComeBack, KeepsTheKeyboardOnTheMainWindow) {
     SCOPED_TRACE(kClickedAway[GetParam()]);
-    QWidget* small = openSmallWindow();
-    ASSERT_NE(small, nullptr);
-    const std::optional<QPoint> spot = spotOnTheDrawing(small);
-    ASSERT_TRUE(spot);
     for (int round = 0; round < 24; ++round) {
         const bool loaded = round % 2 == 1;
         SCOPED_TRACE(std::to_string(round) + (loaded ? ", loaded" : ", quiet"));
         std::optional<BusyCores> busy;
         if (loaded) busy.emplace();
         std::optional<OtherProgram> other;
-        leaveFrom(small, other);
+        leaveFrom(other);
         if (HasFatalFailure()) return;
         clickAt(*spot);
         expectTheMainWindowKeepsTheKeyboard();
@@ -665,16 +673,12 @@ class ClickingWithTheWindowManagerHeld : public ClickingToComeBack {};
 
 TEST_P(ClickingWithTheWindowManagerHeld, EitherOrderOfPressAndActivationKeepsIt) {
     SCOPED_TRACE(kClickedAway[GetParam()]);
-    QWidget* small = openSmallWindow();
-    ASSERT_NE(small, nullptr);
-    const std::optional<QPoint> spot = spotOnTheDrawing(small);
-    ASSERT_TRUE(spot);
     EventCount presses(QEvent::MouseButtonPress);
     w->Canvas1()->installEventFilter(&presses);
     for (const bool pressFirst : {true, false, true, false}) {
         SCOPED_TRACE(pressFirst ? "press, then activation" : "activation, hand-back, then press");
         std::optional<OtherProgram> other;
-        leaveFrom(small, other);
+        leaveFrom(other);
         if (HasFatalFailure()) return;
         HeldWindowManager wm;
         ASSERT_TRUE(wm.held()) << "the test runner names the window manager's PID";
