@@ -6,9 +6,9 @@ namespace dy {
 
 // Sends the window manager the desktop's request to activate `window` (_NET_ACTIVE_WINDOW)
 // on X11; elsewhere, or without an X connection, Qt's own activation. Qt sets the X focus
-// itself instead, with the time of the last event it read, when the window is one that
-// another program window with the keyboard stays in front of; the X server ignores that
-// once the window manager has moved the focus since (it does so with a later time).
+// itself instead, past the window manager, when the window it counts active stays in front
+// of `window`: a request the window manager has not carried out yet then comes after it and
+// wins. This one is carried out in the order asked.
 void activateThroughWindowManager(QWidget* window);
 
 } // namespace dy
