@@ -27,19 +27,15 @@ endfunction()
 # drillyard_batch(<target>...): with DRILLYARD_UNITY, the targets' files are compiled eight to
 # a batch, so our own headers are parsed and their templates instantiated once a batch. Names
 # at file scope (anonymous namespaces too) must then differ between the files of a target.
+# Each test file keeps its own fixtures and helpers in a namespace named after the file
+# (`namespace paste_test {`, then `using namespace paste_test;` for its tests), not an
+# anonymous one: a test class gtest makes at global scope then has a base with linkage, and
+# gcc's -Wsubobject-linkage stays on to catch a shared test header whose class uses a type
+# from one file's anonymous namespace.
 function(drillyard_batch)
   if(DRILLYARD_UNITY)
     set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
-endfunction()
-
-# drillyard_batch_tests(<target>): test programs batched as well. Each test file keeps its own
-# fixtures and helpers in a namespace named after the file (`namespace paste_test {`, then
-# `using namespace paste_test;` for its tests), not an anonymous one: a test class gtest makes
-# at global scope then has a base with linkage, and gcc's -Wsubobject-linkage stays on to catch
-# a shared test header whose class uses a type from one file's anonymous namespace.
-function(drillyard_batch_tests target)
-  drillyard_batch(${target})
 endfunction()
 
 # The LLVM linker, where installed (scripts/deps installs it), links a test program in a

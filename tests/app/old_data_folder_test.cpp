@@ -456,10 +456,9 @@ TEST_F(OldDataFolderTest, ALinkInTheRecordsPlaceIsReplacedNotWrittenThrough) {
 
 // A start killed while it writes the record (here: at its first write past a file size limit,
 // at each record write in turn) leaves, in a whole write of it, the write's hidden temporary
-// file in the data folder,
-// and an earlier build left one of another name. The next start, which holds the data folder's
-// guard, removes them, whether it moves the rest or the old folder has gone meanwhile (a
-// reinstall).
+// file in the data folder, and an earlier build left one of another name. The next start,
+// which holds the data folder's guard, removes them, whether it moves the rest or the old
+// folder has gone meanwhile (a reinstall).
 TEST_F(OldDataFolderTest, WhatAStoppedWriteOfTheRecordLeftIsRemovedByTheNextStart) {
     const auto leftOver = [&] {
         return QDir(standard).entryList({QStringLiteral(".drillyard*")},

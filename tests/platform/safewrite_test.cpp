@@ -170,7 +170,7 @@ TEST(SafeWrite, WhatCannotBeWrittenIsNotCreated) {
 }
 
 // A file of the program's own in its folder: a folder in its place is not replaced, and no
-// temporary file stays. Before a write, what stopped writes left in the folder goes: its own
+// temporary file stays. What stopped writes left in the folder is removed: the file's own
 // temporary file and the hidden ones of writeFileSafely, only those, and only as themselves.
 TEST(SafeWrite, AFileOfTheProgramsOwnIsWrittenInPlaceAndItsStoppedWritesGo) {
     QTemporaryDir dir;
