@@ -307,6 +307,10 @@ bool App::createthedatabase(Database& db) {
 void App::finalize() {
     if (finalized_) return;
     finalized_ = true;
+    // The program ends with documents still held (the coach quit meanwhile): their starts
+    // hear which were not opened.
+    while (!held_.isEmpty())
+        settle(held_.takeFirst(), false);
     AboutDrillyard::destroy();
     BarberPole::destroy();
     Splash::destroy();

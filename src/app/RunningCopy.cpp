@@ -211,7 +211,11 @@ DataFolderClaim claimDataFolder(const QStringList& given, QStringList* notOpened
     case SingleInstance::Start::NoAnswer:
         return DataFolderClaim::NoAnswer;
     case SingleInstance::Start::NotOpened:
-        if (notOpened) *notOpened = instance->notOpened();
+        // A copy that ended without naming them (killed) shows none of them any more.
+        if (notOpened) {
+            *notOpened = instance->notOpened();
+            if (notOpened->isEmpty()) *notOpened = documents;
+        }
         return DataFolderClaim::NotOpened;
     case SingleInstance::Start::NoGuard:
         // Without a data folder to guard, the data folder step ends the start with its word.

@@ -29,8 +29,8 @@ enum class DataFolderClaim {
 // until the program is idle), the dialog the coach must answer (else the main window)
 // brought forward.
 // notOpened: where given, after NotOpened, the documents the running copy said it did not
-// open. documentsNow: where given, the documents as the run is to open them (one the move took
-// out of the program's folder at its new place).
+// open; all of them when it ended without a word (killed). documentsNow: where given, the documents
+// as the run is to open them (one the move took out of the program's folder at its new place).
 DataFolderClaim claimDataFolder(const QStringList& documents, QStringList* notOpened = nullptr,
                                 QStringList* documentsNow = nullptr);
 void releaseDataFolder();
@@ -39,7 +39,7 @@ void releaseDataFolder();
 void setClaimRoundHook(std::function<void()> hook);
 
 // What a start says on stderr when the running copy did not open its documents: their names
-// as given, or, when the copy ended without saying, the drawings.
+// as given (the drawings, when none were given).
 QString notOpenedMessage(const QStringList& documents);
 
 // The program's start: the claim, then, when this start runs the program, App::run. Returns

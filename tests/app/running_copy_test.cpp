@@ -299,30 +299,42 @@ TEST_F(RunningCopyTest, AStartNamesTheDrawingsThatWereNotOpened) {
 }
 
 // A drawing handed over while the coach quits (the close's save offer is up) is held; when
-// the program then ends, the start ends with failure, and nothing of it was read.
+// the program then ends, the start ends with failure naming it, and nothing of it was read.
+// A copy that goes without a word (killed) leaves the start naming all it handed over.
 TEST_F(RunningCopyTest, ADrawingHandedOverWhileTheProgramQuitsIsReportedUnopened) {
     const QString path = writeDocument(QStringLiteral("drill.dyx"));
-    ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
-    std::unique_ptr<LaterStart> start;
-    {
-        App app(AppOptions{-1, {}});
-        Window1& w = showMainWindow(app);
-        canvas->addObject(ObjectKind::ball, 5, 6, 14, 14);
-        user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}}); // Don't save, and quit
-        user->onModal = [&](const QString&) {
-            start = std::make_unique<LaterStart>(AppOptions{-1, {path}});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !app.heldDocuments().isEmpty(); }, 5000));
-            EXPECT_EQ(start->status(200), -1);
-        };
-        w.close();
-        user->onModal = nullptr;
-        ASSERT_TRUE(start);
-        EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(app.heldDocuments(), QStringList{path});
-    } // the run ends
-    EXPECT_EQ(start->status(), 1);
-    EXPECT_TRUE(canvas->theDocument.isEmpty());
-    EXPECT_EQ(canvas->objectCount(), 0); // emptied by the close; the drawing was never read
+    for (const bool withoutAWord : {false, true}) {
+        SCOPED_TRACE(withoutAWord ? "gone without a word" : "quit");
+        ASSERT_EQ(claimDataFolder({}), DataFolderClaim::Running);
+        std::atomic<int> claim{-1};
+        QStringList notOpened;
+        std::thread start;
+        {
+            App app(AppOptions{-1, {}});
+            Window1& w = showMainWindow(app);
+            canvas->addObject(ObjectKind::ball, 5, 6, 14, 14);
+            user->queueModal(QStringLiteral("SaveDoc"), ModalAnswer{3, {}}); // Don't save, quit
+            user->onModal = [&](const QString&) {
+                start = std::thread([&] { claim = int(claimDataFolder({path}, &notOpened)); });
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !app.heldDocuments().isEmpty(); }, 5000));
+                QTest::qWait(200);
+                EXPECT_EQ(claim, -1);
+            };
+            w.close();
+            user->onModal = nullptr;
+            ASSERT_TRUE(start.joinable());
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(app.heldDocuments(), QStringList{path});
+            if (withoutAWord) releaseDataFolder();
+        } // the run ends
+        EXPECT_TRUE(QTest::qWaitFor([&] { return claim >= 0; }, 15000));
+        start.join();
+        releaseDataFolder();
+        EXPECT_EQ(claim, int(DataFolderClaim::NotOpened));
+        EXPECT_EQ(notOpened, QStringList{path});
+        EXPECT_TRUE(canvas->theDocument.isEmpty());
+        EXPECT_EQ(canvas->objectCount(), 0); // emptied by the close; the drawing was never read
+    }
 }
 
 } // namespace running_copy_test

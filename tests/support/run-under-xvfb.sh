@@ -28,14 +28,21 @@ cleanup() {
   rm -rf "$state"
 }
 trap cleanup EXIT
+# now_ms: the wall clock in milliseconds. Bash writes EPOCHREALTIME with the locale's decimal
+# separator (a comma under de_DE and others), so every non-digit is dropped; the fraction always
+# has six digits, and 10# keeps a leading zero from reading as octal.
+now_ms() {
+  local t="${EPOCHREALTIME//[!0-9]/}"
+  echo $((10#$t / 1000))
+}
 # await <pid> <name> <log> <check...>: waits up to 10 s for the check to pass while <pid>
 # runs; else writes why into $state/failure and fails. A check gets what is left of the 10 s
 # in $limit (seconds), so that an X server that stops answering cannot hold it longer.
 await() {
   local pid="$1" name="$2" log="$3" end left
   shift 3
-  end=$((${EPOCHREALTIME/./} / 1000 + 10000))
-  while left=$((end - ${EPOCHREALTIME/./} / 1000)) && ((left > 0)); do
+  end=$(($(now_ms) + 10000))
+  while left=$((end - $(now_ms))) && ((left > 0)); do
     limit="$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))" "$@" && return 0
     if ! kill -0 "$pid" 2>/dev/null; then
       echo "$name did not start:" >"$state/failure"
@@ -85,5 +92,6 @@ if [ -z "$started" ]; then
   exit 1
 fi
 status=0
-QT_QPA_PLATFORM=xcb "$@" || status=$?
+# The test program keeps the xcb platform on this server (see tests/support/test_main.cpp).
+DRILLYARD_TEST_X_SERVER="$DISPLAY" QT_QPA_PLATFORM=xcb "$@" || status=$?
 exit "$status"
