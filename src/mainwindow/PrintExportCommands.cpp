@@ -96,7 +96,7 @@ bool Window1::_FilePrint_Action() {
             PageCompositionScope composing(m);
             composePrintPage(canvas, *ppic, printobjectlist, m);
         }
-        const PagePrintResult printed = printPage(*printer, ppic->image(), windowTitle());
+        const PagePrintResult printed = printPage(*printer, ppic->image(), windowTitle().trimmed());
         switch (printed.outcome) {
         case PagePrint::Printed:
             break;

@@ -3,6 +3,7 @@
 // one it refuses, or that finds no scheduler, is told to the coach.
 #include "DocumentFixture.h"
 #include "canvas/PrintState.h"
+#include "mainwindow/LayoutTable.h"
 #include "support/CupsScheduler.h"
 #include "support/QtPrinters.h"
 
@@ -55,12 +56,15 @@ TEST_F(PrintQueueTest, AJobTheSchedulerTakesIsPrintedInSilenceUnderTheDrawingsNa
     EXPECT_TRUE(jobs[0].completed);
     EXPECT_EQ(jobs[0].title, QStringLiteral("Corner drill.dyx"));
 
-    // A paused queue takes the job and holds it: that is no failure.
+    // A paused queue takes the job and holds it: that is no failure. A new drawing's job is
+    // named as its title reads, without the title's padding.
     ASSERT_TRUE(cups.tool(QStringLiteral("cupsdisable"), {QStringLiteral("Q")}).isEmpty());
+    w->setWindowTitle(QString::fromUtf8(kWindow1Settings.title));
     EXPECT_EQ(printOnce(queuePrinter()), QStringList());
     const QList<CupsJob> held = cups.jobs(QStringLiteral("Q"));
     ASSERT_EQ(held.size(), 2);
     EXPECT_FALSE(held[1].completed);
+    EXPECT_EQ(held[1].title, QStringLiteral("Untitled"));
 }
 
 TEST_F(PrintQueueTest, AJobThatDoesNotGoOutIsTold) {
