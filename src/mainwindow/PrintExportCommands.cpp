@@ -28,6 +28,15 @@ namespace {
 
 constexpr int kPrinterMaxDpi = 300;
 constexpr double kExportMultiplier = 4.0;
+constexpr const char* kNoPageChosenMessage =
+    "Nothing was printed: the drawing is one page, and the pages chosen leave it out.";
+
+// The print system did not take the job: the printer's name, and its reason where it gave one.
+QString notPrintedMessage(const QString& printer, const QString& reason) {
+    QString text = QStringLiteral("The drawing was not printed on \"%1\".").arg(printer);
+    if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
+    return text;
+}
 
 // Runs a command's body; its three failure kinds end it with "<operation> <kind>". Then,
 // however it ended, the print state is off, the indicator closed and the canvas repainted.
@@ -87,12 +96,21 @@ bool Window1::_FilePrint_Action() {
             PageCompositionScope composing(m);
             composePrintPage(canvas, *ppic, printobjectlist, m);
         }
-        switch (printPage(*printer, ppic->image())) {
+        const PagePrintResult printed = printPage(*printer, ppic->image(), windowTitle().trimmed());
+        switch (printed.outcome) {
         case PagePrint::Printed:
             break;
         case PagePrint::FileNotSaved:
             ui().beep();
             ui().messageBox(QString::fromUtf8(kCouldNotSaveMessage));
+            break;
+        case PagePrint::NotSent:
+            ui().beep();
+            ui().messageBox(notPrintedMessage(printed.printer, printed.reason));
+            break;
+        case PagePrint::NoPageChosen:
+            ui().beep();
+            ui().messageBox(QString::fromUtf8(kNoPageChosenMessage));
             break;
         case PagePrint::PrinterFailed:
             throw NilObjectException("no printer graphics");

@@ -27,8 +27,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -283,6 +285,44 @@ TEST_F(SmallWindowsTest, PageSetupAndPrintKeepTheFocusQtGivesThem) {
     watch.start();
     EXPECT_EQ(ui().choosePrinter(300), nullptr);
     EXPECT_EQ(seen, (QStringList{"Page Setup", "Print"}));
+    installUiServices(scripted);
+}
+
+// The print dialog offers no choice of pages for the one page: no "Pages from ... to",
+// "Pages" or "Page Set", with its options opened.
+TEST_F(SmallWindowsTest, PrintDialogOffersNoChoiceOfPages) {
+    const std::shared_ptr<UiServices> scripted =
+        installUiServices(std::make_shared<QtUiServices>());
+    QStringList offered;
+    bool looked = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !isActive(dialog)) return;
+        if (dialog->windowTitle() != QStringLiteral("Print")) {
+            dialog->accept(); // page setup
+            return;
+        }
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Options >>")))
+                b->click();
+        QStringList texts; // the visible captions, without their mnemonics
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(dialog)) texts << QString(b->text()).remove(QLatin1Char('&'));
+        for (const QLabel* l : dialog->findChildren<QLabel*>())
+            if (l->isVisibleTo(dialog)) texts << QString(l->text()).remove(QLatin1Char('&'));
+        for (const QString& t : texts)
+            if (t.startsWith(QStringLiteral("Pages")) ||
+                t.startsWith(QStringLiteral("Page Set"), Qt::CaseInsensitive))
+                offered << t;
+        looked = texts.contains(QStringLiteral("Copies:"));
+        dialog->reject();
+    });
+    watch.start();
+    EXPECT_EQ(ui().choosePrinter(300), nullptr);
+    EXPECT_TRUE(looked); // the options were open
+    EXPECT_EQ(offered, QStringList());
     installUiServices(scripted);
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -37,6 +38,24 @@ QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode 
                ? withDefaultSuffix(chosen.first(), request.defaultSuffix)
                : chosen.first();
 }
+
+// Qt's print dialog for CUPS offers a page range ("Pages from ... to", "Pages") and a page
+// set (odd or even) even with the range switched off, for the scheduler to pick pages. The
+// drawing is one page: they are hidden each time the dialog shows (its showing makes them
+// visible again). printPage still refuses a choice without the page, should Qt rename them.
+class OnePageDialog : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            for (const char* name : {"gbPrintRange", "pageSetLabel", "pageSetCombo"})
+                if (auto* w = watched->findChild<QWidget*>(QLatin1String(name))) w->hide();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -79,6 +98,9 @@ std::unique_ptr<QPagedPaintDevice> QtUiServices::choosePrinter(int maxDpi) {
     QPrintDialog print(printer.get(), dialogParent());
     print.setOption(QAbstractPrintDialog::PrintSelection, false);
     print.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    print.setMinMax(1, 1);
+    OnePageDialog onePage;
+    print.installEventFilter(&onePage);
     if (print.exec() != QDialog::Accepted) return nullptr;
     // A printer that cannot print at maxDpi keeps the resolution it has.
     if (printer->resolution() > maxDpi) printer->setResolution(maxDpi);
