@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 using namespace dy;
@@ -53,8 +54,8 @@ protected:
         watch.setInterval(20);
         QObject::connect(&watch, &QTimer::timeout, [&] {
             QWidget* window = shownWindow(QString::fromLatin1(row.title));
-            // Once the window manager framed it and made it active.
-            if (!window || QApplication::activeWindow() != window ||
+            // Once it is mapped and the window manager framed it.
+            if (!window || !window->windowHandle() || !window->windowHandle()->isExposed() ||
                 window->frameGeometry() == window->geometry())
                 return;
             watch.stop();
