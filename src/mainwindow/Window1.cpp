@@ -25,6 +25,7 @@
 #include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 #include "platform/ui/ButtonKeys.h"
+#include "platform/ui/MainScreen.h"
 #include "platform/ui/MenuBinder.h"
 #include "platform/ui/SmallWindows.h"
 #include "shapes/boxes/PrintYield.h"
@@ -129,6 +130,7 @@ Window1::Window1() {
         soleWindow<Window1>() = this;
         installMainWindowServices();
         keepSmallWindowsInFront(this);
+        setMainScreenWindow(this);
         installButtonKeys();
     }
     setMainWindowServicesProvider([]() -> MainWindowServices* { return &Window1::instance(); });

@@ -9,15 +9,13 @@
 #include "platform/Folders.h"
 #include "platform/Graphics.h"
 #include "platform/Numbers.h"
-#include "platform/Placement.h"
 #include "platform/UiServices.h"
+#include "platform/ui/MainScreen.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace dy {
@@ -90,9 +88,7 @@ Drawings::Drawings(QString title, QString folder, QWidget* parent)
 
     ListBox1_Open();
     // Centred on the main screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(centredOver(screen->geometry(), size()));
-    }
+    placeOnMainScreen(*this);
 }
 
 QString Drawings::libraryFolder() const {

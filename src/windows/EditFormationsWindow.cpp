@@ -12,20 +12,18 @@
 #include "platform/EventGuard.h"
 #include "platform/Failures.h"
 #include "platform/Graphics.h"
-#include "platform/Placement.h"
 #include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
+#include "platform/ui/MainScreen.h"
 #include "platform/ui/SmallWindows.h"
 #include "shapes/ObjectKind.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <vector>
 
 namespace dy {
@@ -118,8 +116,7 @@ EditFormationsWindow::EditFormationsWindow(QWidget* parent) : QWidget(parent, Qt
     on(close_, "EditFormationsWindow.PushButton4_Action",
        &EditFormationsWindow::PushButton4_Action);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(centredOver(screen->geometry(), size()));
+    placeOnMainScreen(*this);
 }
 
 bool EditFormationsWindow::ListBox1_CellClick() const {

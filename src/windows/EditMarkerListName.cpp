@@ -3,14 +3,12 @@
 #include "app/Module1.h"
 #include "controls/TextControls.h"
 #include "platform/Numbers.h"
-#include "platform/Placement.h"
+#include "platform/ui/MainScreen.h"
 
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace dy {
 
@@ -53,9 +51,7 @@ EditMarkerListName::EditMarkerListName(const QString& name, int next, QStringLis
     setTabOrder(okay_, name_);
     setTabOrder(name_, number_);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(centredOver(screen->geometry(), size()));
-    }
+    placeOnMainScreen(*this);
     if (name.size() > 12) name_->setMaxLength(static_cast<int>(name.size()));
     name_->setText(name);
     name_->selectAll();

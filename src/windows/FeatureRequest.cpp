@@ -5,6 +5,7 @@
 #include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
+#include "platform/ui/MainScreen.h"
 #include "windows/FeedbackSettings.h"
 
 #include <QCloseEvent>
@@ -80,6 +81,9 @@ FeatureRequest::FeatureRequest()
             [this] { guarded("FeatureRequest.Cancel", [this] { PushButton1_Action(); }); });
     connect(submit_, &QPushButton::clicked, this,
             [this] { guarded("FeatureRequest.Submit", [this] { PushButton2_Action(); }); });
+    // X lets no program ask its window manager for a monitor: the form is centred on the
+    // main screen, as the bug report form is.
+    placeOnMainScreen(*this);
 }
 
 void FeatureRequest::PushButton1_Action() {

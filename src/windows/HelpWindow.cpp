@@ -13,18 +13,16 @@
 #include "platform/Graphics.h"
 #include "platform/NativeFileNames.h"
 #include "platform/Numbers.h"
-#include "platform/Placement.h"
 #include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
+#include "platform/ui/MainScreen.h"
 #include "windows/HelpFile.h"
 #include "windows/InputApprovalModal.h"
 #include "windows/WindowText.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <pwd.h>
@@ -220,9 +218,7 @@ void HelpWindow::bindHandlers() {
 }
 
 void HelpWindow::Event_Open() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(centredOver(screen->geometry(), size()));
-    }
+    placeOnMainScreen(*this);
     propagatetopics();
     if (helpUserName().contains(helpMaintainerName(), Qt::CaseInsensitive)) {
         editing_ = true;

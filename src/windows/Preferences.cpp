@@ -16,8 +16,8 @@
 #include "platform/Graphics.h"
 #include "platform/MenuModel.h"
 #include "platform/Numbers.h"
-#include "platform/Placement.h"
 #include "platform/SoleWindow.h"
+#include "platform/ui/MainScreen.h"
 #include "shapes/PreferencesModule.h"
 #include "windows/PreferencesStorage.h"
 
@@ -28,7 +28,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QTabWidget>
 #include <optional>
 
@@ -301,8 +300,7 @@ void Preferences::placeOnPages() {
 void Preferences::Event_Open() {
     placeOnPages();
     // Centred on the screen's full area, not the part the panels leave free.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(centredOver(screen->geometry(), size()));
+    placeOnMainScreen(*this);
     loadpreferences();
     windowopen = true;
 }

@@ -2,11 +2,9 @@
 
 #include "controls/PopupControls.h"
 #include "mainwindow/Window1.h"
-#include "platform/Placement.h"
+#include "platform/ui/MainScreen.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace dy {
@@ -36,8 +34,7 @@ ListToolWindow::ListToolWindow(const char* name, const char* title, int width, i
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(title));
     setFixedSize(width, height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(centredOver(screen->geometry(), size()));
+    placeOnMainScreen(*this);
 }
 
 void ListToolWindow::keyPressEvent(QKeyEvent* e) {

@@ -4,17 +4,15 @@
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Numbers.h"
-#include "platform/Placement.h"
 #include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
+#include "platform/ui/MainScreen.h"
 #include "platform/ui/SmallWindows.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace dy {
 
@@ -65,8 +63,7 @@ Window3::Window3() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::Custo
             [this] { guarded("Window3.PushButton1_Action", [this] { PushButton1_Action(); }); });
     connect(cancel_, &QPushButton::clicked, this,
             [this] { guarded("Window3.PushButton2_Action", [this] { PushButton2_Action(); }); });
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(centredOver(screen->availableGeometry(), size()));
+    placeOnMainScreen(*this, CentreOn::Available);
 }
 
 void Window3::Event_Open() {

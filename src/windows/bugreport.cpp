@@ -4,21 +4,19 @@
 #include "controls/TextControls.h"
 #include "platform/EventGuard.h"
 #include "platform/Numbers.h"
-#include "platform/Placement.h"
 #include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
+#include "platform/ui/MainScreen.h"
 #include "windows/FeedbackSettings.h"
 #include "windows/Screenshot.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 namespace dy {
 namespace {
@@ -138,9 +136,7 @@ bugreport::bugreport() : QWidget(nullptr, Qt::Window) {
 }
 
 void bugreport::Event_Open() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(centredOver(screen->geometry(), size()));
-    }
+    placeOnMainScreen(*this);
     for (screenshotwell* well : wells_)
         IWell_Open(*well);
 }

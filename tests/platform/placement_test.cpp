@@ -1,4 +1,5 @@
-// Centring one window over another: the half pixel is truncated toward zero.
+// Centring one window over another: the half pixel is truncated toward zero. The screen that
+// shows the main window, and a window centred on it and kept inside its free area.
 #include "platform/Placement.h"
 
 #include <gtest/gtest.h>
@@ -22,4 +23,74 @@ TEST(Placement, CentredOver) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(centredOver(c.outer, c.own), c.expected) << c.what;
+}
+
+// The primary screen on the left, a smaller second one to its right, top edges level.
+const std::vector<QRect> kSideBySide{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1024, 768)};
+
+TEST(Placement, ScreenShowingTheMainWindow) {
+    struct Case {
+        const char* what;
+        std::vector<QRect> screens;
+        QRect frame;
+        int expected;
+    } cases[] = {
+        {"on the primary screen", kSideBySide, QRect(100, 50, 1001, 824), 0},
+        {"on the second screen", kSideBySide, QRect(1400, 10, 800, 600), 1},
+        {"past the second screen's right edge", kSideBySide, QRect(1900, 100, 800, 600), 1},
+        {"past the second screen's bottom edge", kSideBySide, QRect(1300, 500, 900, 824), 1},
+        {"across the seam, most on the primary", kSideBySide, QRect(800, 0, 900, 600), 0},
+        {"across the seam, most on the second", kSideBySide, QRect(1000, 0, 900, 600), 1},
+        {"split evenly: the first", kSideBySide, QRect(1080, 0, 400, 600), 0},
+        {"taller on the primary below the second's bottom", kSideBySide, QRect(1180, 500, 200, 500),
+         0},
+        {"on no screen", kSideBySide, QRect(3000, 0, 400, 300), -1},
+        {"second screen left of the primary",
+         {QRect(0, 0, 1280, 1024), QRect(-1920, -200, 1920, 1080)},
+         QRect(-1500, -100, 1001, 824),
+         1},
+        {"stacked below the primary",
+         {QRect(0, 0, 1280, 1024), QRect(0, 1024, 1280, 1024)},
+         QRect(100, 900, 1001, 824),
+         1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(screenShowing(c.frame, c.screens), c.expected) << c.what;
+}
+
+TEST(Placement, CentredOnScreenKeptInsideItsFreeArea) {
+    // The second screen with a 24-pixel panel at its top.
+    const ScreenArea second{QRect(1280, 0, 1024, 768), QRect(1280, 24, 1024, 744)};
+    struct Case {
+        const char* what;
+        ScreenArea screen;
+        CentreOn area;
+        QSize own;
+        QPoint expected;
+    } cases[] = {
+        {"whole area of the second screen", second, CentreOn::Whole, QSize(400, 300),
+         QPoint(1592, 234)},
+        {"free area of the second screen", second, CentreOn::Available, QSize(400, 300),
+         QPoint(1592, 246)},
+        {"the centre falls under the panel", second, CentreOn::Whole, QSize(400, 740),
+         QPoint(1592, 24)},
+        {"larger than the screen: its free area's corner", second, CentreOn::Whole,
+         QSize(1100, 800), QPoint(1280, 24)},
+        {"only taller than the screen", second, CentreOn::Whole, QSize(300, 900), QPoint(1642, 24)},
+        {"only wider than the screen", second, CentreOn::Available, QSize(1200, 200),
+         QPoint(1280, 296)},
+        {"screen up and left of the origin",
+         {QRect(-1024, -200, 1024, 768), QRect(-1024, -200, 1024, 768)},
+         CentreOn::Whole,
+         QSize(400, 300),
+         QPoint(-712, 34)},
+        {"panel on the right edge",
+         {QRect(1280, 0, 1024, 768), QRect(1280, 0, 800, 768)},
+         CentreOn::Whole,
+         QSize(700, 300),
+         QPoint(1380, 234)},
+        {"exactly the free area", second, CentreOn::Available, QSize(1024, 744), QPoint(1280, 24)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(centredOnScreen(c.screen, c.area, c.own), c.expected) << c.what;
 }

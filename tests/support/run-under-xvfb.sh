@@ -3,12 +3,15 @@
 # (-displayfd) with openbox managing its windows, the program on the xcb platform; both are
 # stopped by their PIDs afterwards. For the tests that need what only a real X display and
 # window manager show (the X11 clipboard, which window the keys reach).
-# Usage: run-under-xvfb.sh program [arguments...]
+# With DRILLYARD_TEST_SCREENS=two the server is X.Org with its dummy driver instead, showing
+# two monitors side by side through RandR: a 1280x1024 primary one on the left and a 1024x768
+# one on its right (Xvfb's heads all start at 0,0, so it shows one screen). X.Org runs as root.
+# Usage: [DRILLYARD_TEST_SCREENS=two] run-under-xvfb.sh program [arguments...]
 set -euo pipefail
 state="$(mktemp -d)"
-xvfb=""
+server=""
 wm=""
-# stop_x: openbox and Xvfb stopped by their PIDs.
+# stop_x: openbox and the X server stopped by their PIDs.
 stop_x() {
   if [ -n "$wm" ]; then
     kill -CONT "$wm" 2>/dev/null || true
@@ -16,10 +19,10 @@ stop_x() {
     wait "$wm" 2>/dev/null || true
     wm=""
   fi
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    xvfb=""
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    server=""
   fi
   rm -f "$state/display"
 }
@@ -57,18 +60,67 @@ await() {
 }
 answers() { timeout "$limit" xprop -root >/dev/null 2>&1; }
 managed() { timeout "$limit" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# start_x: one try at Xvfb and openbox. Servers started side by side by other tests can make
+# start_x: one try at the X server and openbox. Servers started side by side by other tests can make
 # a try fail (a display that another server takes or drops as it comes up), so up to five
 # tries are made.
+two_monitors() { timeout "$limit" xrandr --listmonitors 2>/dev/null | grep -q '^Monitors: 2$'; }
+# two_screen_config: X.Org's settings for the dummy driver: no input devices, no switch of
+# virtual terminal, room for both monitors.
+two_screen_config() {
+  mkdir -p "$state/xorg.conf.d"
+  cat >"$state/xorg.conf" <<'EOF2'
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "AutoAddGPU" "false"
+  Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 65536
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+  Modeline "1280x1024" 109.62 1280 1368 1504 1728 1024 1025 1028 1057
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual 2304 1024
+    Modes "1280x1024"
+  EndSubSection
+EndSection
+EOF2
+}
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" \
-    2>"$state/xvfb.log" &
-  xvfb=$!
-  await "$xvfb" Xvfb "$state/xvfb.log" test -s "$state/display" || return 1
+  if [ "${DRILLYARD_TEST_SCREENS:-}" = two ]; then
+    two_screen_config
+    Xorg -config "$state/xorg.conf" -configdir "$state/xorg.conf.d" -logfile "$state/xorg.log" \
+      -novtswitch -sharevts -nolisten tcp -noreset -displayfd 3 3>"$state/display" \
+      2>"$state/server.log" &
+  else
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" \
+      2>"$state/server.log" &
+  fi
+  server=$!
+  await "$server" "X server" "$state/server.log" test -s "$state/display" || return 1
   export DISPLAY=":$(head -n 1 "$state/display")"
   # The server answers on its display before anything else is started on it (-noreset: the
   # check leaving it alone does not start it over).
-  await "$xvfb" Xvfb "$state/xvfb.log" answers || return 1
+  await "$server" "X server" "$state/server.log" answers || return 1
+  if [ "${DRILLYARD_TEST_SCREENS:-}" = two ]; then
+    # The second output gets a mode the server knows and goes right of the first.
+    { timeout 10 xrandr --addmode DUMMY1 1024x768 &&
+      timeout 10 xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0; } \
+      >>"$state/server.log" 2>&1 || true
+    await "$server" "X server" "$state/server.log" two_monitors || return 1
+  fi
   # openbox with its own folders (no user settings, no session manager); it has taken the
   # screen once it names its check window on the root.
   XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" \

@@ -1,0 +1,23 @@
+#pragma once
+// The main screen: the screen that shows the main window, where its menu bar is. Windows
+// opened while the program runs are placed on it; before the main window is shown (the
+// splash, the main window itself) it is the primary screen.
+#include "platform/Placement.h"
+
+class QScreen;
+class QWidget;
+
+namespace dy {
+
+// From now on `mainWindow` decides the main screen while it is shown.
+void setMainScreenWindow(QWidget* mainWindow);
+
+// The screen that holds the largest part of the shown main window's frame; else the primary
+// screen. Null only when the system has no screen.
+QScreen* mainScreen();
+
+// Moves `window` to its size centred on the main screen's whole or available area, kept
+// inside the available area.
+void placeOnMainScreen(QWidget& window, CentreOn area = CentreOn::Whole);
+
+} // namespace dy

@@ -1,0 +1,102 @@
+// On two monitors (X.Org's dummy driver, tests/support/run-under-xvfb.sh with
+// DRILLYARD_TEST_SCREENS=two) with the main window moved to the right one, each window the
+// program opens later comes up wholly on that monitor, the modal ones too.
+#include "controls/PopupControls.h"
+#include "desktop/DesktopFixture.h"
+#include "desktop/XTools.h"
+#include "platform/ui/QtUiServices.h"
+#include "windows/Drawings.h"
+#include "windows/EditMarkerListName.h"
+#include "windows/HelpAndFeedback.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+using namespace dy;
+using namespace dy::test;
+
+namespace two_screens_test {
+
+struct OpenedWindow {
+    const char* title;
+    std::function<void()> open; // as the program opens it; a modal one returns once closed
+};
+
+class TwoScreens : public DesktopWindowTest {
+protected:
+    QScreen* right = nullptr;
+
+    void SetUp() override {
+        DesktopWindowTest::SetUp();
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        ASSERT_EQ(screens.size(), 2) << "runs with DRILLYARD_TEST_SCREENS=two";
+        right = screens[0] == QGuiApplication::primaryScreen() ? screens[1] : screens[0];
+        ASSERT_GT(right->geometry().left(), QGuiApplication::primaryScreen()->geometry().left());
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        // Small enough to fit the right monitor, a little in from its corner.
+        w->resize(760, 560);
+        w->move(right->geometry().topLeft() + QPoint(60, 40));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return right->geometry().contains(w->frameGeometry()); }, 5000))
+            << "the main window is on the right monitor";
+    }
+
+    // Opens the window, finds where the window manager showed it, closes it.
+    QRect frameWhenShown(const OpenedWindow& row) {
+        QRect frame;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* window = shownWindow(QString::fromLatin1(row.title));
+            // Once it is mapped and the window manager framed it.
+            if (!window || !window->windowHandle() || !window->windowHandle()->isExposed() ||
+                window->frameGeometry() == window->geometry())
+                return;
+            watch.stop();
+            frame = window->frameGeometry();
+            window->close();
+        });
+        watch.start();
+        row.open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isValid(); }, 5000)) << "the window showed";
+        watch.stop();
+        return frame;
+    }
+};
+
+TEST_F(TwoScreens, WindowsOpenOnTheMonitorOfTheMainWindow) {
+    // The modal ones show through the program's real dialogs.
+    const std::shared_ptr<UiServices> scripted =
+        installUiServices(std::make_shared<QtUiServices>());
+    const OpenedWindow windows[] = {
+        {"Change Markerlist Name", [] { askMarkerListName({}); }},
+        {"Help", [] { showHelpWindow(); }},
+        {"Custom Font Size",
+         [this] { w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); }},
+        {"Preferences", [this] { w->_EditPreferences_Action(); }},
+        {"Label Lists Editor", [this] { w->_EditLabelLists_Action(); }},
+        {"New List", [] { NewList::showWindow(); }},
+        {"Edit Formations", [this] { w->_EditFormations_Action(); }},
+        {"Bug Report", [] { showBugReportForm(); }},
+        {"Feature Request", [] { showFeatureRequestForm(); }},
+        {"Drawings", [] { showDrawings(); }},
+    };
+    for (const OpenedWindow& row : windows) {
+        SCOPED_TRACE(row.title);
+        const QRect frame = frameWhenShown(row);
+        EXPECT_TRUE(right->geometry().contains(frame))
+            << "at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 2000));
+    }
+    installUiServices(scripted);
+}
+
+} // namespace two_screens_test
