@@ -60,9 +60,9 @@ await() {
 }
 answers() { timeout "$limit" xprop -root >/dev/null 2>&1; }
 managed() { timeout "$limit" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# start_x: one try at the X server and openbox. Servers started side by side by other tests can make
-# a try fail (a display that another server takes or drops as it comes up), so up to five
-# tries are made.
+# start_x: one try at the X server and openbox. Servers started side by side by other tests
+# can make a try fail (a display that another server takes or drops as it comes up), so up to
+# five tries are made.
 two_monitors() { timeout "$limit" xrandr --listmonitors 2>/dev/null | grep -q '^Monitors: 2$'; }
 # two_screen_config: X.Org's settings for the dummy driver: no input devices, no switch of
 # virtual terminal, room for both monitors.

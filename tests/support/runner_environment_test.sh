@@ -41,7 +41,7 @@ chmod +x "$work/bin/Xvfb"
 status=0
 "${comma[@]}" PATH="$work/bin:$PATH" timeout 120 bash "$runner" true >"$work/out" 2>"$work/err" ||
   status=$?
-if ((status != 1)) || ! grep -q "Xvfb did not come up within 10 s" "$work/err"; then
+if ((status != 1)) || ! grep -q "X server did not come up within 10 s" "$work/err"; then
   fail "a server that never comes up: status $status: $(cat "$work/err")"
 fi
 
