@@ -57,11 +57,11 @@ struct DataFolderMove {
 // When the database cannot be moved, nothing else is. The caller holds both folders' guards,
 // so that no copy runs on either meanwhile.
 // Before each rename, what it does is added to the record of what no notice has named yet
-// ("drillyard.moved" in `to`: written whole and synced for a move's first entry and for the
-// databases, then added to at its end; in place, never through a link), so that the result,
-// and the next start after a stop, name what earlier stopped starts moved too. An entry that
-// is already where that record says it went, as the same file, only loses its old name,
-// whatever its name there.
+// (MoveRecord: written whole and synced for a move's first entry and for the databases, then
+// added to at its end and synced when the move ends), so that the result, and the next start
+// after a stop, name what earlier stopped starts moved too. An entry that is already where
+// that record says it went, as the same file, only loses its old name, whatever its name
+// there.
 DataFolderMove moveCoachItems(const QString& from, const QString& to);
 
 // What moves of earlier starts did that no notice has named yet (they were stopped before
