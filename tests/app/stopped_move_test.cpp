@@ -12,7 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace dy;
 using namespace dy::test;
@@ -398,8 +400,10 @@ TEST_F(OldDataFolderTest, ADatabaseSetAsideBeforeTheOldFolderWentIsNamed) {
 }
 
 // A start is stopped while it adds an entry's move to the record: the record ends anywhere.
-// What the next start reads of it names only what the whole record names.
-TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesOnlyWhatTheWholeOneNames) {
+// What the next start reads of it names only what the whole record names, and every entry the
+// cut left whole: the set-aside database, the renamed drawing and each place, whether the cut
+// falls right after an entry or inside a later one.
+TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesEveryEntryItKeptWholeAndNothingElse) {
     plantOldFiles();
     makeDatabaseWithTeam(standard + QStringLiteral("/drillyard.rdb"), QStringLiteral("Hawks"));
     writeFile(standard + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"), "newer");
@@ -411,6 +415,32 @@ TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesOnlyWhatTheWholeOneNames) {
     const DataFolderMove all = unannouncedMove(standard, &from);
     ASSERT_EQ(all.renamed, QStringList{"My Drawings/Attacking/Overlap (2).dyx"});
     ASSERT_EQ(all.databasesSetAside, QStringList{"drillyard (2).rdb"});
+    ASSERT_GT(all.places.size(), 1);
+
+    // Each entry of the whole record: where it ends there, and whether a reading names it.
+    struct Entry {
+        std::string what;
+        qsizetype end = 0;
+        std::function<bool(const DataFolderMove&)> named;
+    };
+    std::vector<Entry> entries;
+    const auto add = [&](const QList<QByteArray>& fields,
+                         std::function<bool(const DataFolderMove&)> named) {
+        const QByteArray bytes = '\0' + fields.join('\0') + '\0';
+        const qsizetype at = whole.indexOf(bytes);
+        ASSERT_GE(at, 0) << bytes.toStdString();
+        entries.push_back({fields.join(' ').toStdString(), at + bytes.size(), std::move(named)});
+    };
+    for (const QString& name : all.databasesSetAside)
+        add({"aside", name.toUtf8()},
+            [name](const DataFolderMove& m) { return m.databasesSetAside.contains(name); });
+    for (const QString& path : all.renamed)
+        add({"renamed", path.toUtf8()},
+            [path](const DataFolderMove& m) { return m.renamed.contains(path); });
+    const QByteArray inStandard = QFile::encodeName(standard) + '/';
+    for (const auto& place : all.places)
+        add({"place", place.first, place.second.mid(inStandard.size())},
+            [place](const DataFolderMove& m) { return m.places.contains(place); });
 
     for (qsizetype size = 0; size < whole.size(); ++size) {
         SCOPED_TRACE(::testing::Message() << "cut at " << size);
@@ -423,5 +453,8 @@ TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesOnlyWhatTheWholeOneNames) {
             EXPECT_TRUE(all.renamed.contains(path)) << path.toStdString();
         for (const auto& place : cut.places)
             EXPECT_TRUE(all.places.contains(place)) << place.second.toStdString();
+        for (const Entry& entry : entries)
+            EXPECT_TRUE(size < entry.end || entry.named(cut)) << entry.what;
+        if (HasFailure()) break; // the first cut that fails tells enough
     }
 }
