@@ -54,6 +54,11 @@ bool namesEntryInside(const QByteArray& folder, const QByteArray& path) {
     return true;
 }
 
+std::function<int(int)>& recordSyncHook() {
+    static std::function<int(int)> hook;
+    return hook;
+}
+
 } // namespace
 
 QString MoveRecord::pathIn(const QString& to) {
@@ -151,7 +156,8 @@ bool MoveRecord::append(const QByteArray& entry) {
 
 bool MoveRecord::sync() {
     if (!appended_) return true;
-    if (::fdatasync(appendTo_) != 0) return false;
+    const int synced = recordSyncHook() ? recordSyncHook()(appendTo_) : ::fdatasync(appendTo_);
+    if (synced != 0) return false;
     appended_ = false;
     return true;
 }
@@ -170,6 +176,10 @@ void MoveRecord::nameIn(DataFolderMove& move) const {
         move.renamed << shownPath(path);
     for (const auto& [was, now] : places())
         move.places.append({was, joinedPath(toBytes_, now)});
+}
+
+void setRecordSyncHook(std::function<int(int fd)> sync) {
+    recordSyncHook() = std::move(sync);
 }
 
 } // namespace dy

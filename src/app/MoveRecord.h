@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 
 namespace dy {
 
@@ -81,5 +82,9 @@ private:
     QByteArray bytes() const;
     void close();
 };
+
+// Tests: called in place of fdatasync(2) on the record when `sync` makes appended entries
+// durable (returns 0, or -1 with errno set); null goes back to fdatasync.
+void setRecordSyncHook(std::function<int(int fd)> sync);
 
 } // namespace dy

@@ -137,10 +137,17 @@ public:
     DataFolderMove result;
 
     // The result, naming what earlier stopped starts moved as well. What was added to the
-    // record is on disk before anything names it.
+    // record is on disk before anything names it; where it cannot be synced, the record stays
+    // after the notice (keepRecord), so that a later start names the move again.
     DataFolderMove done() {
-        record_.sync();
         DataFolderMove out = result;
+        if (!record_.sync()) {
+            const int err = errno;
+            out.keepRecord = true;
+            qWarning("Drillyard could not sync \"%s\" (%s); it is kept, so that the next start "
+                     "tells of this move again.",
+                     qUtf8Printable(MoveRecord::pathIn(to_)), std::strerror(err));
+        }
         out.moved += earlier_;
         record_.nameIn(out);
         return out;

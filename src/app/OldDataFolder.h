@@ -36,6 +36,9 @@ struct DataFolderMove {
     // Each entry moved, as the file system's bytes: its path relative to the old folder, and
     // its path now.
     QList<QPair<QByteArray, QByteArray>> places;
+    // What this move added to the record of moves no notice has named could not be synced: the
+    // record stays once the notice is shown, so that a later start names the move again.
+    bool keepRecord = false;
 
     // What the coach is told, naming both folders; empty when nothing was moved, set aside or
     // failed.

@@ -5,12 +5,15 @@
 // files that exist.
 #include "OldDataFolderFixture.h"
 #include "app/App.h"
+#include "app/MoveRecord.h"
 #include "app/OldDataFolder.h"
 #include "platform/MoveWithoutReplacing.h"
 #include "support/QtPrinters.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -457,4 +460,69 @@ TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesEveryEntryItKeptWholeAndNothing
             EXPECT_TRUE(size < entry.end || entry.named(cut)) << entry.what;
         if (HasFailure()) break; // the first cut that fails tells enough
     }
+}
+
+namespace stopped_move_test {
+
+// The warnings logged while it is in scope.
+class LoggedWarnings {
+public:
+    LoggedWarnings() : before_(qInstallMessageHandler(&LoggedWarnings::take)) { current() = this; }
+    ~LoggedWarnings() {
+        qInstallMessageHandler(before_);
+        current() = nullptr;
+    }
+    QStringList lines;
+
+private:
+    QtMessageHandler before_;
+    static LoggedWarnings*& current() {
+        static LoggedWarnings* logged = nullptr;
+        return logged;
+    }
+    static void take(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg && current()) current()->lines << text;
+    }
+};
+
+} // namespace stopped_move_test
+
+// The end of a move cannot sync what it added to the record: the coach is told, the record
+// stays and the log says so; the next start tells of the move again, the one after it nothing.
+TEST_F(OldDataFolderTest, ARecordThatCannotBeSyncedStaysForTheNextStart) {
+    plantOldFiles();
+    writeFile(standard + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"), "newer");
+    const QString record = standard + QStringLiteral("/drillyard.moved");
+    int syncs = 0;
+    setRecordSyncHook([&](int) {
+        ++syncs;
+        errno = EIO;
+        return -1;
+    });
+    QStringList logged;
+    {
+        const LoggedWarnings warnings;
+        start();
+        logged = warnings.lines;
+    }
+    setRecordSyncHook(nullptr);
+    EXPECT_EQ(syncs, 1);
+    ASSERT_EQ(user->messages.size(), 1);
+    const QString told = user->messages[0];
+    EXPECT_TRUE(told.startsWith(movedNotice())) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("My Drawings/Attacking/Overlap (2).dyx")))
+        << told.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(record));
+    const QStringList aboutRecord = logged.filter(record);
+    ASSERT_EQ(aboutRecord.size(), 1) << logged.join('|').toStdString();
+    EXPECT_TRUE(aboutRecord[0].contains(QString::fromLocal8Bit(std::strerror(EIO))))
+        << aboutRecord[0].toStdString();
+
+    endStart();
+    start();
+    EXPECT_EQ(user->messages, QStringList{told});
+    EXPECT_FALSE(QFileInfo::exists(record));
+    endStart();
+    start();
+    EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
 }
