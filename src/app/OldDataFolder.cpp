@@ -1,24 +1,23 @@
 #include "app/OldDataFolder.h"
 
+#include "app/CaseIgnoringListing.h"
 #include "app/DataFolder.h"
 #include "app/DatabaseSideFiles.h"
+#include "app/MoveRecord.h"
 
 #include "platform/Folders.h"
 #include "platform/MoveWithoutReplacing.h"
 #include "platform/NativeFileNames.h"
+#include "platform/NativePaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,60 +100,6 @@ QString sideSuffix(const QString& name) {
     return {};
 }
 
-// Names as the file system's bytes: a name that is not valid UTF-8 has no QString that gives
-// it back.
-QByteArray native(const QString& path) {
-    return QFile::encodeName(path);
-}
-QString shown(const QByteArray& path) {
-    return QFile::decodeName(path);
-}
-QByteArray joined(const QByteArray& folder, const QByteArray& name) {
-    return folder + '/' + name;
-}
-QByteArray lastName(const QByteArray& path) {
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-bool exists(const QByteArray& path) {
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0;
-}
-bool isRealFolder(const QByteArray& path) {
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-// Two names of one file (not a folder).
-bool sameFile(const QByteArray& a, const QByteArray& b) {
-    struct stat sa {
-    }, sb{};
-    return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 &&
-           !S_ISDIR(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-// The entries of a folder, sorted.
-QList<QByteArray> namesIn(const QByteArray& folder) {
-    QList<QByteArray> names;
-    if (DIR* dir = ::opendir(folder.constData())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const QByteArray name(entry->d_name);
-            if (name != "." && name != "..") names << name;
-        }
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-bool readable(const QByteArray& name) {
-    return QFile::encodeName(QFile::decodeName(name)) == name;
-}
-// A name as sameName compares it: each character folded for case.
-QString folded(const QByteArray& name) {
-    QString out;
-    for (const char32_t c : shown(name).toUcs4()) {
-        const char32_t f = QChar::toCaseFolded(c);
-        out += QString::fromUcs4(&f, 1);
-    }
-    return out;
-}
 // "name (n)", numbered before the first dot that follows the first character.
 QByteArray numberedName(const QByteArray& name, int n) {
     const qsizetype dot = name.indexOf('.', 1);
@@ -162,125 +107,8 @@ QByteArray numberedName(const QByteArray& name, int n) {
     return dot < 0 ? name + tag : name.left(dot) + tag + name.mid(dot);
 }
 QString numberedName(const QString& name, int n) {
-    return shown(numberedName(native(name), n));
+    return shownPath(numberedName(nativePath(name), n));
 }
-
-const char kRecordName[] = "drillyard.moved";
-const QByteArray kRecordMagic = "dy-moved1";
-constexpr qint64 kMaxRecord = 64 << 20;
-
-QString recordIn(const QString& folder) {
-    return QDir(folder).filePath(QLatin1String(kRecordName));
-}
-
-// Each field ends with a NUL: what follows the last NUL is a field whose writing was cut off.
-void addField(QByteArray& out, const QByteArray& value) {
-    out += value;
-    out += '\0';
-}
-
-// A path of the record names an entry inside the data folder: relative, of plain names, with
-// a real folder (not a link) at each step on the way.
-bool inside(const QByteArray& folder, const QByteArray& path) {
-    if (path.isEmpty() || path.startsWith('/')) return false;
-    QByteArray at = folder;
-    const QList<QByteArray> names = path.split('/');
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].isEmpty() || names[i] == "." || names[i] == "..") return false;
-        at = joined(at, names[i]);
-        if (i + 1 < names.size() ? !isRealFolder(at) : !exists(at)) return false;
-    }
-    return true;
-}
-
-// What moves did that no notice has named yet: each field ends with a NUL; the magic, then
-// "from" and the old folder, then "aside" and a set-aside database's name, "renamed" and an
-// entry's path, "place" and an entry's path in the old folder and its path now; paths of the
-// data folder relative to it. A move writes it whole, then adds each entry's place (and name,
-// when renamed) at its end; a later place of an entry replaces an earlier one.
-struct Unannounced {
-    QByteArray from;
-    QList<QByteArray> asides, renamed;
-    QList<QPair<QByteArray, QByteArray>> places;
-
-    bool isEmpty() const { return asides.isEmpty() && renamed.isEmpty() && places.isEmpty(); }
-
-    QByteArray bytes() const {
-        QByteArray out;
-        addField(out, kRecordMagic);
-        addField(out, "from");
-        addField(out, from);
-        for (const QByteArray& name : asides) {
-            addField(out, "aside");
-            addField(out, name);
-        }
-        for (const QByteArray& path : renamed) {
-            addField(out, "renamed");
-            addField(out, path);
-        }
-        for (const auto& [was, now] : places)
-            out += placeBytes(was, now);
-        return out;
-    }
-    static QByteArray placeBytes(const QByteArray& was, const QByteArray& now) {
-        QByteArray out;
-        addField(out, "place");
-        addField(out, was);
-        addField(out, now);
-        return out;
-    }
-    static QByteArray renamedBytes(const QByteArray& path) {
-        QByteArray out;
-        addField(out, "renamed");
-        addField(out, path);
-        return out;
-    }
-
-    // The record in `to`, keeping only what is there, inside the data folder: an intent whose
-    // rename a stop cut off names nothing.
-    static Unannounced readFrom(const QString& to) {
-        Unannounced record;
-        QFile file;
-        if (!openForReading(file, recordIn(to)) || file.size() > kMaxRecord) return record;
-        QList<QByteArray> fields = file.readAll().split('\0');
-        fields.removeLast(); // not ended by a NUL
-        if (fields.size() < 3 || fields[0] != kRecordMagic || fields[1] != "from") return record;
-        record.from = fields[2];
-        const QByteArray folder = native(to);
-        QSet<QByteArray> asides, renamed;
-        for (qsizetype i = 3; i + 1 < fields.size(); i += 2) {
-            const QByteArray& tag = fields[i];
-            const QByteArray& value = fields[i + 1];
-            if (tag == "aside" && !asides.contains(value) && inside(folder, value)) {
-                asides.insert(value);
-                record.asides << value;
-            } else if (tag == "renamed" && !renamed.contains(value) && inside(folder, value)) {
-                renamed.insert(value);
-                record.renamed << value;
-            } else if (tag == "place" && i + 2 < fields.size()) {
-                if (inside(folder, fields[i + 2])) record.place(value, fields[i + 2]);
-                ++i;
-            }
-        }
-        record.keepLastPlaces();
-        return record;
-    }
-
-    // Replaces any place of `was` once keepLastPlaces has run.
-    void place(const QByteArray& was, const QByteArray& now) { places.append({was, now}); }
-    // Each entry's last place only, in the order of those last places.
-    void keepLastPlaces() {
-        QSet<QByteArray> later;
-        QList<QPair<QByteArray, QByteArray>> kept;
-        for (auto it = places.crbegin(); it != places.crend(); ++it)
-            if (!later.contains(it->first)) {
-                later.insert(it->first);
-                kept.append(*it);
-            }
-        std::reverse(kept.begin(), kept.end());
-        places = std::move(kept);
-    }
-};
 
 std::function<void()>& stepHook() {
     static std::function<void()> hook;
@@ -290,7 +118,7 @@ void passStep() {
     if (stepHook()) stepHook()();
 }
 // Each change the move makes to a folder passes here first.
-template <typename Name> bool moveStep(const Name& from, const Name& to) {
+template <typename Path> bool moveStep(const Path& from, const Path& to) {
     passStep();
     return moveWithoutReplacing(from, to);
 }
@@ -298,33 +126,30 @@ template <typename Name> bool moveStep(const Name& from, const Name& to) {
 class Mover {
 public:
     Mover(QString from, QString to)
-        : from_(std::move(from)), to_(std::move(to)), fromBytes_(native(from_)),
-          toBytes_(native(to_)), record_(Unannounced::readFrom(to_)) {
-        record_.from = fromBytes_;
-        earlier_ = record_.places.size();
-        for (const auto& [was, now] : record_.places)
+        : from_(std::move(from)), to_(std::move(to)), fromBytes_(nativePath(from_)),
+          toBytes_(nativePath(to_)), record_(to_) {
+        record_.setFrom(fromBytes_);
+        const QList<QPair<QByteArray, QByteArray>> earlier = record_.places();
+        earlier_ = earlier.size();
+        for (const auto& [was, now] : earlier)
             wentBefore_.insert(was, now);
     }
-    ~Mover() {
-        if (appendTo_ >= 0) ::close(appendTo_);
-    }
-    Mover(const Mover&) = delete;
-    Mover& operator=(const Mover&) = delete;
     DataFolderMove result;
 
-    // The result, naming what earlier stopped starts moved as well.
+    // The result, naming what earlier stopped starts moved as well. What was added to the
+    // record is on disk before anything names it; where it cannot be synced, the record stays
+    // after the notice (keepRecord), so that a later start names the move again.
     DataFolderMove done() {
-        // What was added to the record is on disk before anything names it.
-        if (appended_) ::fdatasync(appendTo_);
-        record_.keepLastPlaces();
         DataFolderMove out = result;
+        if (!record_.sync()) {
+            const int err = errno;
+            out.keepRecord = true;
+            qWarning("Drillyard could not sync \"%s\" (%s); it is kept, so that the next start "
+                     "tells of this move again.",
+                     qUtf8Printable(MoveRecord::pathIn(to_)), std::strerror(err));
+        }
         out.moved += earlier_;
-        for (const QByteArray& name : record_.asides)
-            if (!out.databasesSetAside.contains(shown(name))) out.databasesSetAside << shown(name);
-        for (const QByteArray& path : record_.renamed)
-            out.renamed << shown(path);
-        for (const auto& [was, now] : record_.places)
-            out.places.append({was, joined(toBytes_, now)});
+        record_.nameIn(out);
         return out;
     }
 
@@ -355,90 +180,57 @@ public:
         return true;
     }
 
-    // The old database in place of any the data folder has, which is kept beside it under a
-    // numbered name. Each is settled first, so that it moves as one file with one rename; false,
-    // with nothing moved, on failure.
+    // The old database in place of any the data folder has, which is set aside first. Each is
+    // settled, so that it moves as one file with one rename, and each step is recorded with
+    // the record rewritten whole and synced; false, with nothing moved, on failure.
     bool moveDatabase(const QString& database) {
         QString why;
         if (!settleDatabase(database, &why)) return fail(why);
-        const QString name = QFileInfo(database).fileName();
         const QString present = existingDatabase(to_);
         // Linked in by a start stopped before the old name went: that name goes now.
-        if (!present.isEmpty() && sameFile(native(database), native(present))) {
-            if (!moveNoted(native(database), native(present), false, true))
-                return fail(systemReason(errno));
-            moveSpentSideFiles(database, present);
-            return true;
-        }
-        QString aside;
-        if (!present.isEmpty()) {
-            if (!settleDatabase(present, &why)) return fail(why);
-            const QString stem = QFileInfo(present).fileName();
-            // Linked in under its numbered name by a start stopped before its own name went:
-            // that name goes now.
-            for (const QByteArray& earlier : record_.asides)
-                if (sameFile(native(present), joined(toBytes_, earlier))) aside = shown(earlier);
-            for (int n = 2; n <= kMaxNumber && aside.isEmpty(); ++n)
-                if (groupFree(numberedName(stem, n))) aside = numberedName(stem, n);
-            if (aside.isEmpty()) return fail(systemReason(EEXIST));
-            record_.asides << native(aside);
-            if (!note() || !moveStep(present, QDir(to_).filePath(aside))) {
-                const int err = errno;
-                record_.asides.removeLast();
-                return fail(systemReason(err));
-            }
-            moveSpentSideFiles(present, QDir(to_).filePath(aside));
-        }
-        // A start stopped after it set the data folder's own aside (an earlier build's, which
-        // kept no record): that one is named too, and recorded with the old one's move, after
-        // which no start looks for it.
-        if (present.isEmpty()) {
-            const QString earlier = setAsideEarlier();
-            if (!earlier.isEmpty() && !record_.asides.contains(native(earlier)))
-                record_.asides << native(earlier);
-        }
-        const bool free = groupFree(name);
-        const QString target = QDir(to_).filePath(name);
-        if (!free || !moveNoted(native(database), native(target), false, true)) {
-            const int err = free ? errno : EEXIST;
-            if (!aside.isEmpty() && moveStep(QDir(to_).filePath(aside), present)) {
-                record_.asides.removeAll(native(aside));
-                note();
-            }
-            return fail(systemReason(err));
-        }
-        moveSpentSideFiles(database, target);
-        return true;
+        if (!present.isEmpty() && sameFile(nativePath(database), nativePath(present)))
+            return placeDatabase(database, present);
+        const QString aside = present.isEmpty() ? QString() : setAside(present);
+        if (!present.isEmpty() && aside.isEmpty()) return false;
+        if (present.isEmpty()) nameEarlierAside();
+        const QString name = QFileInfo(database).fileName();
+        const bool placed = groupFree(name) ? placeDatabase(database, QDir(to_).filePath(name))
+                                            : fail(systemReason(EEXIST));
+        if (!placed && !aside.isEmpty()) putAsideBack(aside, present);
+        return placed;
     }
 
     // An entry into a folder: under its own name when that is free, merged into a folder of the
     // same name, else under a numbered name. A side file of the database goes only beside it.
+    // Each move is added to the record's end, synced when the move is done.
     void move(const QByteArray& path, const QByteArray& into) {
-        const QByteArray name = lastName(path);
-        if (into == toBytes_ && !sideSuffix(shown(name)).isEmpty()) return moveSideFile(path);
+        const QByteArray name = lastNameOf(path);
+        if (into == toBytes_ && !sideSuffix(shownPath(name)).isEmpty()) return moveSideFile(path);
         // Linked in where the record says it went, under whatever name, by a start stopped
         // before the old name went: that name goes now.
         if (const QByteArray went = wentBefore_.value(path.mid(fromBytes_.size() + 1));
-            !went.isEmpty() && sameFile(path, joined(toBytes_, went))) {
-            if (!moveNoted(path, joined(toBytes_, went))) leave(path, systemReason(errno));
+            !went.isEmpty() && sameFile(path, joinedPath(toBytes_, went))) {
+            if (!moveRecorded(path, joinedPath(toBytes_, went), Name::Own, Sync::AtTheEnd))
+                leave(path, systemReason(errno));
             return;
         }
-        QByteArray target = entryIgnoringCase(into, name);
-        if (!exists(target)) {
-            if (moveNoted(path, joined(into, name))) return;
+        QByteArray target = listing_.entry(into, name);
+        if (!pathExists(target)) {
+            if (moveRecorded(path, joinedPath(into, name), Name::Own, Sync::AtTheEnd)) return;
             if (errno != EEXIST) return leave(path, systemReason(errno));
-            listed_.remove(into);
-            target = entryIgnoringCase(into, name);
+            listing_.forget(into);
+            target = listing_.entry(into, name);
         }
         // Linked in by a start stopped before the old name went: that name goes now.
         if (sameFile(path, target)) {
-            if (!moveNoted(path, target)) leave(path, systemReason(errno));
+            if (!moveRecorded(path, target, Name::Own, Sync::AtTheEnd))
+                leave(path, systemReason(errno));
             return;
         }
         if (isRealFolder(path) && isRealFolder(target)) {
             const qsizetype leftBefore = result.left.size();
             for (const QByteArray& entry : namesIn(path))
-                move(joined(path, entry), target);
+                move(joinedPath(path, entry), target);
             // Emptied: everything in it is in the other folder now.
             passStep();
             if (::rmdir(path.constData()) != 0 && result.left.size() == leftBefore)
@@ -447,110 +239,110 @@ public:
         }
         for (int n = 2; n <= kMaxNumber; ++n) {
             const QByteArray other = numberedName(name, n);
-            if (exists(entryIgnoringCase(into, other))) continue;
-            if (moveNoted(path, joined(into, other), true)) return;
+            if (pathExists(listing_.entry(into, other))) continue;
+            if (moveRecorded(path, joinedPath(into, other), Name::Numbered, Sync::AtTheEnd)) return;
             if (errno != EEXIST) return leave(path, systemReason(errno));
-            listed_.remove(into);
+            listing_.forget(into);
         }
         leave(path, systemReason(EEXIST));
     }
 
 private:
+    using Name = MoveRecord::Name;
+    // When what a step records reaches the disk: before the step (the record rewritten whole),
+    // or at the end of the move (added at the record's end, so that a large merge costs a few
+    // syncs, not one per entry; a killed start loses nothing written).
+    enum class Sync { Now, AtTheEnd };
+
     QString from_, to_;
     QByteArray fromBytes_, toBytes_;
-    Unannounced record_;
-    qsizetype earlier_ = 0; // places an earlier start's record holds
-    int appendTo_ = -1;     // the record as this move wrote it, open for adding to its end
-    bool appended_ = false;
-    // The entries of the folders that entries move into, by their names folded for case: each
-    // folder is listed once, and what moves in is added.
-    QHash<QByteArray, QHash<QString, QByteArray>> listed_;
+    MoveRecord record_;
+    qsizetype earlier_ = 0;                    // places an earlier start's record holds
     QHash<QByteArray, QByteArray> wentBefore_; // those places: where each entry went
+    CaseIgnoringListing listing_;              // the folders entries move into
 
     bool fail(const QString& why) {
         result.keepUsingOld = true;
         result.why = why;
         return false;
     }
-    // The record, written whole (and synced) before a rename it describes, then kept open to add
-    // to. False, with errno set, when it cannot be written: then nothing moves.
-    bool writeRecord() {
-        if (appendTo_ >= 0) ::close(appendTo_);
-        appendTo_ = -1;
-        appended_ = false;
-        Unannounced whole = record_;
-        whole.keepLastPlaces();
-        errno = 0;
-        if (writeOwnFile(recordIn(to_), whole.bytes()) != SafeWrite::Written) {
-            if (errno == 0 || errno == EEXIST) errno = EIO;
-            return false;
-        }
-        appendTo_ =
-            ::open(native(recordIn(to_)).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-        return true;
-    }
-    bool note() {
+    // The record on disk as it now stands, a step of its own before the change it describes;
+    // `entry`, when it syncs at the end, is what it adds. False, with errno set, when it cannot
+    // be written: then nothing moves.
+    bool record(Sync sync, const QByteArray& entry = {}) {
         passStep();
-        return writeRecord();
+        return sync == Sync::Now ? record_.rewrite() : record_.append(entry);
     }
-    // What an entry's rename adds, at the end of the record before the rename. A kill loses
-    // nothing written; only a start's first entry waits for a sync (it writes the record whole).
-    bool note(const QByteArray& added) {
-        passStep();
-        if (appendTo_ < 0 || !writeAll(appendTo_, added)) return writeRecord();
-        appended_ = true;
-        return true;
-    }
-    // Notes the entry's move (synced: with the record written whole), then moves it; false,
-    // with errno set, when it did not move.
-    bool moveNoted(const QByteArray& path, const QByteArray& destination, bool renamed = false,
-                   bool synced = false) {
-        const qsizetype places = record_.places.size(), renames = record_.renamed.size();
-        const QByteArray was = path.mid(fromBytes_.size() + 1);
-        const QByteArray now = destination.mid(toBytes_.size() + 1);
-        record_.place(was, now);
-        if (renamed) record_.renamed << now;
-        const QByteArray added = Unannounced::placeBytes(was, now) +
-                                 (renamed ? Unannounced::renamedBytes(now) : QByteArray());
-        if ((synced ? note() : note(added)) && moveStep(path, destination)) {
+    // Records the entry's move, then moves it; false, with errno set, when it did not move.
+    bool moveRecorded(const QByteArray& path, const QByteArray& destination, Name name, Sync sync) {
+        const MoveRecord::Mark before = record_.mark();
+        const QByteArray entry = record_.addPlace(path.mid(fromBytes_.size() + 1),
+                                                  destination.mid(toBytes_.size() + 1), name);
+        if (record(sync, entry) && moveStep(path, destination)) {
             ++result.moved;
-            cameIn(destination);
+            listing_.cameIn(destination);
             return true;
         }
         const int err = errno;
-        record_.places.resize(places);
-        record_.renamed.resize(renames);
+        record_.backTo(before);
         // What the record said of it would name an entry that is there: say it no more.
-        if (exists(destination)) note();
+        if (pathExists(destination)) record(Sync::Now);
         errno = err;
         return false;
     }
-    // The entry of folder named `name` ignoring case (a name that is not text: exactly), else
-    // the path it would have.
-    QByteArray entryIgnoringCase(const QByteArray& folder, const QByteArray& name) {
-        const QByteArray exact = joined(folder, name);
-        if (!readable(name)) return exact;
-        auto listing = listed_.find(folder);
-        if (listing == listed_.end()) {
-            listing = listed_.insert(folder, {});
-            for (const QByteArray& entry : namesIn(folder))
-                if (readable(entry)) list(*listing, entry);
+    // The data folder's own database, settled, moved aside under the first numbered name free
+    // for it and its side files (or the one a stopped start linked it in under), recorded
+    // first; that name, or empty on failure.
+    QString setAside(const QString& present) {
+        QString why;
+        if (!settleDatabase(present, &why)) {
+            fail(why);
+            return {};
         }
-        const auto found = listing->constFind(folded(name));
-        if (found == listing->cend() || *found == name || exists(exact)) return exact;
-        return joined(folder, *found);
+        const QString stem = QFileInfo(present).fileName();
+        QString aside;
+        // Linked in under its numbered name by a start stopped before its own name went: that
+        // name goes now.
+        for (const QByteArray& earlier : record_.asides())
+            if (sameFile(nativePath(present), joinedPath(toBytes_, earlier)))
+                aside = shownPath(earlier);
+        for (int n = 2; n <= kMaxNumber && aside.isEmpty(); ++n)
+            if (groupFree(numberedName(stem, n))) aside = numberedName(stem, n);
+        if (aside.isEmpty()) {
+            fail(systemReason(EEXIST));
+            return {};
+        }
+        const MoveRecord::Mark before = record_.mark();
+        record_.addAside(nativePath(aside));
+        if (!record(Sync::Now) || !moveStep(present, QDir(to_).filePath(aside))) {
+            const int err = errno;
+            record_.backTo(before);
+            fail(systemReason(err));
+            return {};
+        }
+        moveSpentSideFiles(present, QDir(to_).filePath(aside));
+        return aside;
     }
-    // An entry a move put in place.
-    void cameIn(const QByteArray& path) {
-        const qsizetype slash = path.lastIndexOf('/');
-        const auto listing = listed_.find(path.left(slash));
-        const QByteArray name = path.mid(slash + 1);
-        if (listing != listed_.end() && readable(name)) list(*listing, name);
+    // A start stopped after it set the data folder's own aside (an earlier build's, which kept
+    // no record): that one is named too, recorded with the old one's move, after which no
+    // start looks for it.
+    void nameEarlierAside() {
+        const QByteArray earlier = nativePath(setAsideEarlier());
+        if (!earlier.isEmpty() && !record_.asides().contains(earlier)) record_.addAside(earlier);
     }
-    // The first entry of a name ignoring case is the one found.
-    static void list(QHash<QString, QByteArray>& listing, const QByteArray& name) {
-        const QString key = folded(name);
-        if (!listing.contains(key)) listing.insert(key, name);
+    // The old database at target (or only without its old name, where it is linked in there
+    // already), its spent side files beside it.
+    bool placeDatabase(const QString& database, const QString& target) {
+        if (!moveRecorded(nativePath(database), nativePath(target), Name::Own, Sync::Now))
+            return fail(systemReason(errno));
+        moveSpentSideFiles(database, target);
+        return true;
+    }
+    // The old database did not take its place: the data folder's own goes back into it.
+    void putAsideBack(const QString& aside, const QString& present) {
+        if (!moveStep(QDir(to_).filePath(aside), present)) return;
+        record_.removeAside(nativePath(aside));
+        record(Sync::Now);
     }
     static QString existingDatabase(const QString& folder) {
         const QString path = dy::childIgnoringCase(folder, kDatabase);
@@ -576,11 +368,11 @@ private:
     // when it has none of that kind; it is never put beside another.
     void moveSideFile(const QByteArray& path) {
         const QString database = existingDatabase(to_);
-        const QByteArray besideIt = native(database + sideSuffix(shown(lastName(path))));
-        if (database.isEmpty() || (exists(besideIt) && !sameFile(path, besideIt)))
+        const QByteArray besideIt = nativePath(database + sideSuffix(shownPath(lastNameOf(path))));
+        if (database.isEmpty() || (pathExists(besideIt) && !sameFile(path, besideIt)))
             return leave(path, QStringLiteral("no database of its own to go beside"));
         if (!moveStep(path, besideIt)) return leave(path, systemReason(errno));
-        cameIn(besideIt);
+        listing_.cameIn(besideIt);
         ++result.moved;
     }
     // The data folder's own database as an earlier start set it aside, when it then stopped
@@ -609,7 +401,8 @@ private:
         return true;
     }
     void leave(const QByteArray& path, const QString& why) {
-        result.left << QStringLiteral("%1 (%2)").arg(shown(path.mid(fromBytes_.size() + 1)), why);
+        result.left << QStringLiteral("%1 (%2)").arg(shownPath(path.mid(fromBytes_.size() + 1)),
+                                                     why);
     }
 };
 
@@ -680,22 +473,17 @@ DataFolderMove moveCoachItems(const QString& given, const QString& to) {
     const QString database = childIgnoringCase(from, kDatabase);
     if (entryExists(database) && !mover.moveDatabase(database)) return mover.done();
     for (const QString& item : coachItems(from))
-        mover.move(native(item), native(QDir::cleanPath(to)));
+        mover.move(nativePath(item), nativePath(QDir::cleanPath(to)));
     return mover.done();
 }
 
 DataFolderMove unannouncedMove(const QString& to, QString* from) {
-    const Unannounced record = Unannounced::readFrom(to);
+    const MoveRecord record(to);
     DataFolderMove move;
-    *from = shown(record.from);
+    *from = shownPath(record.from());
     if (record.isEmpty()) return move;
-    move.moved = int(record.places.size());
-    for (const QByteArray& name : record.asides)
-        move.databasesSetAside << shown(name);
-    for (const QByteArray& path : record.renamed)
-        move.renamed << shown(path);
-    for (const auto& [was, now] : record.places)
-        move.places.append({was, joined(native(QDir::cleanPath(to)), now)});
+    move.moved = int(record.places().size());
+    record.nameIn(move);
     return move;
 }
 
@@ -736,7 +524,7 @@ QString DataFolderMove::notice(const QString& from, const QString& to) const {
 }
 
 QString DataFolderMove::placeOf(const QString& from, const QString& path) const {
-    const QByteArray folder = resolvedPath(native(from)) + '/';
+    const QByteArray folder = resolvedPath(nativePath(from)) + '/';
     const QByteArray file = resolvedPath(nativeFileName(path));
     if (!file.startsWith(folder)) return path;
     const QByteArray relative = file.mid(folder.size());
@@ -761,12 +549,12 @@ void setMoveStepHook(std::function<void()> hook) {
 }
 
 void removeStoppedRecordWrites(const QString& to) {
-    removeStoppedWrites(recordIn(to));
+    removeStoppedWrites(MoveRecord::pathIn(to));
 }
 
 void dataFolderNoticeShown() {
     const QString folder = std::exchange(pendingNotice().announces, QString());
-    if (!folder.isEmpty()) QFile::remove(recordIn(folder));
+    if (!folder.isEmpty()) QFile::remove(MoveRecord::pathIn(folder));
 }
 
 } // namespace dy

@@ -36,6 +36,9 @@ struct DataFolderMove {
     // Each entry moved, as the file system's bytes: its path relative to the old folder, and
     // its path now.
     QList<QPair<QByteArray, QByteArray>> places;
+    // What this move added to the record of moves no notice has named could not be synced: the
+    // record stays once the notice is shown, so that a later start names the move again.
+    bool keepRecord = false;
 
     // What the coach is told, naming both folders; empty when nothing was moved, set aside or
     // failed.
@@ -57,11 +60,11 @@ struct DataFolderMove {
 // When the database cannot be moved, nothing else is. The caller holds both folders' guards,
 // so that no copy runs on either meanwhile.
 // Before each rename, what it does is added to the record of what no notice has named yet
-// ("drillyard.moved" in `to`: written whole and synced for a move's first entry and for the
-// databases, then added to at its end; in place, never through a link), so that the result,
-// and the next start after a stop, name what earlier stopped starts moved too. An entry that
-// is already where that record says it went, as the same file, only loses its old name,
-// whatever its name there.
+// (MoveRecord: written whole and synced for a move's first entry and for the databases, then
+// added to at its end and synced when the move ends), so that the result, and the next start
+// after a stop, name what earlier stopped starts moved too. An entry that is already where
+// that record says it went, as the same file, only loses its old name, whatever its name
+// there.
 DataFolderMove moveCoachItems(const QString& from, const QString& to);
 
 // What moves of earlier starts did that no notice has named yet (they were stopped before

@@ -236,7 +236,7 @@ DataFolderClaim claimDataFolder(const QStringList& given, QStringList* notOpened
     // What this start and earlier stopped ones moved, told by the start that runs.
     switch (old) {
     case OldFolder::Moved:
-        setDataFolderNotice(move.notice(oldFolder, folder), folder);
+        setDataFolderNotice(move.notice(oldFolder, folder), move.keepRecord ? QString() : folder);
         break;
     case OldFolder::KeepUsing:
         setDataFolderNotice(move.notice(oldFolder, standardDataFolder()));

@@ -5,14 +5,19 @@
 // files that exist.
 #include "OldDataFolderFixture.h"
 #include "app/App.h"
+#include "app/MoveRecord.h"
 #include "app/OldDataFolder.h"
 #include "platform/MoveWithoutReplacing.h"
 #include "support/QtPrinters.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace dy;
 using namespace dy::test;
@@ -398,8 +403,10 @@ TEST_F(OldDataFolderTest, ADatabaseSetAsideBeforeTheOldFolderWentIsNamed) {
 }
 
 // A start is stopped while it adds an entry's move to the record: the record ends anywhere.
-// What the next start reads of it names only what the whole record names.
-TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesOnlyWhatTheWholeOneNames) {
+// What the next start reads of it names only what the whole record names, and every entry the
+// cut left whole: the set-aside database, the renamed drawing and each place, whether the cut
+// falls right after an entry or inside a later one.
+TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesEveryEntryItKeptWholeAndNothingElse) {
     plantOldFiles();
     makeDatabaseWithTeam(standard + QStringLiteral("/drillyard.rdb"), QStringLiteral("Hawks"));
     writeFile(standard + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"), "newer");
@@ -411,6 +418,32 @@ TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesOnlyWhatTheWholeOneNames) {
     const DataFolderMove all = unannouncedMove(standard, &from);
     ASSERT_EQ(all.renamed, QStringList{"My Drawings/Attacking/Overlap (2).dyx"});
     ASSERT_EQ(all.databasesSetAside, QStringList{"drillyard (2).rdb"});
+    ASSERT_GT(all.places.size(), 1);
+
+    // Each entry of the whole record: where it ends there, and whether a reading names it.
+    struct Entry {
+        std::string what;
+        qsizetype end = 0;
+        std::function<bool(const DataFolderMove&)> named;
+    };
+    std::vector<Entry> entries;
+    const auto add = [&](const QList<QByteArray>& fields,
+                         std::function<bool(const DataFolderMove&)> named) {
+        const QByteArray bytes = '\0' + fields.join('\0') + '\0';
+        const qsizetype at = whole.indexOf(bytes);
+        ASSERT_GE(at, 0) << bytes.toStdString();
+        entries.push_back({fields.join(' ').toStdString(), at + bytes.size(), std::move(named)});
+    };
+    for (const QString& name : all.databasesSetAside)
+        add({"aside", name.toUtf8()},
+            [name](const DataFolderMove& m) { return m.databasesSetAside.contains(name); });
+    for (const QString& path : all.renamed)
+        add({"renamed", path.toUtf8()},
+            [path](const DataFolderMove& m) { return m.renamed.contains(path); });
+    const QByteArray inStandard = QFile::encodeName(standard) + '/';
+    for (const auto& place : all.places)
+        add({"place", place.first, place.second.mid(inStandard.size())},
+            [place](const DataFolderMove& m) { return m.places.contains(place); });
 
     for (qsizetype size = 0; size < whole.size(); ++size) {
         SCOPED_TRACE(::testing::Message() << "cut at " << size);
@@ -423,5 +456,73 @@ TEST_F(OldDataFolderTest, ARecordCutAnywhereNamesOnlyWhatTheWholeOneNames) {
             EXPECT_TRUE(all.renamed.contains(path)) << path.toStdString();
         for (const auto& place : cut.places)
             EXPECT_TRUE(all.places.contains(place)) << place.second.toStdString();
+        for (const Entry& entry : entries)
+            EXPECT_TRUE(size < entry.end || entry.named(cut)) << entry.what;
+        if (HasFailure()) break; // the first cut that fails tells enough
     }
+}
+
+namespace stopped_move_test {
+
+// The warnings logged while it is in scope.
+class LoggedWarnings {
+public:
+    LoggedWarnings() : before_(qInstallMessageHandler(&LoggedWarnings::take)) { current() = this; }
+    ~LoggedWarnings() {
+        qInstallMessageHandler(before_);
+        current() = nullptr;
+    }
+    QStringList lines;
+
+private:
+    QtMessageHandler before_;
+    static LoggedWarnings*& current() {
+        static LoggedWarnings* logged = nullptr;
+        return logged;
+    }
+    static void take(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg && current()) current()->lines << text;
+    }
+};
+
+} // namespace stopped_move_test
+
+// The end of a move cannot sync what it added to the record: the coach is told, the record
+// stays and the log says so; the next start tells of the move again, the one after it nothing.
+TEST_F(OldDataFolderTest, ARecordThatCannotBeSyncedStaysForTheNextStart) {
+    plantOldFiles();
+    writeFile(standard + QStringLiteral("/My Drawings/Attacking/Overlap.dyx"), "newer");
+    const QString record = standard + QStringLiteral("/drillyard.moved");
+    int syncs = 0;
+    setRecordSyncHook([&](int) {
+        ++syncs;
+        errno = EIO;
+        return -1;
+    });
+    QStringList logged;
+    {
+        const LoggedWarnings warnings;
+        start();
+        logged = warnings.lines;
+    }
+    setRecordSyncHook(nullptr);
+    EXPECT_EQ(syncs, 1);
+    ASSERT_EQ(user->messages.size(), 1);
+    const QString told = user->messages[0];
+    EXPECT_TRUE(told.startsWith(movedNotice())) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("My Drawings/Attacking/Overlap (2).dyx")))
+        << told.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(record));
+    const QStringList aboutRecord = logged.filter(record);
+    ASSERT_EQ(aboutRecord.size(), 1) << logged.join('|').toStdString();
+    EXPECT_TRUE(aboutRecord[0].contains(QString::fromLocal8Bit(std::strerror(EIO))))
+        << aboutRecord[0].toStdString();
+
+    endStart();
+    start();
+    EXPECT_EQ(user->messages, QStringList{told});
+    EXPECT_FALSE(QFileInfo::exists(record));
+    endStart();
+    start();
+    EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
 }
