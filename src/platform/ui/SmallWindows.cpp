@@ -119,7 +119,9 @@ public:
         Minimised,        // the main window was minimised
         Back,             // the program got the keyboard back, or its main window came up
         Activated,        // a program window became the active one
-        HandBackDue,      // the window system's events queued with the main one's activation
+        MainKeptIt,       // the main window activated is still active after the events
+                          // queued with its activation
+        HandBackDue,      // the same while coming back
         Pressed,          // the coach pressed a mouse button in a program window
         KeyPressed,       // the coach pressed a key in a program window
         ProgramActivates, // the program puts a window in front with the keyboard
@@ -189,10 +191,12 @@ private:
         case Happening::Minimised:
             if (phase_ == Phase::Away) return;
             phase_ = Phase::Away;
-            // Unknown, or help given the keyboard as the main window went: the window in front
-            // of the main one that had it last stays remembered, as tracked.
-            if (!window || (what == Happening::Minimised && ownWindow(window, mainWindow))) return;
-            remembered_ = inFrontOfMain(window, mainWindow) ? window : nullptr;
+            // Else the main window or help (given the keyboard as the main window went), or
+            // unknown: the one in front of the main window that had it last, as tracked.
+            if (window && inFrontOfMain(window, mainWindow))
+                remembered_ = window;
+            else if (what == Happening::Left && window && ownWindow(window, mainWindow))
+                remembered_ = nullptr; // help's, the window manager's to give back
             return;
         case Happening::Back:
             if (phase_ == Phase::Away && isBack()) comeBack();
@@ -201,20 +205,29 @@ private:
             if (phase_ == Phase::Away && isBack()) comeBack();
             switch (phase_) {
             case Phase::AtWork:
-                track(window);
+                // The window manager may pass the keyboard to the main window as it hides
+                // the one in front of it on the way to minimising both (the desktop shown).
+                if (window == mainWindow)
+                    afterQueuedEvents(Happening::MainKeptIt);
+                else
+                    track(window);
                 return;
             case Phase::Away: // help given the keyboard while the main window is minimised
             case Phase::HandedBack:
                 return;
             case Phase::ComingBack:
                 if (window == mainWindow) {
-                    handBackAfterQueuedEvents();
+                    afterQueuedEvents(Happening::HandBackDue);
                 } else {
                     phase_ = Phase::AtWork; // the coach's pick
                     track(window);
                 }
                 return;
             }
+            return;
+        case Happening::MainKeptIt:
+            if (phase_ == Phase::AtWork && QApplication::activeWindow() == mainWindow && isBack())
+                remembered_ = nullptr;
             return;
         case Happening::HandBackDue:
             if (phase_ != Phase::ComingBack || QApplication::activeWindow() != mainWindow) return;
@@ -249,7 +262,7 @@ private:
 
     void comeBack() {
         phase_ = Phase::ComingBack;
-        if (QApplication::activeWindow() == mainWindow) handBackAfterQueuedEvents();
+        if (QApplication::activeWindow() == mainWindow) afterQueuedEvents(Happening::HandBackDue);
     }
 
     // At work, the window remembered follows the keyboard among the main window and those in
@@ -261,10 +274,11 @@ private:
             remembered_ = window;
     }
 
-    // After the window system's events already queued: a press that came with the main
-    // window's activation (a click on it to come back) is the coach's pick and goes first.
-    void handBackAfterQueuedEvents() {
-        QTimer::singleShot(0, this, [this] { step(Happening::HandBackDue, nullptr); });
+    // After the window system's events already queued with an activation of the main window:
+    // a press that came with it (a click on it to come back) is the coach's pick and goes
+    // first, and so does its minimising.
+    void afterQueuedEvents(Happening what) {
+        QTimer::singleShot(0, this, [this, what] { step(what, nullptr); });
     }
 
     // A modal window opened meanwhile keeps the keyboard: the window is blocked.
