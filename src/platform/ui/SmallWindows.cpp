@@ -96,7 +96,8 @@ bool ownWindow(const QWidget* w, const QWidget* mainWindow) {
 // tool window in front of the main window that the keyboard goes back to; `step` alone
 // changes it and the phase:
 //   AtWork     the coach works in the program; the window remembered is the last one in front
-//              of the main window that had the keyboard (none once the main window had it).
+//              of the main window that had the keyboard (none once the main window had it,
+//              past the window system's events queued with its activation).
 //   Away       the program was left or its main window minimised. What had the keyboard then
 //              is remembered: a window in front of the main one; the main window and a window
 //              of its own are the window manager's to give the keyboard back to. A key or a
