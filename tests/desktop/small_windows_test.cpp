@@ -725,6 +725,10 @@ TEST_P(ClickingWithTheWindowManagerHeld, EitherOrderOfPressAndActivationKeepsIt)
             ASSERT_TRUE(QTest::qWaitFor([&] { return wm.activationAsked(small->winId()); }, 3000))
                 << "the main window's activation handed the keyboard back";
             ASSERT_TRUE(press()) << "the press reached the drawing";
+            // Asked again with the press's time: a window manager strict about focus stealing
+            // refuses a request without one.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return wm.activationTime(w->winId()) != 0; }, 3000))
+                << "the drawing asked for with the press's time";
         }
         wm.letGo();
         expectTheMainWindowKeepsTheKeyboard();
