@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <set>
+#include <map>
 
 namespace dy::test {
 
@@ -56,6 +56,11 @@ public:
         return asked_.count(xcb_window_t(window)) > 0;
     }
 
+    // The X server time of the last request to activate the window (0: none given, "now").
+    xcb_timestamp_t activationTime(WId window) {
+        return activationAsked(window) ? asked_[xcb_window_t(window)] : XCB_CURRENT_TIME;
+    }
+
     // What it does next: the left-button click handed on to the window, at `local` in it.
     void click(WId window, QPoint local, QPoint global) {
         // The server's time, as a real click has: Qt takes two clicks at one time for a double one.
@@ -94,13 +99,13 @@ private:
     xcb_atom_t activeWindow_ = XCB_ATOM_NONE;
     pid_t pid_ = 0;
     xcb_window_t clock_ = XCB_WINDOW_NONE;
-    std::set<xcb_window_t> asked_;
+    std::map<xcb_window_t, xcb_timestamp_t> asked_; // the windows asked for, with the time
 
     // Notes a request to activate a window.
     void keep(const xcb_generic_event_t* event) {
         if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return;
         const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-        if (message->type == activeWindow_) asked_.insert(message->window);
+        if (message->type == activeWindow_) asked_[message->window] = message->data.data32[1];
     }
 
     xcb_atom_t atom(const char* name) {

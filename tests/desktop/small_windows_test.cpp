@@ -333,6 +333,7 @@ struct WayBack {
     bool minimises;                         // the program is minimised on the way
     std::function<void(QWidget*)> leave;    // given the main window
     std::function<void(QWidget*)> comeBack; // returns once the window manager was asked
+    bool inHelp = false;                    // done in the help window, which must be open
 };
 
 // Another program's window, shown with the keyboard while it runs.
@@ -404,6 +405,16 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
          [](QWidget* main) { activateFromTaskbar(main); }},
         {"Alt+Tab", true, [](QWidget* main) { minimise(main); },
          [](QWidget*) { pressKeys({QStringLiteral("alt+Tab")}); }},
+        // The window manager gives help the keyboard while the main window is minimised.
+        {"a Shift in help, then the taskbar", true, [](QWidget* main) { minimise(main); },
+         [](QWidget* main) {
+             (void)QTest::qWaitFor(
+                 [] { return QApplication::activeWindow() == HelpWindow::existing(); }, 3000);
+             pressKeys({QStringLiteral("shift")});
+             QTest::qWait(100);
+             activateFromTaskbar(main);
+         },
+         true},
         {"another program's window closes", false,
          [&](QWidget*) { other = std::make_unique<OtherProgram>(); },
          [&](QWidget*) { other.reset(); }},
@@ -436,10 +447,12 @@ bool leave(const WayBack& way, QWidget* main) {
 // Left and come back to by any way, the program gives the keyboard back to the window that
 // had it: the small window that was active, else the main window (the window manager
 // activates the main window by itself, never a tool window, and the small windows it shows
-// again take none). Every way is taken several times, also with every core busy, so that a
-// hand-back that races the window manager's own activation shows.
+// again take none). Also with help open, which the window manager gives the keyboard to
+// while the main window is minimised: a key pressed there (the Alt of Alt+Tab) is no choice
+// of the coach's among the drawing's windows. Every way is taken several times, also with
+// every core busy, so that a hand-back that races the window manager's own activation shows.
 // One test for each window of the table below, so that they run side by side.
-constexpr int kRestoredWindows = 6;
+constexpr int kRestoredWindows = 8;
 class RestoringTheProgram : public SmallWindowsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
@@ -447,6 +460,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
         const char* title;
         std::function<void()> open;
         bool minimisedWithTheProgram; // the help and feedback windows are minimised alone
+        bool helpOpen = false;        // help is open behind it
     } windows[] = {
         {"Custom Font Size",
          [this] { w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); }, true},
@@ -455,12 +469,24 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
         {"Edit Formations", [this] { w->_EditFormations_Action(); }, true},
         {"Help", [] { showHelpWindow(); }, false},
         {"Bug Report", [] { showBugReportForm(); }, false},
+        {"Custom Font Size",
+         [this] { w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); }, true, true},
+        {"Label Lists Editor", [this] { w->_EditLabelLists_Action(); }, true, true},
     };
     std::unique_ptr<OtherProgram> other;
     const std::vector<WayBack> ways = waysBack(other);
     static_assert(std::extent_v<decltype(windows)> == kRestoredWindows);
     const auto& row = windows[GetParam()];
-    SCOPED_TRACE(row.title);
+    SCOPED_TRACE(std::string(row.title) + (row.helpOpen ? ", help open" : ""));
+    if (row.helpOpen) {
+        showHelpWindow();
+        QWidget* help = shownActive("Help");
+        ASSERT_NE(help, nullptr);
+        help->move(700, 60); // clear of the main window's title bar
+        // The small windows are opened from the main window, in front of which they stay.
+        activateFromTaskbar(w);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+    }
     for (const bool smallHadIt : {true, false}) {
         row.open();
         QWidget* window = shownActive(row.title);
@@ -477,6 +503,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
         ASSERT_NE(focus, nullptr);
         for (const WayBack& way : ways) {
             if (way.minimises && smallHadIt && !row.minimisedWithTheProgram) continue;
+            if (way.inHelp && !row.helpOpen) continue;
             for (const bool loaded : {false, true, true}) {
                 SCOPED_TRACE(std::string(row.title) + (smallHadIt ? " active" : ", main active") +
                              ", " + way.name + (loaded ? ", loaded" : ""));
@@ -595,7 +622,8 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
     for (const WayBack& way : ways) {
         // Help is not minimised with the program; Alt+Tab from it goes where openbox's order of
         // windows says.
-        if ((way.minimises && had == help) || way.name == std::string("Alt+Tab")) continue;
+        if ((way.minimises && had == help) || way.name == std::string("Alt+Tab") || way.inHelp)
+            continue;
         for (QWidget* target : windows) {
             // Picking the main window to come back is coming back by its taskbar entry.
             if (target == had || (!way.comeBack && target == w)) continue;
@@ -737,6 +765,10 @@ TEST_P(ClickingWithTheWindowManagerHeld, EitherOrderOfPressAndActivationKeepsIt)
             ASSERT_TRUE(QTest::qWaitFor([&] { return wm.activationAsked(small->winId()); }, 3000))
                 << "the main window's activation handed the keyboard back";
             ASSERT_TRUE(press()) << "the press reached the drawing";
+            // Asked again with the press's time: a window manager strict about focus stealing
+            // refuses a request without one.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return wm.activationTime(w->winId()) != 0; }, 3000))
+                << "the drawing asked for with the press's time";
         }
         wm.letGo();
         expectTheMainWindowKeepsTheKeyboard();

@@ -1,6 +1,7 @@
 #include "platform/ui/QtUiServices.h"
 
 #include "platform/DesktopLaunch.h"
+#include "platform/ui/SmallWindows.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -24,6 +25,7 @@ QWidget* dialogParent() {
 
 QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(dialogParent(), request.title, request.folder);
+    letChooseOwnFocus(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
@@ -62,6 +64,7 @@ protected:
 void QtUiServices::messageBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
                     dialogParent());
+    letChooseOwnFocus(box);
     box.exec();
 }
 
@@ -84,7 +87,11 @@ QString QtUiServices::saveFile(const FileDialogRequest& request) {
 }
 
 bool QtUiServices::selectColor(Color& color, const QString& prompt) {
-    const QColor chosen = QColorDialog::getColor(color.toQColor(), dialogParent(), prompt);
+    QColorDialog dialog(color.toQColor(), dialogParent());
+    if (!prompt.isEmpty()) dialog.setWindowTitle(prompt);
+    letChooseOwnFocus(dialog);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return false;
     color = Color::fromQColor(chosen);
     return true;
@@ -94,8 +101,10 @@ std::unique_ptr<QPagedPaintDevice> QtUiServices::choosePrinter(int maxDpi) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setResolution(maxDpi);
     QPageSetupDialog setup(printer.get(), dialogParent());
+    letChooseOwnFocus(setup);
     if (setup.exec() != QDialog::Accepted) return nullptr;
     QPrintDialog print(printer.get(), dialogParent());
+    letChooseOwnFocus(print);
     print.setOption(QAbstractPrintDialog::PrintSelection, false);
     print.setOption(QAbstractPrintDialog::PrintPageRange, false);
     print.setMinMax(1, 1);

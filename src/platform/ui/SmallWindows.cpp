@@ -3,10 +3,9 @@
 #include "platform/ui/WindowManagerActivation.h"
 
 #include <QApplication>
-#include <QByteArrayView>
-#include <QDialog>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -48,12 +47,13 @@ bool staysInFront(const QWidget* w) {
     return w->windowType() != Qt::Window;
 }
 
-// Qt's own dialogs (page setup, print, file, colour, message box) choose their focus
-// themselves. The program's windows are plain widgets and dialogs, or classes of its own.
+constexpr char kChoosesOwnFocus[] = "dyChoosesOwnFocus";
+
+// Marked, or opened by a window that is (a message box of a file dialog).
 bool choosesOwnFocus(const QWidget* w) {
-    const QMetaObject* type = w->metaObject();
-    if (type == &QWidget::staticMetaObject || type == &QDialog::staticMetaObject) return false;
-    return !QByteArrayView(type->className()).startsWith("dy::");
+    for (const QWidget* c = w; c; c = c->parentWidget())
+        if (c->property(kChoosesOwnFocus).toBool()) return true;
+    return false;
 }
 
 bool takesText(const QWidget* w) {
@@ -82,26 +82,66 @@ bool canTakeTheKeyboard(const QWidget* w, const QWidget* mainWindow) {
     return staysInFront(w) && mainWindow && !mainWindow->isMinimized();
 }
 
+// Whether `w` is a dialog or tool window that stays in front of the main window.
+bool inFrontOfMain(const QWidget* w, const QWidget* mainWindow) {
+    return isSmallWindow(w, mainWindow) && staysInFront(w);
+}
+
+// A window of its own: help, the feedback forms, About.
+bool ownWindow(const QWidget* w, const QWidget* mainWindow) {
+    return isSmallWindow(w, mainWindow) && !staysInFront(w);
+}
+
+// The keyboard's hand-back, one state machine. Its one remembered window is the dialog or
+// tool window in front of the main window that the keyboard goes back to; `step` alone
+// changes it and the phase:
+//   AtWork     the coach works in the program; the window remembered is the last one in front
+//              of the main window that had the keyboard (none once the main window had it,
+//              past the window system's events queued with its activation).
+//   Away       the program was left or its main window minimised. What had the keyboard then
+//              is remembered: a window in front of the main one; the main window and a window
+//              of its own are the window manager's to give the keyboard back to. A key or a
+//              press in a window of its own meanwhile (help, up alone) is no choice among the
+//              drawing's windows.
+//   ComingBack the program is active with its main window up again: the window manager's
+//              activation of the main window (it never picks a window in front of it) hands
+//              the keyboard to the remembered window; any other window activated, a key or a
+//              press is the coach's pick.
+//   HandedBack the remembered window was asked for; until the coach's next key or press, a
+//              press on another window asks the window manager for that one, after it.
 class SmallWindowFilter : public QObject {
 public:
     using QObject::QObject;
     QPointer<QWidget> mainWindow;
 
+    enum class Phase { AtWork, Away, ComingBack, HandedBack };
+    enum class Happening {
+        Left,             // the program as a whole lost the keyboard
+        Minimised,        // the main window was minimised
+        Back,             // the program got the keyboard back, or its main window came up
+        Activated,        // a program window became the active one
+        MainKeptIt,       // the main window activated is still active after the events
+                          // queued with its activation
+        HandBackDue,      // the same while coming back
+        Pressed,          // the coach pressed a mouse button in a program window
+        KeyPressed,       // the coach pressed a key in a program window
+        ProgramActivates, // the program puts a window in front with the keyboard
+    };
+
     // The program as a whole lost or got back the keyboard (Qt's application state follows
-    // the X focus: inactive once no program window has it).
+    // the X focus: inactive once no program window has it; the window that had it is still
+    // the active one while Qt tells so).
     void applicationStateChanged(Qt::ApplicationState state) {
-        if (state == Qt::ApplicationInactive) {
-            left(lastActive_);
-        } else if (state == Qt::ApplicationActive && wasInactive_) {
-            comeBack(QApplication::activeWindow());
-        }
-        wasInactive_ = state != Qt::ApplicationActive;
+        if (state == Qt::ApplicationActive)
+            step(Happening::Back, nullptr);
+        else if (state == Qt::ApplicationInactive)
+            step(Happening::Left, QApplication::activeWindow());
     }
 
     // The program puts a window in front with the keyboard (a menu item, a new window, a
     // drawing handed over by a later start): no hand-back overrules it, also when the program
     // is away and comes back by it.
-    void programActivates() { endHandBack(); }
+    void programActivates() { step(Happening::ProgramActivates, nullptr); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -112,20 +152,25 @@ protected:
             if (!event->spontaneous()) shownByTheProgram(w);
             return false;
         case QEvent::WindowActivate:
-            if (w->isWindow()) activated(w);
+            if (w->isWindow()) step(Happening::Activated, w);
             return false;
         case QEvent::WindowStateChange:
-            if (w == mainWindow)
-                mainWindowStateChanged(static_cast<QWindowStateChangeEvent*>(event));
+            if (w == mainWindow) {
+                const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(
+                    Qt::WindowMinimized);
+                if (w->isMinimized() && !was)
+                    step(Happening::Minimised, QApplication::activeWindow());
+                else if (!w->isMinimized() && was)
+                    step(Happening::Back, nullptr);
+            }
             return false;
         case QEvent::MouseButtonPress:
-            if (event->spontaneous()) pressed(w->window());
+            if (event->spontaneous())
+                step(Happening::Pressed, w->window(),
+                     quint32(static_cast<QMouseEvent*>(event)->timestamp()));
             return false;
         case QEvent::KeyPress:
-            if (event->spontaneous()) { // the coach is at work again
-                endHandBack();
-                askedFor_ = nullptr;
-            }
+            if (event->spontaneous()) step(Happening::KeyPressed, w->window());
             return false;
         default:
             return false;
@@ -133,16 +178,119 @@ protected:
     }
 
 private:
-    QPointer<QWidget> lastActive_;  // the program window that had the keyboard last
-    QPointer<QWidget> lastInFront_; // the last of the main window and those in front of it
-    QPointer<QWidget> hadIt_;       // the window in front of the main one that had it when left
-    QPointer<QWidget> returned_;    // while coming back: the window the keyboard goes back to
-    QPointer<QWidget> askedFor_;    // the window handed back to, until the coach's next press
-    bool wasInactive_ = false;
+    Phase phase_ = Phase::AtWork;
+    QPointer<QWidget> remembered_;
+
+    // `window`: the one the happening concerns (for Left and Minimised the active window);
+    // `time`: a press's X server time.
+    void step(Happening what, QWidget* window, quint32 time = 0) {
+        switch (what) {
+        case Happening::ProgramActivates:
+            phase_ = Phase::AtWork;
+            return;
+        case Happening::Left:
+        case Happening::Minimised:
+            if (phase_ == Phase::Away) return;
+            phase_ = Phase::Away;
+            // Else the main window or help (given the keyboard as the main window went), or
+            // unknown: the one in front of the main window that had it last, as tracked.
+            if (window && inFrontOfMain(window, mainWindow))
+                remembered_ = window;
+            else if (what == Happening::Left && window && ownWindow(window, mainWindow))
+                remembered_ = nullptr; // help's, the window manager's to give back
+            return;
+        case Happening::Back:
+            if (phase_ == Phase::Away && isBack()) comeBack();
+            return;
+        case Happening::Activated:
+            if (phase_ == Phase::Away && isBack()) comeBack();
+            switch (phase_) {
+            case Phase::AtWork:
+                // The window manager may pass the keyboard to the main window as it hides
+                // the one in front of it on the way to minimising both (the desktop shown).
+                if (window == mainWindow)
+                    afterQueuedEvents(Happening::MainKeptIt);
+                else
+                    track(window);
+                return;
+            case Phase::Away: // help given the keyboard while the main window is minimised
+            case Phase::HandedBack:
+                return;
+            case Phase::ComingBack:
+                if (window == mainWindow) {
+                    afterQueuedEvents(Happening::HandBackDue);
+                } else {
+                    phase_ = Phase::AtWork; // the coach's pick
+                    track(window);
+                }
+                return;
+            }
+            return;
+        case Happening::MainKeptIt:
+            if (phase_ == Phase::AtWork && QApplication::activeWindow() == mainWindow && isBack())
+                remembered_ = nullptr;
+            return;
+        case Happening::HandBackDue:
+            if (phase_ != Phase::ComingBack || QApplication::activeWindow() != mainWindow) return;
+            if (canHandBackTo(remembered_)) {
+                phase_ = Phase::HandedBack;
+                remembered_->raise();
+                remembered_->activateWindow();
+            } else {
+                phase_ = Phase::AtWork;
+                remembered_ = nullptr;
+            }
+            return;
+        case Happening::Pressed:
+        case Happening::KeyPressed:
+            if (phase_ == Phase::AtWork) return;
+            if (phase_ == Phase::Away && ownWindow(window, mainWindow)) return;
+            if (what == Happening::Pressed && phase_ == Phase::HandedBack &&
+                window != remembered_ &&
+                (window == mainWindow || isSmallWindow(window, mainWindow)))
+                activateThroughWindowManager(window, time);
+            phase_ = Phase::AtWork;
+            track(window);
+            return;
+        }
+    }
+
+    // The program is active and its main window up.
+    bool isBack() const {
+        return QGuiApplication::applicationState() == Qt::ApplicationActive && mainWindow &&
+               !mainWindow->isMinimized();
+    }
+
+    void comeBack() {
+        phase_ = Phase::ComingBack;
+        if (QApplication::activeWindow() == mainWindow) afterQueuedEvents(Happening::HandBackDue);
+    }
+
+    // At work, the window remembered follows the keyboard among the main window and those in
+    // front of it; a window of its own leaves it as it is.
+    void track(QWidget* window) {
+        if (window == mainWindow)
+            remembered_ = nullptr;
+        else if (window && inFrontOfMain(window, mainWindow))
+            remembered_ = window;
+    }
+
+    // After the window system's events already queued with an activation of the main window:
+    // a press that came with it (a click on it to come back) is the coach's pick and goes
+    // first, and so does its minimising.
+    void afterQueuedEvents(Happening what) {
+        QTimer::singleShot(0, this, [this, what] { step(what, nullptr); });
+    }
+
+    // A modal window opened meanwhile keeps the keyboard: the window is blocked.
+    bool canHandBackTo(const QWidget* window) const {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return window && canTakeTheKeyboard(window, mainWindow) && (!modal || modal == window);
+    }
 
     // A window's Show comes after its native window is made and before it is mapped, when
     // the window manager is told what it is transient for. A spontaneous Show is the window
-    // system's (the program restored from minimised): see mainWindowStateChanged.
+    // system's (the program restored from minimised), which leaves the keyboard alone.
     void shownByTheProgram(QWidget* w) {
         if (!isSmallWindow(w, mainWindow)) return;
         if (QWindow* handle = w->windowHandle(); handle && staysInFront(w)) {
@@ -158,94 +306,6 @@ private:
         }
         w->raise();
         w->activateWindow(); // once mapped; Qt asks the window manager then
-    }
-
-    // Leaving the program (another program takes the keyboard, the desktop is shown or
-    // switched) or minimising its main window: a window that stays in front of the main
-    // window and has the keyboard, or had it last of them when they are minimised (the window
-    // manager may have given it to help meanwhile), is remembered. The main window and a
-    // window of its own (help) are the window manager's to give the keyboard back to, as any
-    // program's windows are.
-    void left(QWidget* had) {
-        returned_ = nullptr;
-        askedFor_ = nullptr;
-        hadIt_ = had && had->isVisible() && isSmallWindow(had, mainWindow) && staysInFront(had)
-                     ? had
-                     : nullptr;
-    }
-
-    // Back in the program by any path. The window manager places the keyboard by itself on
-    // the main window, never on a window that stays in front of it (a tool window, a dialog):
-    // that activation of the main window hands the keyboard back to the remembered window.
-    // The hand-back ends once that window has it, or at any other window the coach picks.
-    void comeBack(QWidget* arrival) {
-        returned_ = hadIt_;
-        if (arrival) arrivedAt(arrival);
-    }
-
-    void activated(QWidget* w) {
-        lastActive_ = w;
-        if (w == mainWindow || (isSmallWindow(w, mainWindow) && staysInFront(w))) lastInFront_ = w;
-        arrivedAt(w);
-    }
-
-    void arrivedAt(QWidget* w) {
-        if (!returned_) return;
-        if (w != mainWindow) {
-            endHandBack(); // the window handed back to, or the coach's pick
-            return;
-        }
-        // After the window system's events already queued: a press that came with this
-        // activation (a click on the main window to come back) ends the hand-back first.
-        QTimer::singleShot(0, this, [this] {
-            if (returned_ && QApplication::activeWindow() == mainWindow) handBack();
-        });
-    }
-
-    void endHandBack() {
-        returned_ = nullptr;
-        hadIt_ = nullptr;
-    }
-
-    void handBack() {
-        QWidget* owner = returned_;
-        // A modal window opened meanwhile keeps the keyboard: the owner is blocked.
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (!owner || !canTakeTheKeyboard(owner, mainWindow) || (modal && modal != owner)) {
-            endHandBack();
-            return;
-        }
-        askedFor_ = owner;
-        owner->raise();
-        owner->activateWindow();
-    }
-
-    // The coach clicked a program window: that window keeps the keyboard. The press may reach
-    // the program before Qt makes it active again (the hand-back has not begun), or after the
-    // window manager's activation of the main window (the hand-back already asked for another
-    // window, which may even have the keyboard by now: the clicked one is asked again after
-    // it, so the window manager activates it last).
-    void pressed(QWidget* window) {
-        QWidget* asked = askedFor_;
-        askedFor_ = nullptr;
-        endHandBack();
-        if (!asked || window == asked) return;
-        if (window == mainWindow || isSmallWindow(window, mainWindow))
-            activateThroughWindowManager(window);
-    }
-
-    // The window manager minimises the main window with the small windows that stay in front
-    // of it and restores them together, activating the main window: as leaving the program
-    // and coming back, also while a window of its own (help) keeps the program active.
-    void mainWindowStateChanged(const QWindowStateChangeEvent* e) {
-        const bool minimised = mainWindow->isMinimized();
-        const bool wasMinimised = e->oldState().testFlag(Qt::WindowMinimized);
-        if (minimised && !wasMinimised) {
-            left(lastInFront_);
-        } else if (!minimised && wasMinimised) {
-            // Help may have kept the keyboard meanwhile: that is no pick of the coach's.
-            comeBack(QApplication::activeWindow() == mainWindow ? mainWindow.data() : nullptr);
-        }
     }
 };
 
@@ -267,6 +327,10 @@ void keepSmallWindowsInFront(QWidget* mainWindow) {
                          &SmallWindowFilter::applicationStateChanged);
     }
     filter->mainWindow = mainWindow;
+}
+
+void letChooseOwnFocus(QWidget& window) {
+    window.setProperty(kChoosesOwnFocus, true);
 }
 
 void bringForward(QWidget& window) {

@@ -13,15 +13,22 @@ namespace dy {
 // the window manager keeps it in front of that window (a window of its own, Qt::Window, is
 // left apart: minimised and stacked by itself); each is raised and activated, so the keys
 // reach its focus widget (when it set none: the first text field of its tab order, else
-// what Qt picks, the first widget of the order; Qt's own dialogs pick theirs). A window
-// with Qt::WA_ShowWithoutActivating keeps the keyboard where it is, and so does every window
-// that the window system shows again. The program come back to by any way (un-minimised,
-// another program's window closed, the desktop shown and hidden, another virtual desktop
-// and back) gives the keyboard back to the dialog or tool window that had it when it was
-// left where the window manager activates the main window instead; any other window the
-// coach picks (a click, a taskbar entry, a title bar), or the program brings forward, keeps
-// it. A later call replaces the main window.
+// what Qt picks, the first widget of the order; a window marked by letChooseOwnFocus picks
+// its own). A window with Qt::WA_ShowWithoutActivating keeps the keyboard where it is, and so
+// does every window that the window system shows again.
+// The keyboard's hand-back is one state machine (at work, away, coming back, handed back):
+// the program come back to by any way (un-minimised, another program's window closed, the
+// desktop shown and hidden, another virtual desktop and back) gives the keyboard back to the
+// dialog or tool window that had it when it was left where the window manager activates the
+// main window instead; any other window the coach picks (a click, a key, a taskbar entry, a
+// title bar), or the program brings forward, keeps it. A key or press in a window of its own
+// (help) while the program is away or its main window minimised picks none of the drawing's
+// windows. A later call replaces the main window.
 void keepSmallWindowsInFront(QWidget* mainWindow);
+
+// Marks `window` as one that chooses its focus itself when shown, as do the windows it
+// opens: Qt's own dialogs (page setup, print, file, colour, message box).
+void letChooseOwnFocus(QWidget& window);
 
 // Shows `window` as a menu item that opens it does: restored when minimised, in front, and
 // active, so the keys reach it, also when it was already open.

@@ -22,7 +22,7 @@ xcb_atom_t activeWindowAtom(xcb_connection_t* connection) {
 
 } // namespace
 
-void activateThroughWindowManager(QWidget* window) {
+void activateThroughWindowManager(QWidget* window, quint32 time) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     const QWindow* handle = window ? window->windowHandle() : nullptr;
@@ -36,8 +36,8 @@ void activateThroughWindowManager(QWidget* window) {
     request.format = 32;
     request.window = xcb_window_t(handle->winId());
     request.type = atom;
-    request.data.data32[0] = 1;                // from an application
-    request.data.data32[1] = XCB_CURRENT_TIME; // now: the coach's press has just come
+    request.data.data32[0] = 1; // from an application
+    request.data.data32[1] = time;
     const QWindow* focus = QGuiApplication::focusWindow();
     request.data.data32[2] = focus ? xcb_window_t(focus->winId()) : xcb_window_t(XCB_WINDOW_NONE);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
