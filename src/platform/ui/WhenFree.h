@@ -1,6 +1,6 @@
 #pragma once
 // What comes later than the coach's own command (a drawing handed over from the desktop, a
-// launcher that fails after its menu item returned, the answer of a send) waits for the
+// launcher that fails after its menu item returned, a timer's failure) waits for the
 // coach: it never acts while a dialog, menu, popup or gesture holds the program, so it never
 // covers a question nor cuts a drag short. What tells the coach something also waits while
 // another program has the keyboard, so it never takes the keys from it: the main window asks
