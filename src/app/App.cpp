@@ -21,6 +21,7 @@
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
 #include "platform/ui/SmallWindows.h"
+#include "platform/ui/WhenFree.h"
 #include "shapes/PreferencesModule.h"
 #include "windows/EditFormationsWindow.h"
 #include "windows/HelpAndFeedback.h"
@@ -81,6 +82,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
     for (const QString& path : options_.documents)
         held_.append({path, nullptr});
+    // What comes later than the coach's command waits as the held documents do.
+    installCoachHooks({[this] { return canWaitingDocumentOpen(); },
+                       []() -> QWidget* { return Window1::existing(); }});
 }
 
 App::~App() {
@@ -89,7 +93,10 @@ App::~App() {
         Menu::instance().removeEnabler(enablerId_);
         Menu::instance().clearMenuHandlers(MenuBar::Scope::Application);
     }
-    if (appSlot() == this) appSlot() = nullptr;
+    if (appSlot() == this) {
+        appSlot() = nullptr;
+        installCoachHooks({});
+    }
 }
 
 App& App::instance() {
@@ -233,13 +240,10 @@ void App::openHeldDocuments() {
     }
     while (!held_.isEmpty()) {
         if (!canWaitingDocumentOpen()) {
-            if (!retry_) {
-                retry_ = std::make_unique<QTimer>();
-                retry_->setSingleShot(true);
-                retry_->setInterval(100);
-                connect(retry_.get(), &QTimer::timeout, this, [this] { openHeldDocuments(); });
-            }
-            retry_->start();
+            if (!retry_)
+                retry_ = std::make_unique<WhenFree>(WhenFree::Waits::ForFree,
+                                                    [this] { openHeldDocuments(); });
+            retry_->request();
             return;
         }
         const HeldDocument held = held_.takeFirst();

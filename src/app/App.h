@@ -8,14 +8,13 @@
 #include <QStringList>
 #include <memory>
 
-class QTimer;
-
 namespace dy {
 
 class Database;
 class HandOverReceipt;
 class MenuItem;
 class Window1;
+class WhenFree;
 
 // A timer with no action of its own; the main window's open gives it its period.
 class ReleaseSplashTimer : public Timer {};
@@ -94,8 +93,8 @@ public:
     void finalize();
 
 private:
-    // Opens the held documents, in order, as far as the program lets it now; the rest are
-    // tried again shortly.
+    // Opens the held documents, in order, as far as the program lets it now; the rest wait
+    // until it is free.
     void openHeldDocuments();
     // The held document's save offer, then the reader; true when it was read.
     bool openDocumentNow(Window1& w, const QString& path);
@@ -112,7 +111,7 @@ private:
 
     AppOptions options_;
     QList<HeldDocument> held_;
-    std::unique_ptr<QTimer> retry_;
+    std::unique_ptr<WhenFree> retry_;
     bool finalized_ = false;
     int enablerId_ = 0;
 };

@@ -14,12 +14,12 @@
 #include "mainwindow/LayoutTable.h"
 #include "mainwindow/Window1.h"
 #include "platform/Numbers.h"
+#include "platform/ui/WhenFree.h"
 #include "shapes/ObjectKind.h"
 #include "windows/EditFormationsWindow.h"
 #include "windows/Fontlist.h"
 
 #include <QScopedValueRollback>
-#include <QTimer>
 
 namespace dy {
 
@@ -141,8 +141,9 @@ void DrawingCanvas::showMessage(const QString& text) {
 }
 
 void DrawingCanvas::reportPaintFailure(const QString& text) {
-    // Never from inside painting: shown once the event loop is back.
-    QTimer::singleShot(0, this, [this, text] { showMessage(text); });
+    // Never from inside painting: shown once the event loop is back and the coach is free.
+    tellWhenFree(
+        "DrawingCanvas.paintFailure", [this, text] { showMessage(text); }, this);
 }
 
 // Only eraseAllObjects raises this, and nothing calls that: the drawing is not kept.

@@ -6,6 +6,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/Failures.h"
 #include "platform/UiServices.h"
+#include "platform/ui/WhenFree.h"
 
 #include <exception>
 
@@ -26,7 +27,11 @@ bool Undo::Run(bool replaceNewest) {
             w->undos.remove(w->undolimit + 1);
         return true;
     } catch (const Failure& f) {
-        ui().messageBox(failureMessage(QStringLiteral("addundo"), f.kind()));
+        // The timer records in the middle of a drag: the coach hears of it once he is free.
+        tellWhenFree(
+            "Undo.failure",
+            [text = failureMessage(QStringLiteral("addundo"), f.kind())] { ui().messageBox(text); },
+            this);
     } catch (const std::exception&) {
         // Any other failure is dropped with the partial block; the list stays.
     }

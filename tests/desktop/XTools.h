@@ -1,6 +1,7 @@
 #pragma once
 // What a coach does through the X server and the window manager (openbox), from the desktop
-// tests: keys typed, clicks, minimising and restoring, closing by the title bar.
+// tests: keys typed, clicks, minimising and restoring, closing by the title bar, another
+// program's window in front.
 #include <QApplication>
 #include <QProcess>
 #include <QWidget>
@@ -42,6 +43,32 @@ inline void minimise(QWidget* window) {
 inline void activateFromTaskbar(QWidget* window) {
     xdotool({QStringLiteral("windowactivate"), QString::number(window->winId())});
 }
+
+// Another program's window, shown with the keyboard while it runs.
+class OtherProgram {
+public:
+    OtherProgram() {
+        // Down in the screen's far corner, away from the program's windows.
+        process_.start(QStringLiteral("xmessage"),
+                       {QStringLiteral("-title"), QStringLiteral("Elsewhere"),
+                        QStringLiteral("-geometry"), QStringLiteral("-0-0"),
+                        QStringLiteral("elsewhere")});
+        process_.waitForStarted(5000);
+        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
+                 QStringLiteral("^Elsewhere$"), QStringLiteral("windowactivate")});
+    }
+    ~OtherProgram() { close(); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    void close() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+
+private:
+    QProcess process_;
+};
 
 inline QWidget* shownWindow(const QString& title) {
     for (QWidget* top : QApplication::topLevelWidgets())

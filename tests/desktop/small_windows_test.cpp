@@ -336,30 +336,6 @@ struct WayBack {
     bool inHelp = false;                    // done in the help window, which must be open
 };
 
-// Another program's window, shown with the keyboard while it runs.
-class OtherProgram {
-public:
-    OtherProgram() {
-        // Down in the screen's far corner, away from the program's windows.
-        process_.start(QStringLiteral("xmessage"),
-                       {QStringLiteral("-title"), QStringLiteral("Elsewhere"),
-                        QStringLiteral("-geometry"), QStringLiteral("-0-0"),
-                        QStringLiteral("elsewhere")});
-        process_.waitForStarted(5000);
-        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
-                 QStringLiteral("^Elsewhere$"), QStringLiteral("windowactivate")});
-    }
-    ~OtherProgram() { close(); }
-    void close() {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.terminate();
-        process_.waitForFinished(5000);
-    }
-
-private:
-    QProcess process_;
-};
-
 // Threads that keep every core the test may run on busy while they live (as many as its
 // affinity mask allows, what nproc counts): the X server, the window manager and the program
 // all run late, as on a loaded machine.

@@ -4,8 +4,10 @@
 #include "app/MenuTable.h"
 #include "canvas/Markerthreadclass.h"
 #include "mainwindow/UndoMembers.h"
+#include "platform/EventGuard.h"
 #include "platform/MenuModel.h"
 
+#include <QTest>
 #include <functional>
 
 using namespace dy;
@@ -255,12 +257,21 @@ TEST_F(UndoTest, ASnapshotThatDoesNotReadChangesNothing) {
     EXPECT_EQ(w->undos.ubound(), 4); // recording goes on
 }
 
+// The timer may record while a handler is at work (a drag's own loop): its failure is told
+// once the program is free.
 TEST_F(UndoTest, ASnapshotThatFailsShowsItsKindAndKeepsTheList) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     add(ObjectKind::ball);
     tick();
     const QByteArray first = w->undos[1];
     canvas().objectList.append(nullptr);
-    tick();
+    guarded("a handler at work", [&] {
+        tick();
+        QTest::qWait(300);
+    });
+    EXPECT_TRUE(user->messages.isEmpty()) << "told while a handler was at work";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !user->messages.isEmpty(); }, 2000));
+    QTest::qWait(300);
     EXPECT_EQ(user->messages, QStringList{QStringLiteral("addundo Nil Object")});
     ASSERT_EQ(w->undos.ubound(), 2);
     EXPECT_EQ(w->undos[1], first);

@@ -5,62 +5,16 @@
 #include "platform/ui/QtUiServices.h"
 
 #include "support/EnvGuard.h"
+#include "support/FakeLauncher.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <sys/types.h>
-
 using namespace dy;
+using namespace dy::test;
 using namespace std::chrono_literals;
-
-namespace desktop_launch_test {
-
-// A launcher in a folder of its own: a shell script that notes its PID and its arguments,
-// then runs `body`. Its "stop" file ends a launcher that waits for it.
-class FakeLauncher {
-public:
-    explicit FakeLauncher(const QByteArray& body) {
-        QFile script(path());
-        script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\n"
-                     "echo \"$@\" > \"$0.args\"\n"
-                     "echo $$ > \"$0.pid.new\" && mv \"$0.pid.new\" \"$0.pid\"\n" +
-                     body + "\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString folder() const { return dir_.path(); }
-    QString path() const { return dir_.filePath(QStringLiteral("xdg-open")); }
-    QByteArray arguments() const { return read(QStringLiteral(".args")).trimmed(); }
-    bool started() const { return !read(QStringLiteral(".pid")).isEmpty(); }
-    // True once it has ended and been reaped (a process not yet reaped still exists).
-    bool reaped() const {
-        const pid_t pid = read(QStringLiteral(".pid")).trimmed().toInt();
-        return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
-    }
-    void stop() const {
-        QFile stopFile(path() + QStringLiteral(".stop"));
-        stopFile.open(QIODevice::WriteOnly);
-    }
-
-private:
-    QByteArray read(const QString& suffix) const {
-        QFile f(path() + suffix);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QTemporaryDir dir_;
-};
-
-constexpr const char* kWaitsForStop = "while [ ! -e \"$0.stop\" ]; do sleep 0.05; done";
-
-} // namespace desktop_launch_test
-
-using namespace desktop_launch_test;
 
 TEST(DesktopLaunch, AnErrorWithinTheAnswerTimeIsToldOnce) {
     const struct {
@@ -92,13 +46,17 @@ TEST(DesktopLaunch, AnErrorWithinTheAnswerTimeIsToldOnce) {
 // keeps running showed it.
 TEST(QtUiServices, AFolderXdgOpenCannotShowIsToldAndOneItKeepsShowingIsNot) {
     const QUrl folder = QUrl::fromLocalFile(QStringLiteral("/tmp/My Drawings"));
+    QWidget window; // the coach is in the program: a failure told later waits for that
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     {
         FakeLauncher noFileManager("exit 3");
         test::EnvGuard path("PATH",
                             QFile::encodeName(noFileManager.folder()) + ':' + qgetenv("PATH"));
         int failures = 0;
         QtUiServices().openUrl(folder, [&] { ++failures; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return noFileManager.reaped(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 10000));
+        QTest::qWait(300);
         EXPECT_EQ(failures, 1);
         EXPECT_EQ(noFileManager.arguments(), folder.toEncoded());
     }

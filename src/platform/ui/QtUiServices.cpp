@@ -2,6 +2,7 @@
 
 #include "platform/DesktopLaunch.h"
 #include "platform/ui/SmallWindows.h"
+#include "platform/ui/WhenFree.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -17,7 +18,11 @@
 namespace dy {
 namespace {
 
-constexpr std::chrono::seconds kLauncherAnswerTime{30};
+// xdg-open with no program for a folder ends with 3 within 2.5-6 s on two cores kept busy
+// (7-11 s on a machine loaded five times over), for an address within 1.5 s. The answer time
+// is twice the first and no longer: a file manager that xdg-open runs in the foreground may
+// end with an error when the coach closes it, and that is no failure.
+constexpr std::chrono::seconds kLauncherAnswerTime{12};
 
 QWidget* dialogParent() {
     return QApplication::activeWindow();
@@ -118,16 +123,18 @@ std::unique_ptr<QPagedPaintDevice> QtUiServices::choosePrinter(int maxDpi) {
 
 // xdg-open is started and watched, never waited for: the menu returns at once, and xdg-open
 // may run a file manager in the foreground until the coach closes it. xdg-open that finds no
-// program for the address (status 3), or whose program fails (4), ends within seconds (it
-// tries a list of browsers first: 5 s on a loaded machine), so an error within
-// kLauncherAnswerTime is told as the desktop having no launcher; one still running then took
-// the address, however it ends later. Without xdg-open, Qt's own guesses (a browser by name).
+// program for the address (status 3), or whose program fails (4), ends within seconds, so an
+// error within kLauncherAnswerTime is told as the desktop having no launcher; one still
+// running then took the address, however it ends later. Told later, the failure waits for the
+// coach (tellWhenFree). Without xdg-open, Qt's own guesses (a browser by name).
 void QtUiServices::openUrl(const QUrl& url, std::function<void()> failed) {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    std::function<void()> failedLater;
+    if (failed) failedLater = [failed] { tellWhenFree("launcher failed", failed); };
     const bool started = xdgOpen.isEmpty()
                              ? QDesktopServices::openUrl(url)
                              : startLauncher(xdgOpen, {QString::fromLatin1(url.toEncoded())},
-                                             kLauncherAnswerTime, failed);
+                                             kLauncherAnswerTime, failedLater);
     if (!started && failed) failed();
 }
 
