@@ -6,6 +6,7 @@
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
 #include "platform/ui/MainScreen.h"
+#include "platform/ui/WhenFree.h"
 #include "windows/FeedbackSettings.h"
 
 #include <QCloseEvent>
@@ -100,20 +101,23 @@ void FeatureRequest::PushButton2_Action() {
                         [this](const SendResult& r) { sent(r); });
 }
 
+// The answer comes seconds after Submit: a failure waits for the coach to be told.
 void FeatureRequest::sent(const SendResult& result) {
     sending_ = false;
     submit_->setEnabled(true);
+    QString text;
     switch (result.outcome) {
     case SendOutcome::ConnectFailed:
-        ui().messageBox(QStringLiteral("Could not connect to the server."));
+        text = QStringLiteral("Could not connect to the server.");
         break;
     case SendOutcome::InsertFailed:
-        ui().messageBox(QStringLiteral("Failed to submit this report."));
+        text = QStringLiteral("Failed to submit this report.");
         break;
     case SendOutcome::Stored:
         close();
-        break;
+        return;
     }
+    tellWhenFree("FeatureRequest.sent", [text] { ui().messageBox(text); });
 }
 
 void FeatureRequest::closeEvent(QCloseEvent* e) {

@@ -8,6 +8,7 @@
 #include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
 #include "platform/ui/MainScreen.h"
+#include "platform/ui/WhenFree.h"
 #include "windows/FeedbackSettings.h"
 #include "windows/Screenshot.h"
 
@@ -200,21 +201,27 @@ void bugreport::PushButton1_Action() {
                         [this](const SendResult& r) { sent(r); });
 }
 
+// The answer comes seconds after Submit, wherever the coach is by then: it waits for him.
 void bugreport::sent(const SendResult& result) {
     sending_ = false;
-    submit_->setEnabled(true);
+    submit_->setEnabled(result.outcome != SendOutcome::Stored); // a stored one closes
+    QString text;
     switch (result.outcome) {
     case SendOutcome::ConnectFailed:
-        ui().messageBox(result.errorMessage);
+        text = result.errorMessage;
         break;
     case SendOutcome::InsertFailed:
-        ui().messageBox(QStringLiteral("Failed to submit this report."));
+        text = QStringLiteral("Failed to submit this report.");
         break;
     case SendOutcome::Stored:
-        ui().messageBox(QStringLiteral("Thank you.  Always learning and growing."));
-        close();
+        text = QStringLiteral("Thank you.  Always learning and growing.");
         break;
     }
+    tellWhenFree("bugreport.sent", [text, stored = result.outcome == SendOutcome::Stored,
+                                    form = QPointer<bugreport>(this)] {
+        ui().messageBox(text);
+        if (stored && form) form->close();
+    });
 }
 
 void bugreport::PushButton2_Action() {

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -43,6 +45,15 @@ protected:
 
     static void flushDeletes() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // What the program tells later (a send's answer) waits for the coach to be in it: a
+    // window of the program is active until `count` messages in all have come (up to 10 s).
+    bool messagesCameBack(int count) {
+        QWidget here;
+        here.show();
+        if (!QTest::qWaitForWindowActive(&here)) return false;
+        return QTest::qWaitFor([&] { return user->messages.size() >= count; }, 10000);
     }
 
     QString dataFolder() const { return home.filePath(QStringLiteral("Drillyard")); }

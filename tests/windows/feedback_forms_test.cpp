@@ -203,6 +203,8 @@ TEST_F(FormsTest, ClosingAFormByAnyMeansShowsTheFloatingWindows) {
     EXPECT_EQ(bugreport::existing(), nullptr);
 }
 
+// The answer comes back from the sending thread: with no program window active (the coach is
+// in another program) it waits, and is told once he is back.
 TEST_F(FormsTest, EmptyHostFailsAtOnceAndKeepsTheTexts) {
     // No settings file and no built-in host: nothing to reach.
     FeatureRequest& f = FeatureRequest::instance();
@@ -215,6 +217,10 @@ TEST_F(FormsTest, EmptyHostFailsAtOnceAndKeepsTheTexts) {
     b.PushButton1()->click();
     while (b.sending())
         QTest::qWait(5);
+    QTest::qWait(300);
+    EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
+    EXPECT_TRUE(messagesCameBack(2));
+    QTest::qWait(300);
     EXPECT_EQ(user->messages, QStringList({"Could not connect to the server.",
                                            "Could not connect to the server."}));
     EXPECT_EQ(f.EditField1()->toPlainText(), QString("wish"));

@@ -157,6 +157,7 @@ TEST_F(FeedbackServerTest, EmptyBugReportStoresTheHintAndThanks) {
     form.PushButton1()->click();
     while (alive && alive->sending())
         QTest::qWait(5);
+    EXPECT_TRUE(messagesCameBack(1));
     flushDeletes();
     EXPECT_EQ(user->messages, QStringList({"Thank you.  Always learning and growing."}));
     EXPECT_EQ(bugreport::existing(), nullptr);
@@ -279,6 +280,7 @@ TEST_F(FeedbackServerTest, FailuresSayWhyStoreNothingKeepTextsAndLeaveTheProgram
             EXPECT_GT(ticks, 0); // the event loop ran while it waited
         }
         EXPECT_TRUE(FeatureRequest::existing() == window || bugreport::existing() == window);
+        EXPECT_TRUE(messagesCameBack(1));
         ASSERT_EQ(user->messages.size(), 1);
         const QString shown = user->messages.first();
         if (*c.message) {
