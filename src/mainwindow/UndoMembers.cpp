@@ -28,10 +28,13 @@ bool Undo::Run(bool replaceNewest) {
         return true;
     } catch (const Failure& f) {
         // The timer records in the middle of a drag: the coach hears of it once he is free.
-        tellWhenFree(
-            "Undo.failure",
-            [text = failureMessage(QStringLiteral("addundo"), f.kind())] { ui().messageBox(text); },
-            this);
+        if (!failureWaiting_)
+            failureWaiting_ = tellWhenFree(
+                "Undo.failure",
+                [text = failureMessage(QStringLiteral("addundo"), f.kind())] {
+                    ui().messageBox(text);
+                },
+                this);
     } catch (const std::exception&) {
         // Any other failure is dropped with the partial block; the list stays.
     }

@@ -6,11 +6,13 @@
 #include "mainwindow/WindowTimer.h"
 
 #include <QObject>
+#include <QPointer>
 #include <cstdint>
 
 namespace dy {
 
 class Window1;
+class WhenFree;
 
 // The snapshot recorder. Its window is the Window1 it belongs to (its parent).
 class Undo : public QObject, public EventSource {
@@ -27,6 +29,11 @@ public:
     // tells "addundo <kind>" once the coach is free (tellWhenFree).
     bool Run(bool replaceNewest = false);
     void openControl() override {}
+
+private:
+    // The failure waiting to be told: the timer retries the snapshot meanwhile, and the
+    // coach hears of it once.
+    QPointer<WhenFree> failureWaiting_;
 };
 
 // The timer whose tick records a snapshot when the drawing changed since the last look

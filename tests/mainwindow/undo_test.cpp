@@ -258,7 +258,7 @@ TEST_F(UndoTest, ASnapshotThatDoesNotReadChangesNothing) {
 }
 
 // The timer may record while a handler is at work (a drag's own loop): its failure is told
-// once the program is free.
+// once the program is free, and once however often the snapshot failed meanwhile.
 TEST_F(UndoTest, ASnapshotThatFailsShowsItsKindAndKeepsTheList) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     add(ObjectKind::ball);
@@ -267,7 +267,10 @@ TEST_F(UndoTest, ASnapshotThatFailsShowsItsKindAndKeepsTheList) {
     canvas().objectList.append(nullptr);
     guarded("a handler at work", [&] {
         tick();
-        QTest::qWait(300);
+        QTest::qWait(150);
+        EXPECT_FALSE(w->Undo1()->Run());
+        EXPECT_FALSE(w->Undo1()->Run());
+        QTest::qWait(150);
     });
     EXPECT_TRUE(user->messages.isEmpty()) << "told while a handler was at work";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !user->messages.isEmpty(); }, 2000));

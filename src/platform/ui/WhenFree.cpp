@@ -58,7 +58,7 @@ void WhenFree::tryNow() {
     action_();
 }
 
-void tellWhenFree(const char* where, std::function<void()> tell, QObject* context) {
+WhenFree* tellWhenFree(const char* where, std::function<void()> tell, QObject* context) {
     auto self = std::make_shared<WhenFree*>(nullptr);
     auto* wait = new WhenFree(
         WhenFree::Waits::ForCoach,
@@ -69,6 +69,7 @@ void tellWhenFree(const char* where, std::function<void()> tell, QObject* contex
         context ? context : qApp);
     *self = wait;
     wait->request();
+    return wait;
 }
 
 } // namespace dy

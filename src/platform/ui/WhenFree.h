@@ -52,7 +52,8 @@ private:
 
 // Tells the coach something that comes later than his command: `tell` runs once, guarded
 // (as `where`, a literal), as a WhenFree::Waits::ForCoach action; dropped when `context`
-// (default: the application) is gone first.
-void tellWhenFree(const char* where, std::function<void()> tell, QObject* context = nullptr);
+// (default: the application) is gone first. Returns the wait, which is deleted once told: a
+// caller whose failure may come again meanwhile keeps a QPointer to it and tells it once.
+WhenFree* tellWhenFree(const char* where, std::function<void()> tell, QObject* context = nullptr);
 
 } // namespace dy
