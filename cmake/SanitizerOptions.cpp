@@ -1,0 +1,16 @@
+// Linked into every program of the sanitizer build (-DDRILLYARD_SANITIZE=ON): the run-time
+// options it needs however it is started (scripts/test, CTest, by hand). ASAN_OPTIONS in the
+// environment goes over them flag by flag.
+//
+// intercept_tls_get_addr=0: gcc 12's runtime (the same code up to gcc 13 and LLVM 16) watches
+// __tls_get_addr to learn where each dynamic TLS block lies. A block that starts 16 bytes past
+// a 4096-byte boundary it takes for one with a glibc 2.19 header and reads the two words before
+// it as the block's start and size; there lies the allocator's own chunk header, so
+// LeakSanitizer's tracer scans a wild range and dies ("Tracer caught signal 11"), failing a
+// test that leaks nothing. Where a block lands depends on the memory layout, so it moves from
+// test to test and machine to machine. Leak checking stays whole without it: the blocks are
+// heap chunks that the thread's own TLS points to. tests/sanitizer/dynamic_tls_test.cpp places
+// such a block.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
