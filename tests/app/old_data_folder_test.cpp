@@ -137,8 +137,8 @@ TEST_F(OldDataFolderTest, WhatCannotBeMovedStaysInUseAndIsTold) {
         ASSERT_EQ(user->messages.size(), 1);
         EXPECT_TRUE(user->messages[0].endsWith(
             QStringLiteral(" These could not be moved and are still in \"%1\": My Templates/%2 "
-                           "(File name too long).")
-                .arg(program, name)))
+                           "(%3).")
+                .arg(program, name, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)))))
             << user->messages[0].toStdString();
     }
 }
@@ -275,7 +275,8 @@ TEST_P(UnlockableGuardTest, AStartEndsWithAWordAndNeverRuns) {
         EXPECT_EQ(another.take(), GuardFile::Take::HeldElsewhere);
         ASSERT_EQ(user->messages.size(), 1);
         EXPECT_TRUE(user->messages[0].contains(
-            QStringLiteral("(\"%1\" could not be locked: Is a directory)").arg(guard)))
+            QStringLiteral("(\"%1\" could not be locked: %2)")
+                .arg(guard, QString::fromLocal8Bit(std::strerror(EISDIR)))))
             << user->messages[0].toStdString();
         return;
     }

@@ -68,6 +68,8 @@ TEST_F(PrintQueueTest, AJobTheSchedulerTakesIsPrintedInSilenceUnderTheDrawingsNa
 }
 
 TEST_F(PrintQueueTest, AJobThatDoesNotGoOutIsTold) {
+    // In a message, %1 stands for the scheduler's own words to a job sent after `before`
+    // ("Destination "Q" is not accepting jobs." in English): it answers in the caller's language.
     const struct {
         const char* name;
         std::function<void(CupsScheduler&, QPrinter&)> before;
@@ -77,8 +79,7 @@ TEST_F(PrintQueueTest, AJobThatDoesNotGoOutIsTold) {
          [](CupsScheduler& c, QPrinter&) {
              ASSERT_TRUE(c.tool(QStringLiteral("cupsreject"), {QStringLiteral("Q")}).isEmpty());
          },
-         QStringLiteral("The drawing was not printed on \"Q\".\n"
-                        "Destination \"Q\" is not accepting jobs.")},
+         QStringLiteral("The drawing was not printed on \"Q\".\n%1")},
         {"pages without the page",
          [](CupsScheduler&, QPrinter& p) {
              // As Qt's dialog leaves them for "Pages from 2 to 2".
@@ -97,7 +98,10 @@ TEST_F(PrintQueueTest, AJobThatDoesNotGoOutIsTold) {
         auto printer = queuePrinter();
         ASSERT_EQ(printer->outputFormat(), QPrinter::NativeFormat);
         c.before(cups, *printer);
-        EXPECT_EQ(printOnce(std::move(printer)), QStringList{c.message});
+        const QString message = c.message.contains(QLatin1String("%1"))
+                                    ? c.message.arg(cups.answerToAJob(QStringLiteral("Q")))
+                                    : c.message;
+        EXPECT_EQ(printOnce(std::move(printer)), QStringList{message});
         EXPECT_EQ(user->beeps, 1);
         user->beeps = 0;
         EXPECT_FALSE(printState().printison);

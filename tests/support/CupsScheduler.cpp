@@ -100,6 +100,14 @@ QString CupsScheduler::addQueue(const QString& name) {
                  QStringLiteral("file:///dev/null"), QStringLiteral("-m"), QStringLiteral("raw")});
 }
 
+QString CupsScheduler::answerToAJob(const QString& queue) {
+    const QByteArray name = queue.toUtf8();
+    const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), "answer", 0, nullptr);
+    if (id <= 0) return QString::fromUtf8(cupsLastErrorString());
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), id, 1);
+    return {};
+}
+
 QList<CupsJob> CupsScheduler::jobs(const QString& queue) const {
     QList<CupsJob> found;
     cups_job_t* list = nullptr;

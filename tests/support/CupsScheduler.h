@@ -34,6 +34,9 @@ public:
     QString tool(const QString& program, const QStringList& arguments);
     // A raw queue printing into /dev/null, accepting jobs.
     QString addQueue(const QString& name);
+    // The scheduler's answer to a job for the queue sent now, in this process's language (it
+    // answers in the caller's): empty when it takes the job (cancelled again), else its words.
+    QString answerToAJob(const QString& queue);
     // The queue's jobs, all of them, oldest first.
     QList<CupsJob> jobs(const QString& queue) const;
     // Waits, up to `limit`, until the queue has `count` completed jobs; returns its jobs then.
