@@ -171,6 +171,8 @@ TEST(DocumentDamage, ANameThatIsNotUtf8IsNotPassedOverInSilence) {
     const QString path = QFile::decodeName(name);
     EXPECT_FALSE(loadFile(*shown.canvas, path, shown.host));
     EXPECT_EQ(shown.ui->messages, QStringList{"Sorry, couldn't open the file.\n" + path});
+    // Nor can QTemporaryDir remove it: by its bytes, or its folder stays behind.
+    EXPECT_EQ(std::remove(name.constData()), 0);
 }
 
 TEST(DocumentDamage, UnreadableFileChangesNothingWithOneMessage) {

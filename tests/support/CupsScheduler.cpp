@@ -87,7 +87,11 @@ QString CupsScheduler::tool(const QString& program, const QStringList& arguments
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CUPS_SERVER"), socket());
     p.setProcessEnvironment(env);
-    p.start(program, arguments);
+    // By its full path, as cupsd: /usr/sbin is not on a user's PATH.
+    p.start(QStringLiteral("/usr/sbin/") + program, arguments);
+    if (!p.waitForStarted(10000))
+        return program + QStringLiteral(" did not start (scripts/deps installs cups): ") +
+               p.errorString();
     if (!p.waitForFinished(20000)) return program + QStringLiteral(" did not end");
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return program + QStringLiteral(": ") + QString::fromLocal8Bit(p.readAll());

@@ -29,8 +29,8 @@ public:
     // Ends cupsd by its PID and waits for it; its socket is gone after.
     void stop();
     bool running() const { return cupsd_.state() == QProcess::Running; }
-    // Runs a CUPS tool (lpadmin, cupsreject...) against this scheduler; empty when it
-    // succeeded, else its output.
+    // Runs a CUPS tool of /usr/sbin (lpadmin, cupsreject...) against this scheduler; empty
+    // when it succeeded, else why not: its output, or why it did not start.
     QString tool(const QString& program, const QStringList& arguments);
     // A raw queue printing into /dev/null, accepting jobs.
     QString addQueue(const QString& name);

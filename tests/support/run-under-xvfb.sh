@@ -5,7 +5,10 @@
 # window manager show (the X11 clipboard, which window the keys reach).
 # With DRILLYARD_TEST_SCREENS=two the server is X.Org with its dummy driver instead, showing
 # two monitors side by side through RandR: a 1280x1024 primary one on the left and a 1024x768
-# one on its right (Xvfb's heads all start at 0,0, so it shows one screen). X.Org runs as root.
+# one on its right (Xvfb's heads all start at 0,0, so it shows one screen). Any user can run
+# it: the server is started as /usr/lib/xorg/Xorg, not through /usr/bin/Xorg, which goes
+# through xserver-xorg-legacy's wrapper where that is installed, and the wrapper lets only
+# root and console users start a server (the dummy driver needs no root).
 # Usage: [DRILLYARD_TEST_SCREENS=two] run-under-xvfb.sh program [arguments...]
 set -euo pipefail
 state="$(mktemp -d)"
@@ -101,7 +104,9 @@ EOF2
 start_x() {
   if [ "${DRILLYARD_TEST_SCREENS:-}" = two ]; then
     two_screen_config
-    Xorg -config "$state/xorg.conf" -configdir "$state/xorg.conf.d" -logfile "$state/xorg.log" \
+    xorg=/usr/lib/xorg/Xorg
+    [ -x "$xorg" ] || xorg=Xorg
+    "$xorg" -config "$state/xorg.conf" -configdir "$state/xorg.conf.d" -logfile "$state/xorg.log" \
       -novtswitch -sharevts -nolisten tcp -noreset -displayfd 3 3>"$state/display" \
       2>"$state/server.log" &
   else
