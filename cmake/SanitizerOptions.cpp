@@ -10,7 +10,8 @@
 // test that leaks nothing. Where a block lands depends on the memory layout, so it moves from
 // test to test and machine to machine. What is lost is only the runtime's own record of those
 // blocks: they are chunks that glibc's loader allocates, and LeakSanitizer takes every chunk
-// the loader allocates as a root (use_ld_allocations), so what they hold is no leak.
+// the loader allocates as a root (use_ld_allocations, its older way for dynamic TLS, on by
+// default), so what they hold is no leak.
 // tests/sanitizer/dynamic_tls_test.cpp places such a block.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
