@@ -1,0 +1,107 @@
+#include "platform/ui/ScreenGone.h"
+
+#include "platform/Placement.h"
+#include "platform/ui/MainScreen.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace dy {
+namespace {
+
+// After a screen goes, windows are brought in at once and checked again at these times (ms
+// from the last screen gone): the window manager's own moves come in between.
+constexpr int kPasses[] = {0, 250, 750, 1500, 3000};
+
+struct Watch {
+    std::vector<QPointer<QWidget>> stranded; // the windows a gone screen showed
+    QTimer timer;
+    std::size_t pass = 0;
+};
+
+Watch& watch() {
+    static Watch* w = new Watch; // lives as long as the program: no order of destruction
+    return *w;
+}
+
+// A window of the program that has been shown: no menu or tooltip.
+bool isProgramWindow(const QWidget& w) {
+    if (!w.isWindow() || !w.windowHandle() || w.testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    const Qt::WindowType type = w.windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+}
+
+// Moves (and when it is larger, shrinks) the window so that its frame lies inside
+// `available`.
+void bringInside(QWidget& w, const QRect& available) {
+    QRect frame = w.frameGeometry();
+    if (available.contains(frame)) return;
+    const QSize margins = frame.size() - w.size();
+    if (frame.width() > available.width() || frame.height() > available.height()) {
+        const QSize fits =
+            (available.size() - margins).boundedTo(w.size()).expandedTo(w.minimumSize());
+        if (fits != w.size()) {
+            w.resize(fits);
+            frame.setSize(fits + margins);
+        }
+    }
+    w.move(keptInside(available, frame.topLeft(), frame.size()));
+}
+
+void bringStrandedIn() {
+    Watch& state = watch();
+    std::erase_if(state.stranded, [](const QPointer<QWidget>& w) { return !w; });
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return;
+    QWidget* main = mainScreenWindow();
+    const bool mainStranded = main && std::find(state.stranded.begin(), state.stranded.end(),
+                                                main) != state.stranded.end();
+    // The main window first: the others follow it to its screen.
+    if (mainStranded) bringInside(*main, primary->availableGeometry());
+    const QScreen* target = mainStranded ? primary : mainScreen();
+    if (!target) return;
+    for (const QPointer<QWidget>& w : state.stranded)
+        if (w != main) bringInside(*w, target->availableGeometry());
+}
+
+void screenGone(const QScreen* gone) {
+    Watch& state = watch();
+    const QRect area = gone->geometry();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!isProgramWindow(*top) || !top->frameGeometry().intersects(area)) continue;
+        if (std::find(state.stranded.begin(), state.stranded.end(), top) == state.stranded.end())
+            state.stranded.emplace_back(top);
+    }
+    state.pass = 0;
+    state.timer.start(kPasses[0]);
+}
+
+void nextPass() {
+    Watch& state = watch();
+    bringStrandedIn();
+    if (++state.pass < std::size(kPasses)) {
+        state.timer.start(kPasses[state.pass] - kPasses[state.pass - 1]);
+    } else {
+        state.stranded.clear();
+    }
+}
+
+} // namespace
+
+void keepWindowsOnRemainingScreens() {
+    Watch& state = watch();
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    state.timer.setSingleShot(true);
+    QObject::connect(&state.timer, &QTimer::timeout, &nextPass);
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, &state.timer, &screenGone);
+}
+
+} // namespace dy
