@@ -92,6 +92,16 @@ void nextPass() {
     }
 }
 
+// A screen added ends the checks: the windows were brought in at once, and a window the
+// coach takes onto the new screen stays there.
+void screenAdded() {
+    Watch& state = watch();
+    if (!state.timer.isActive()) return;
+    if (state.pass == 0) bringStrandedIn();
+    state.timer.stop();
+    state.stranded.clear();
+}
+
 } // namespace
 
 void keepWindowsOnRemainingScreens() {
@@ -102,6 +112,7 @@ void keepWindowsOnRemainingScreens() {
     state.timer.setSingleShot(true);
     QObject::connect(&state.timer, &QTimer::timeout, &nextPass);
     QObject::connect(qApp, &QGuiApplication::screenRemoved, &state.timer, &screenGone);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, &state.timer, &screenAdded);
 }
 
 } // namespace dy

@@ -5,8 +5,8 @@
 // primary screen, the others onto the main window's screen then, each moved as little as
 // needed to lie inside that screen's available area (one larger than it is made smaller
 // when it can be). The window manager moves windows of its own accord at the same moment;
-// the program acts after the screen is gone and checks again while things settle. A
-// monitor added changes nothing.
+// the program acts after the screen is gone and checks again while things settle, until a
+// monitor is added: that moves nothing.
 
 namespace dy {
 
