@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -20,6 +21,9 @@ constexpr int kPasses[] = {0, 250, 750, 1500, 3000};
 
 struct Watch {
     std::vector<QPointer<QWidget>> stranded; // the windows a gone screen showed
+    // Maximised or full-screen ones: the window manager lays them out on a remaining screen,
+    // but keeps their size and place before for when they are restored, on the gone screen.
+    std::vector<QPointer<QWidget>> restoredLater;
     QTimer timer;
     std::size_t pass = 0;
 };
@@ -27,6 +31,10 @@ struct Watch {
 Watch& watch() {
     static Watch* w = new Watch; // lives as long as the program: no order of destruction
     return *w;
+}
+
+bool holds(const std::vector<QPointer<QWidget>>& list, const QWidget* w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
 }
 
 // A window of the program that has been shown: no menu or tooltip.
@@ -60,8 +68,7 @@ void bringStrandedIn() {
     QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return;
     QWidget* main = mainScreenWindow();
-    const bool mainStranded = main && std::find(state.stranded.begin(), state.stranded.end(),
-                                                main) != state.stranded.end();
+    const bool mainStranded = main && holds(state.stranded, main);
     // The main window first: the others follow it to its screen.
     if (mainStranded) bringInside(*main, primary->availableGeometry());
     const QScreen* target = mainStranded ? primary : mainScreen();
@@ -70,16 +77,39 @@ void bringStrandedIn() {
         if (w != main) bringInside(*w, target->availableGeometry());
 }
 
+void startPasses() {
+    Watch& state = watch();
+    state.pass = 0;
+    state.timer.start(kPasses[0]);
+}
+
+// A maximised or full-screen window that a gone screen showed is brought in again once it
+// is restored.
+void watchRestore(QWidget& w) {
+    Watch& state = watch();
+    if (holds(state.restoredLater, &w)) return;
+    state.restoredLater.emplace_back(&w);
+    QObject::connect(w.windowHandle(), &QWindow::windowStateChanged, &state.timer,
+                     [window = QPointer<QWidget>(&w)](Qt::WindowState now) {
+                         Watch& state = watch();
+                         if (!window || now != Qt::WindowNoState ||
+                             !holds(state.restoredLater, window))
+                             return;
+                         std::erase(state.restoredLater, window);
+                         if (!holds(state.stranded, window)) state.stranded.emplace_back(window);
+                         startPasses();
+                     });
+}
+
 void screenGone(const QScreen* gone) {
     Watch& state = watch();
     const QRect area = gone->geometry();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!isProgramWindow(*top) || !top->frameGeometry().intersects(area)) continue;
-        if (std::find(state.stranded.begin(), state.stranded.end(), top) == state.stranded.end())
-            state.stranded.emplace_back(top);
+        if (!holds(state.stranded, top)) state.stranded.emplace_back(top);
+        if (top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) watchRestore(*top);
     }
-    state.pass = 0;
-    state.timer.start(kPasses[0]);
+    startPasses();
 }
 
 void nextPass() {
@@ -96,6 +126,7 @@ void nextPass() {
 // coach takes onto the new screen stays there.
 void screenAdded() {
     Watch& state = watch();
+    state.restoredLater.clear(); // their place before is likely shown again
     if (!state.timer.isActive()) return;
     if (state.pass == 0) bringStrandedIn();
     state.timer.stop();
