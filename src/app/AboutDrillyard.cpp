@@ -11,9 +11,9 @@
 #include "mainwindow/Window1.h"
 #include "platform/EventGuard.h"
 #include "platform/Graphics.h"
-#include "platform/Placement.h"
 #include "platform/SoleWindow.h"
 #include "platform/UiServices.h"
+#include "platform/ui/MainScreen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -158,10 +158,10 @@ QWidget* AboutDrillyard::control(const QString& name) const {
 }
 
 void AboutDrillyard::Event_Open() {
-    // Centred over the main window's position and size at this moment.
+    // Centred over the main window's position and size at this moment, kept on its screen.
     Window1* main = Window1::existing();
     if (!main) return;
-    setGeometry(QRect(centredOver(main->frameworkGeometry(), size()), size()));
+    setGeometry(QRect(centredOverOnMainScreen(main->frameworkGeometry(), size()), size()));
 }
 
 void AboutDrillyard::mousePressEvent(QMouseEvent* event) {

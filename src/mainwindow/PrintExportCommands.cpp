@@ -13,8 +13,8 @@
 #include "platform/Failures.h"
 #include "platform/Numbers.h"
 #include "platform/Picture.h"
-#include "platform/Placement.h"
 #include "platform/UiServices.h"
+#include "platform/ui/MainScreen.h"
 #include "platform/ui/PagePrinting.h"
 
 #include <QCoreApplication>
@@ -66,10 +66,11 @@ QString askForJpegFile(const QString& title) {
     return ui().saveFile(r);
 }
 
-// Shows the indicator centred on the window and lets it paint before the work starts.
+// Shows the indicator centred on the window (kept on its screen) and lets it paint before the work
+// starts.
 void showWorking(Window1& w) {
     BarberPole& pole = BarberPole::instance();
-    pole.move(centredOver(w.frameworkGeometry(), pole.size()));
+    pole.move(centredOverOnMainScreen(w.frameworkGeometry(), pole.size()));
     pole.show();
     pole.raise();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -27,6 +27,7 @@
 #include "platform/ui/ButtonKeys.h"
 #include "platform/ui/MainScreen.h"
 #include "platform/ui/MenuBinder.h"
+#include "platform/ui/ScreenGone.h"
 #include "platform/ui/SmallWindows.h"
 #include "shapes/boxes/PrintYield.h"
 #include "windows/askTextDialog.h"
@@ -131,6 +132,7 @@ Window1::Window1() {
         installMainWindowServices();
         keepSmallWindowsInFront(this);
         setMainScreenWindow(this);
+        keepWindowsOnRemainingScreens();
         installButtonKeys();
     }
     setMainWindowServicesProvider([]() -> MainWindowServices* { return &Window1::instance(); });

@@ -41,4 +41,8 @@ QPoint centredOnScreen(const ScreenArea& screen, CentreOn area, const QSize& own
     return keptInside(screen.available, centredOver(outer, own), own);
 }
 
+QPoint centredOverKeptInside(const QRect& outer, const QRect& available, const QSize& own) {
+    return keptInside(available, centredOver(outer, own), own);
+}
+
 } // namespace dy

@@ -32,4 +32,7 @@ QPoint keptInside(const QRect& available, const QPoint& topLeft, const QSize& ow
 // available area.
 QPoint centredOnScreen(const ScreenArea& screen, CentreOn area, const QSize& own);
 
+// A window of size `own` centred over `outer` (another window), kept inside `available`.
+QPoint centredOverKeptInside(const QRect& outer, const QRect& available, const QSize& own);
+
 } // namespace dy

@@ -89,6 +89,16 @@ TEST_F(PrintQueueTest, AJobThatDoesNotGoOutIsTold) {
          },
          QStringLiteral("Nothing was printed: the drawing is one page, and the pages chosen "
                         "leave it out.")},
+        {"queue removed since it was chosen",
+         [](CupsScheduler& c, QPrinter& p) {
+             const QString gone = QStringLiteral("Gone");
+             ASSERT_TRUE(c.addQueue(gone).isEmpty());
+             p.setPrinterName(gone);
+             ASSERT_EQ(p.outputFormat(), QPrinter::NativeFormat);
+             ASSERT_TRUE(c.tool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), gone}).isEmpty());
+         },
+         QStringLiteral("The drawing was not printed on \"Gone\".\n"
+                        "The printer no longer exists.")},
         {"no scheduler", [](CupsScheduler& c, QPrinter&) { c.stop(); },
          QStringLiteral("The drawing was not printed on \"Q\".\n"
                         "The print system does not answer.")},

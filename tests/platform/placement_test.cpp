@@ -94,3 +94,36 @@ TEST(Placement, CentredOnScreenKeptInsideItsFreeArea) {
     for (const auto& c : cases)
         EXPECT_EQ(centredOnScreen(c.screen, c.area, c.own), c.expected) << c.what;
 }
+
+TEST(Placement, CentredOverTheMainWindowKeptInsideTheMainScreen) {
+    // The main screen is the primary one (0,0 1280x1024, a 24-pixel panel at its top) unless
+    // said otherwise; About is 315x300, the working indicator 284x81.
+    const QRect primary(0, 24, 1280, 1000);
+    const QRect second(1280, 0, 1024, 768);
+    struct Case {
+        const char* what;
+        QRect mainView; // the main window's drawing area
+        QRect available;
+        QSize own;
+        QPoint expected;
+    } cases[] = {
+        {"About over the main window: its formula", QRect(120, 40, 1001, 824), primary,
+         QSize(315, 300), QPoint(463, 302)},
+        {"About, main window across the seam, most on the primary", QRect(900, 40, 1001, 824),
+         primary, QSize(315, 300), QPoint(965, 302)},
+        {"About, main window past the second's bottom edge", QRect(1400, 300, 1001, 824), second,
+         QSize(315, 300), QPoint(1743, 468)},
+        {"About, main window mostly off the right edge", QRect(1180, 500, 1001, 824), primary,
+         QSize(315, 300), QPoint(965, 724)},
+        {"About, main window mostly above the top", QRect(100, -700, 1001, 824), primary,
+         QSize(315, 300), QPoint(443, 24)},
+        {"indicator, main window across the seam", QRect(900, 40, 1001, 824), primary,
+         QSize(284, 81), QPoint(996, 411)},
+        {"indicator, main window mostly off the left edge", QRect(-900, 300, 1001, 824), primary,
+         QSize(284, 81), QPoint(0, 671)},
+        {"indicator, main window mostly off the second's right edge", QRect(2100, 100, 1001, 824),
+         second, QSize(284, 81), QPoint(2020, 471)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(centredOverKeptInside(c.mainView, c.available, c.own), c.expected) << c.what;
+}

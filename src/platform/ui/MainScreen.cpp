@@ -42,4 +42,14 @@ void placeOnMainScreen(QWidget& window, CentreOn area) {
                                     window.size()));
 }
 
+QPoint centredOverOnMainScreen(const QRect& outer, const QSize& own) {
+    const QScreen* screen = mainScreen();
+    return screen ? centredOverKeptInside(outer, screen->availableGeometry(), own)
+                  : centredOver(outer, own);
+}
+
+QWidget* mainScreenWindow() {
+    return mainWindow();
+}
+
 } // namespace dy

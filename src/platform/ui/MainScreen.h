@@ -20,4 +20,11 @@ QScreen* mainScreen();
 // inside the available area.
 void placeOnMainScreen(QWidget& window, CentreOn area = CentreOn::Whole);
 
+// Where a window of size `own` centred over `outer` (the main window's area) goes: kept
+// inside the main screen's available area.
+QPoint centredOverOnMainScreen(const QRect& outer, const QSize& own);
+
+// The window that decides the main screen; null before setMainScreenWindow.
+QWidget* mainScreenWindow();
+
 } // namespace dy

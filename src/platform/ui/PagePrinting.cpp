@@ -83,7 +83,7 @@ PagePrintResult printPage(QPagedPaintDevice& device, const QImage& page, const Q
     if (!drawPage(device, page)) return {PagePrint::PrinterFailed, {}, {}};
     if (printer->printerState() == QPrinter::Error) return {PagePrint::PrinterFailed, {}, {}};
     if (toCups) {
-        const PrintJobAnswer answer = lastPrintJobAnswer();
+        const PrintJobAnswer answer = lastPrintJobAnswer(printer->printerName());
         if (!answer.taken) return {PagePrint::NotSent, printer->printerName(), answer.reason};
     }
     return {};

@@ -11,7 +11,7 @@ struct PrintJobAnswer {
     QString reason;    // when not taken: why, in the system's words or ours
 };
 
-// The answer to the job the painter just ended on a CUPS printer.
-PrintJobAnswer lastPrintJobAnswer();
+// The answer to the job the painter just ended on the CUPS printer `printer`.
+PrintJobAnswer lastPrintJobAnswer(const QString& printer);
 
 } // namespace dy
