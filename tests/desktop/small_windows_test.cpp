@@ -852,7 +852,7 @@ TEST_F(Xfwm4HandBack, ShowingTheDesktopWithHelpUsedGivesTheKeysBackToTheSmallWin
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
     QWidget* custom = openCustomSize();
     ASSERT_NE(custom, nullptr);
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 12; ++round) {
         const bool loaded = round % 2 == 1;
         SCOPED_TRACE(std::to_string(round) + (loaded ? ", loaded" : ", quiet"));
         activateFromTaskbar(help); // read
@@ -871,6 +871,12 @@ TEST_F(Xfwm4HandBack, ShowingTheDesktopWithHelpUsedGivesTheKeysBackToTheSmallWin
         busy.reset();
         EXPECT_NE(QApplication::activeWindow(), w) << "never the drawing's";
         EXPECT_TRUE(isActive(custom));
+        QLineEdit* field = Window3::existing()->EditField1();
+        field->clear();
+        runMeanwhile(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("7")});
+        liveFor(200);
+        EXPECT_EQ(field->text(), QStringLiteral("7")) << "typed into the size";
+        field->clear();
     }
 }
 

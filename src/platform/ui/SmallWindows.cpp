@@ -212,8 +212,9 @@ private:
             }
             switch (phase_) {
             case Phase::AtWork:
-                // The window manager may pass the keyboard to the main window as it hides
-                // the one in front of it on the way to minimising both (the desktop shown).
+                // The main window or a window of its own only when picked: the window manager
+                // may pass it the keyboard as it hides the one in front of the main window on
+                // the way to minimising both (xfwm4 showing the desktop).
                 if (inFrontOfMain(window, mainWindow) || asked || buttonHeldOver(window))
                     track(window);
                 return;
