@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -52,7 +53,8 @@ xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 // The requests to activate a window, as the root window gets them (a connection of its own:
-// selecting them on the program's would hand Qt every top-level window's changes).
+// selecting them on the program's would hand Qt every top-level window's changes). Read as
+// they come, so that the root's other changes do not pile up.
 class ActivationRequests {
 public:
     ActivationRequests() : connection_(xcb_connect(nullptr, nullptr)) {
@@ -61,8 +63,15 @@ public:
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, rootOf(connection_), XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection_);
+        // The application's, so that it goes with it.
+        reader_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read,
+                                      QCoreApplication::instance());
+        QObject::connect(reader_, &QSocketNotifier::activated, [this] { read(); });
     }
-    ~ActivationRequests() { xcb_disconnect(connection_); }
+    ~ActivationRequests() {
+        delete reader_;
+        xcb_disconnect(connection_);
+    }
     ActivationRequests(const ActivationRequests&) = delete;
     ActivationRequests& operator=(const ActivationRequests&) = delete;
 
@@ -72,20 +81,27 @@ public:
         if (request_ == XCB_ATOM_NONE) return false;
         std::free(
             xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-        std::set<xcb_window_t> asked;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-                if (message->type == request_) asked.insert(message->window);
-            }
-            std::free(event);
-        }
-        return asked.count(window) > 0;
+        read();
+        const bool asked = asked_.count(window) > 0;
+        asked_.clear();
+        return asked;
     }
 
 private:
     xcb_connection_t* connection_;
     xcb_atom_t request_ = XCB_ATOM_NONE;
+    QPointer<QSocketNotifier> reader_;
+    std::set<xcb_window_t> asked_; // since the last askedFor
+
+    void read() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                if (message->type == request_) asked_.insert(message->window);
+            }
+            std::free(event);
+        }
+    }
 };
 
 std::unique_ptr<ActivationRequests>& activationRequests() {
