@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
@@ -607,7 +608,7 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
                 if (pick.mainOnly && target != w) continue;
                 SCOPED_TRACE(std::string("back by ") + way.name + ", " +
                              target->windowTitle().toStdString() + " picked by its " + pick.name);
-                had->activateWindow();
+                activateFromTaskbar(had); // the coach's pick
                 ASSERT_TRUE(
                     QTest::qWaitFor([&] { return QApplication::activeWindow() == had; }, 3000))
                     << "had the keyboard before";
@@ -755,6 +756,129 @@ INSTANTIATE_TEST_SUITE_P(BusyCores, ClickingToComeBack,
                          ::testing::Range(0, int(std::size(kClickedAway))));
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ClickingWithTheWindowManagerHeld,
                          ::testing::Range(0, int(std::size(kClickedAway))));
+
+// Under xfwm4 (the runner's DRILLYARD_TEST_WM=xfwm4; CTest runs this suite so), which activates
+// a window clicked before it hands the press on, and passes the keyboard among the program's
+// windows as it hides them for the desktop. The test acts as a coach's hand does, with the
+// program's event loop running meanwhile.
+class Xfwm4HandBack : public SmallWindowsTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(runX(QStringLiteral("wmctrl"), {QStringLiteral("-m")})
+                        .startsWith(QStringLiteral("Name: Xfwm4")))
+            << "runs under xfwm4 (DRILLYARD_TEST_WM=xfwm4)";
+        SmallWindowsTest::SetUp();
+    }
+
+    // Custom Font Size, open and active.
+    QWidget* openCustomSize() {
+        w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+        return shownActive("Custom Font Size");
+    }
+
+    // The program's own event loop for that long, each event handled as it comes (QTest's
+    // waits handle them in batches, 10 ms apart, which hides the order they come in).
+    static void liveFor(int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // Runs the X tool while the program goes on handling its events as they come.
+    static void runMeanwhile(const QString& program, const QStringList& arguments) {
+        QProcess p;
+        QEventLoop loop;
+        QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        p.start(program, arguments);
+        loop.exec();
+    }
+    // A click on that point, the pointer already there; the button held down a moment or
+    // let go at once.
+    static void clickMeanwhile(QPoint global, bool held) {
+        runMeanwhile(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QString::number(global.x()),
+                      QString::number(global.y())});
+        liveFor(200);
+        runMeanwhile(QStringLiteral("xdotool"),
+                     held ? QStringList{QStringLiteral("mousedown"), QStringLiteral("1"),
+                                        QStringLiteral("sleep"), QStringLiteral("0.1"),
+                                        QStringLiteral("mouseup"), QStringLiteral("1")}
+                          : QStringList{QStringLiteral("click"), QStringLiteral("1")});
+    }
+};
+
+// Coming back from another program by a click on the open grass of the drawing, away from
+// Custom Font Size: the drawing keeps the keys, and a digit typed reaches no size field.
+TEST_F(Xfwm4HandBack, AClickOnTheDrawingToComeBackKeepsTheKeysThere) {
+    QWidget* custom = openCustomSize();
+    ASSERT_NE(custom, nullptr);
+    custom->move(700, 500);
+    QTest::qWait(200);
+    const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
+    const QPoint grass = drawing.topLeft() + QPoint(40, 40);
+    ASSERT_FALSE(custom->frameGeometry().contains(grass));
+    for (int round = 0; round < 12; ++round) {
+        const bool loaded = round % 2 == 1, held = round % 4 >= 2;
+        SCOPED_TRACE(std::to_string(round) + (loaded ? ", loaded" : ", quiet") +
+                     (held ? ", held" : ", let go at once"));
+        custom->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        std::optional<BusyCores> busy;
+        if (loaded) busy.emplace();
+        std::optional<OtherProgram> other;
+        other.emplace();
+        ASSERT_TRUE(programLeft());
+        clickMeanwhile(grass, held);
+        liveFor(1500); // a hand-back would come by now
+        busy.reset();
+        EXPECT_EQ(QApplication::activeWindow(), w) << "the drawing keeps the keys";
+        runMeanwhile(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("7")});
+        liveFor(200);
+        EXPECT_EQ(Window3::existing()->EditField1()->text(), QString()) << "typed into the size";
+        Window3::existing()->EditField1()->clear();
+    }
+}
+
+// Help open and used, then Custom Font Size picked again, then the desktop shown and hidden:
+// the keys go back to Custom Font Size, never to the drawing. Several times, half of them
+// with every core busy.
+TEST_F(Xfwm4HandBack, ShowingTheDesktopWithHelpUsedGivesTheKeysBackToTheSmallWindow) {
+    showHelpWindow();
+    QWidget* help = shownActive("Help");
+    ASSERT_NE(help, nullptr);
+    help->move(700, 60);
+    activateFromTaskbar(w);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+    QWidget* custom = openCustomSize();
+    ASSERT_NE(custom, nullptr);
+    for (int round = 0; round < 12; ++round) {
+        const bool loaded = round % 2 == 1;
+        SCOPED_TRACE(std::to_string(round) + (loaded ? ", loaded" : ", quiet"));
+        activateFromTaskbar(help); // read
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(help); }, 3000));
+        pressKeys({QStringLiteral("Down")});
+        QTest::qWait(100);
+        w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); // picked again
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        std::optional<BusyCores> busy;
+        if (loaded) busy.emplace();
+        runMeanwhile(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QStringLiteral("on")});
+        liveFor(500);
+        ASSERT_TRUE(programLeft());
+        runMeanwhile(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QStringLiteral("off")});
+        liveFor(1500);
+        busy.reset();
+        EXPECT_NE(QApplication::activeWindow(), w) << "never the drawing's";
+        EXPECT_TRUE(isActive(custom));
+        QLineEdit* field = Window3::existing()->EditField1();
+        field->clear();
+        runMeanwhile(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("7")});
+        liveFor(200);
+        EXPECT_EQ(field->text(), QStringLiteral("7")) << "typed into the size";
+        field->clear();
+    }
+}
 
 // A later start hands the running copy a drawing while the coach is in another program, with
 // a small window last active: the drawing opens, and the main window the hand-over brings

@@ -9,18 +9,25 @@
 # it: the server is started as /usr/lib/xorg/Xorg, not through /usr/bin/Xorg, which goes
 # through xserver-xorg-legacy's wrapper where that is installed, and the wrapper lets only
 # root and console users start a server (the dummy driver needs no root).
-# Usage: [DRILLYARD_TEST_SCREENS=two] run-under-xvfb.sh program [arguments...]
+# With DRILLYARD_TEST_WM=xfwm4 the window manager is xfwm4 instead of openbox (compositor off),
+# with a D-Bus session bus of its own, stopped by its PID too, for xfwm4's settings daemon.
+# Usage: [DRILLYARD_TEST_SCREENS=two] [DRILLYARD_TEST_WM=xfwm4] run-under-xvfb.sh program [args...]
 set -euo pipefail
 state="$(mktemp -d)"
 server=""
 wm=""
-# stop_x: openbox and the X server stopped by their PIDs.
+bus=""
+# stop_x: the window manager, its bus and the X server stopped by their PIDs.
 stop_x() {
   if [ -n "$wm" ]; then
     kill -CONT "$wm" 2>/dev/null || true
     kill "$wm" 2>/dev/null || true
     wait "$wm" 2>/dev/null || true
     wm=""
+  fi
+  if [ -n "$bus" ]; then
+    kill "$bus" 2>/dev/null || true
+    bus=""
   fi
   if [ -n "$server" ]; then
     kill "$server" 2>/dev/null || true
@@ -63,9 +70,9 @@ await() {
 }
 answers() { timeout "$limit" xprop -root >/dev/null 2>&1; }
 managed() { timeout "$limit" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# start_x: one try at the X server and openbox. Servers started side by side by other tests
-# can make a try fail (a display that another server takes or drops as it comes up), so up to
-# five tries are made.
+# start_x: one try at the X server and the window manager. Servers started side by side by
+# other tests can make a try fail (a display that another server takes or drops as it comes
+# up), so up to five tries are made.
 two_monitors() { timeout "$limit" xrandr --listmonitors 2>/dev/null | grep -q '^Monitors: 2$'; }
 # two_screen_config: X.Org's settings for the dummy driver: no input devices, no switch of
 # virtual terminal, room for both monitors.
@@ -126,14 +133,27 @@ start_x() {
       >>"$state/server.log" 2>&1 || true
     await "$server" "X server" "$state/server.log" two_monitors || return 1
   fi
-  # openbox with its own folders (no user settings, no session manager); it has taken the
-  # screen once it names its check window on the root.
-  XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" \
-    openbox --sm-disable >"$state/openbox.log" 2>&1 &
+  # The window manager with its own folders (no user settings, no session manager); it has
+  # taken the screen once it names its check window on the root.
+  local name="${DRILLYARD_TEST_WM:-openbox}"
+  if [ "$name" = xfwm4 ]; then
+    # xfwm4 reads its settings through xfconfd, which its own session bus starts (and which
+    # ends with the bus); no accessibility bus.
+    local address
+    address="$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$state/wm.log")" ||
+      return 1
+    bus="$(sed -n 2p <<<"$address")"
+    XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" NO_AT_BRIDGE=1 \
+      DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$address")" \
+      xfwm4 --compositor=off --sm-client-disable >>"$state/wm.log" 2>&1 &
+  else
+    XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" \
+      openbox --sm-disable >"$state/wm.log" 2>&1 &
+  fi
   wm=$!
   # Tests may hold it still a moment (SIGSTOP) while they play its part.
   export DRILLYARD_TEST_WM_PID="$wm"
-  await "$wm" openbox "$state/openbox.log" managed
+  await "$wm" "$name" "$state/wm.log" managed
 }
 started=""
 for _ in 1 2 3 4 5; do

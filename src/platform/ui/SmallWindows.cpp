@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -96,8 +95,11 @@ bool ownWindow(const QWidget* w, const QWidget* mainWindow) {
 // tool window in front of the main window that the keyboard goes back to; `step` alone
 // changes it and the phase:
 //   AtWork     the coach works in the program; the window remembered is the last one in front
-//              of the main window that had the keyboard (none once the main window had it,
-//              past the window system's events queued with its activation).
+//              of the main window that had the keyboard, none once the coach picked the main
+//              window or a window of its own: a key or press in it, a button held down over it
+//              as it was activated, or the window manager asked for it (a taskbar, a window
+//              switcher, the program). The window manager passing it the keyboard by itself
+//              (xfwm4 as it hides the windows to show the desktop) is no pick.
 //   Away       the program was left or its main window minimised. What had the keyboard then
 //              is remembered: a window in front of the main one; the main window and a window
 //              of its own are the window manager's to give the keyboard back to. A key or a
@@ -105,8 +107,9 @@ bool ownWindow(const QWidget* w, const QWidget* mainWindow) {
 //              drawing's windows.
 //   ComingBack the program is active with its main window up again: the window manager's
 //              activation of the main window (it never picks a window in front of it) hands
-//              the keyboard to the remembered window; any other window activated, a key or a
-//              press is the coach's pick.
+//              the keyboard to the remembered window, once every window-system event the X
+//              server sent before has come; a button held over the main window as it was
+//              activated, any other window activated, a key or a press is the coach's pick.
 //   HandedBack the remembered window was asked for; until the coach's next key or press, a
 //              press on another window asks the window manager for that one, after it.
 class SmallWindowFilter : public QObject {
@@ -120,9 +123,8 @@ public:
         Minimised,        // the main window was minimised
         Back,             // the program got the keyboard back, or its main window came up
         Activated,        // a program window became the active one
-        MainKeptIt,       // the main window activated is still active after the events
-                          // queued with its activation
-        HandBackDue,      // the same while coming back
+        HandBackDue,      // the main window activated while coming back, past the events
+                          // the X server sent before
         Pressed,          // the coach pressed a mouse button in a program window
         KeyPressed,       // the coach pressed a key in a program window
         ProgramActivates, // the program puts a window in front with the keyboard
@@ -138,10 +140,10 @@ public:
             step(Happening::Left, QApplication::activeWindow());
     }
 
-    // The program puts a window in front with the keyboard (a menu item, a new window, a
-    // drawing handed over by a later start): no hand-back overrules it, also when the program
-    // is away and comes back by it.
-    void programActivates() { step(Happening::ProgramActivates, nullptr); }
+    // The program puts `window` in front with the keyboard (a menu item, a new window, a
+    // drawing handed over by a later start): the coach's pick, which no hand-back overrules,
+    // also when the program is away and comes back by it.
+    void programActivates(QWidget* window) { step(Happening::ProgramActivates, window); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -180,6 +182,7 @@ protected:
 private:
     Phase phase_ = Phase::AtWork;
     QPointer<QWidget> remembered_;
+    bool handBackAsked_ = false; // HandBackDue is on its way
 
     // `window`: the one the happening concerns (for Left and Minimised the active window);
     // `time`: a press's X server time.
@@ -187,6 +190,7 @@ private:
         switch (what) {
         case Happening::ProgramActivates:
             phase_ = Phase::AtWork;
+            track(window);
             return;
         case Happening::Left:
         case Happening::Minimised:
@@ -194,23 +198,24 @@ private:
             phase_ = Phase::Away;
             // Else the main window or help (given the keyboard as the main window went), or
             // unknown: the one in front of the main window that had it last, as tracked.
-            if (window && inFrontOfMain(window, mainWindow))
-                remembered_ = window;
-            else if (what == Happening::Left && window && ownWindow(window, mainWindow))
-                remembered_ = nullptr; // help's, the window manager's to give back
+            if (window && inFrontOfMain(window, mainWindow)) remembered_ = window;
             return;
         case Happening::Back:
             if (phase_ == Phase::Away && isBack()) comeBack();
             return;
-        case Happening::Activated:
-            if (phase_ == Phase::Away && isBack()) comeBack();
+        case Happening::Activated: {
+            // Read at every activation, so that none is left over for a later one.
+            const bool asked = activationWasAsked(window);
+            if (phase_ == Phase::Away && isBack()) {
+                comeBack();
+                if (window == mainWindow) return;
+            }
             switch (phase_) {
             case Phase::AtWork:
-                // The window manager may pass the keyboard to the main window as it hides
-                // the one in front of it on the way to minimising both (the desktop shown).
-                if (window == mainWindow)
-                    afterQueuedEvents(Happening::MainKeptIt);
-                else
+                // The main window or a window of its own only when picked: the window manager
+                // may pass it the keyboard as it hides the one in front of the main window on
+                // the way to minimising both (xfwm4 showing the desktop).
+                if (inFrontOfMain(window, mainWindow) || asked || buttonHeldOver(window))
                     track(window);
                 return;
             case Phase::Away: // help given the keyboard while the main window is minimised
@@ -218,7 +223,7 @@ private:
                 return;
             case Phase::ComingBack:
                 if (window == mainWindow) {
-                    afterQueuedEvents(Happening::HandBackDue);
+                    mainActivatedComingBack();
                 } else {
                     phase_ = Phase::AtWork; // the coach's pick
                     track(window);
@@ -226,11 +231,9 @@ private:
                 return;
             }
             return;
-        case Happening::MainKeptIt:
-            if (phase_ == Phase::AtWork && QApplication::activeWindow() == mainWindow && isBack())
-                remembered_ = nullptr;
-            return;
+        }
         case Happening::HandBackDue:
+            handBackAsked_ = false;
             if (phase_ != Phase::ComingBack || QApplication::activeWindow() != mainWindow) return;
             if (canHandBackTo(remembered_)) {
                 phase_ = Phase::HandedBack;
@@ -243,7 +246,10 @@ private:
             return;
         case Happening::Pressed:
         case Happening::KeyPressed:
-            if (phase_ == Phase::AtWork) return;
+            if (phase_ == Phase::AtWork) {
+                track(window);
+                return;
+            }
             if (phase_ == Phase::Away && ownWindow(window, mainWindow)) return;
             if (what == Happening::Pressed && phase_ == Phase::HandedBack &&
                 window != remembered_ &&
@@ -263,23 +269,31 @@ private:
 
     void comeBack() {
         phase_ = Phase::ComingBack;
-        if (QApplication::activeWindow() == mainWindow) afterQueuedEvents(Happening::HandBackDue);
+        if (QApplication::activeWindow() == mainWindow) mainActivatedComingBack();
     }
 
-    // At work, the window remembered follows the keyboard among the main window and those in
-    // front of it; a window of its own leaves it as it is.
-    void track(QWidget* window) {
-        if (window == mainWindow)
+    // The main window activated while coming back. A button held down over it is the coach's
+    // click on it (xfwm4 activates a window clicked before it hands it the press); else the
+    // hand-back waits for every event the X server sent the program before now, so that a
+    // press handed on meanwhile goes first.
+    void mainActivatedComingBack() {
+        if (handBackAsked_) return;
+        if (buttonHeldOver(mainWindow)) {
+            phase_ = Phase::AtWork;
             remembered_ = nullptr;
-        else if (window && inFrontOfMain(window, mainWindow))
-            remembered_ = window;
+            return;
+        }
+        handBackAsked_ = true;
+        afterWindowSystemEvents(this, [this] { step(Happening::HandBackDue, nullptr); });
     }
 
-    // After the window system's events already queued with an activation of the main window:
-    // a press that came with it (a click on it to come back) is the coach's pick and goes
-    // first, and so does its minimising.
-    void afterQueuedEvents(Happening what) {
-        QTimer::singleShot(0, this, [this, what] { step(what, nullptr); });
+    // At work, the coach's pick: the window remembered follows the keyboard among those in
+    // front of the main window; none once the main window or a window of its own is picked.
+    void track(QWidget* window) {
+        if (window && inFrontOfMain(window, mainWindow))
+            remembered_ = window;
+        else if (window == mainWindow || (window && ownWindow(window, mainWindow)))
+            remembered_ = nullptr;
     }
 
     // A modal window opened meanwhile keeps the keyboard: the window is blocked.
@@ -300,7 +314,7 @@ private:
             }
         }
         if (w->testAttribute(Qt::WA_ShowWithoutActivating)) return;
-        programActivates();
+        programActivates(w);
         if (!w->focusWidget() && !choosesOwnFocus(w)) {
             if (QWidget* field = firstTextField(w)) field->setFocus(Qt::ActiveWindowFocusReason);
         }
@@ -325,6 +339,7 @@ void keepSmallWindowsInFront(QWidget* mainWindow) {
         app->installEventFilter(filter);
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, filter,
                          &SmallWindowFilter::applicationStateChanged);
+        watchActivationRequests();
     }
     filter->mainWindow = mainWindow;
 }
@@ -334,7 +349,7 @@ void letChooseOwnFocus(QWidget& window) {
 }
 
 void bringForward(QWidget& window) {
-    if (SmallWindowFilter* filter = theFilter()) filter->programActivates();
+    if (SmallWindowFilter* filter = theFilter()) filter->programActivates(&window);
     if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();

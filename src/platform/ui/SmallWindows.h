@@ -21,7 +21,10 @@ namespace dy {
 // desktop shown and hidden, another virtual desktop and back) gives the keyboard back to the
 // dialog or tool window that had it when it was left where the window manager activates the
 // main window instead; any other window the coach picks (a click, a key, a taskbar entry, a
-// title bar), or the program brings forward, keeps it. A key or press in a window of its own
+// title bar), or the program brings forward, keeps it; the window manager passing the keyboard
+// to the main window as it hides the windows (the desktop shown) picks none. A click that
+// comes back is the coach's pick also where the window manager activates the window clicked
+// before it hands it the press (xfwm4). A key or press in a window of its own
 // (help) while the program is away or its main window minimised picks none of the drawing's
 // windows. A later call replaces the main window.
 void keepSmallWindowsInFront(QWidget* mainWindow);

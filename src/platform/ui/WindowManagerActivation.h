@@ -1,7 +1,11 @@
 #pragma once
-// Asking the window manager to give a program window the keyboard, as a taskbar asks it.
+// What the X server and the window manager say about how a program window became active, and
+// asking the window manager to activate one, as a taskbar asks it.
 #include <QtGlobal>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace dy {
@@ -14,5 +18,26 @@ namespace dy {
 // of `window`: a request the window manager has not carried out yet then comes after it and
 // wins. This one is carried out in the order asked.
 void activateThroughWindowManager(QWidget* window, quint32 time);
+
+// Whether a mouse button is held down with the pointer over `window` (its frame included), as
+// the X server says now: a window manager that activates a clicked window before it hands the
+// press on (xfwm4) tells the program of the activation while the coach's button is down, or
+// once the press is on its way. False elsewhere, or without an X connection.
+bool buttonHeldOver(const QWidget* window);
+
+// From now on notes every request to the window manager to activate a window
+// (_NET_ACTIVE_WINDOW: a taskbar's, a window switcher's, the program's own), on an X
+// connection of its own that watches the root window. Nothing elsewhere.
+void watchActivationRequests();
+
+// Whether the window manager was asked to activate `window` since the last call: asked, not
+// passed the keyboard on by itself (as xfwm4 does to the main window when it hides a dialog
+// in front of it to show the desktop). The requests noted for other windows are dropped.
+bool activationWasAsked(const QWidget* window);
+
+// Calls `then` (unless `context` is gone) once the program has handled every window-system
+// event the X server sent it before now, a press the window manager hands on late included;
+// elsewhere, after the events already queued.
+void afterWindowSystemEvents(QObject* context, std::function<void()> then);
 
 } // namespace dy
