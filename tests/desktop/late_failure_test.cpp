@@ -99,8 +99,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     void TearDown() override {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (isLaterWordWindow(top)) delete top;
+        // A word still up goes with the window it stands in front of.
         delete Window3::existing();
         delete FeatureRequest::existing();
         DocumentFixture::TearDown();

@@ -8,11 +8,31 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 namespace dy {
 namespace {
 
 constexpr char kLaterWord[] = "dyLaterWord";
+
+// Gives `window` the keyboard at once, past the window manager, as a program may among its own
+// windows while one of them has it. The window manager hears of it before whatever the
+// program asks next: the word unmapped then is no longer the focused window, and the window
+// manager passes the keyboard on to none (xfwm4 would pass it to the window the word stands in
+// front of). The server's time of the request: no input of the coach's asks (the title bar's
+// close comes from the window manager), and the word had the keyboard since the last one.
+// Elsewhere, Qt's activation.
+void giveKeyboardTo(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window->windowHandle()) {
+        window->activateWindow();
+        return;
+    }
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                        xcb_window_t(window->windowHandle()->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
 
 // The program's window that `handle` shows, when it is one.
 QWidget* widgetOf(const QWindow* handle) {
@@ -51,7 +71,7 @@ public:
     void setVisible(bool visible) override {
         // Asked for before the word goes, so that the window manager does not pick another.
         if (!visible && isVisible() && isActiveWindow())
-            if (QWidget* back = hadTheKeyboard()) back->activateWindow();
+            if (QWidget* back = hadTheKeyboard()) giveKeyboardTo(back);
         QMessageBox::setVisible(visible);
     }
 
@@ -74,7 +94,7 @@ protected:
             if (const QWidget* last = had_.isEmpty() ? nullptr : had_.last().data();
                 !last || !canTakeTheKeyboard(last)) {
                 if (QWidget* back = hadTheKeyboard()) {
-                    back->activateWindow();
+                    giveKeyboardTo(back);
                     break;
                 }
             }
