@@ -9,6 +9,7 @@
 #include "mainwindow/DocumentFixture.h"
 #include "platform/ui/LaterWordWindow.h"
 #include "platform/ui/QtUiServices.h"
+#include "platform/ui/WhenFree.h"
 #include "support/EnvGuard.h"
 #include "support/FakeLauncher.h"
 #include "windows/FeatureRequest.h"
@@ -253,6 +254,7 @@ TEST_P(TypingWhileAWordComes, EveryKeyEndsInTheFieldAndTheKeysComeBackAfterTheWo
     EXPECT_EQ(QApplication::activeWindow(), window);
     EXPECT_EQ(activations.count, 0) << "the word never had the keyboard";
     ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
+    EXPECT_TRUE(programFree()) << "the word holds nothing: held documents and words go on";
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].inFrontOf, row.featureRequest ? window : w);
 

@@ -1,11 +1,12 @@
 #pragma once
 // What comes later than the coach's own command (a drawing handed over from the desktop, a
 // launcher that fails after its menu item returned, a timer's failure) waits for the
-// coach: it never acts while a dialog, menu, popup or gesture holds the program, so it never
-// covers a question nor cuts a drag short. What tells the coach something also waits while
-// another program has the keyboard, so it never takes the keys from it: the main window asks
-// for attention (the window manager's urgency hint) and the message comes once the coach is
-// back in the program. What tells the coach such a word goes through tellLater alone.
+// coach: it never acts while a modal dialog, menu, popup or gesture holds the program, so it
+// never covers a question nor cuts a drag short. What tells the coach something also waits
+// while another program has the keyboard, so it never takes the keys from it: the main window
+// asks for attention (the window manager's urgency hint) and the word comes once the coach is
+// back in the program. Such a word goes through tellLater alone, and takes neither the
+// keyboard nor the program.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
