@@ -86,7 +86,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (!pressed_) return;
     pressed_ = false;
-    guarded("About link", [this] { ui().openUrl(url_, {}); });
+    guarded("About link", [this] { ui().openUrl(url_, QString()); });
 }
 
 AboutDrillyard& AboutDrillyard::instance() {

@@ -82,8 +82,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
     for (const QString& path : options_.documents)
         held_.append({path, nullptr});
-    // What comes later than the coach's command waits as the held documents do.
-    installCoachHooks({[this] { return canWaitingDocumentOpen(); },
+    // What comes later than the coach's command waits while something holds the program.
+    installCoachHooks({[this] { return nothingHoldsTheProgram(); },
                        []() -> QWidget* { return Window1::existing(); }});
 }
 
@@ -200,16 +200,20 @@ bool App::withdrawn(const HeldDocument& held) {
     return held.receipt && held.receipt->withdrawn();
 }
 
-bool App::canWaitingDocumentOpen() const {
+bool App::nothingHoldsTheProgram() const {
     if (guardedDepth() > 0) return false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
         QGuiApplication::modalWindow())
         return false;
     const Window1* w = Window1::existing();
     if (!w) return true;
-    // A formation in edit ends with its editor's buttons, which the coach answers first.
-    if (w->Canvas1()->model().inedit && EditFormationsWindow::existing()) return false;
     return !w->Canvas1()->pressHeld() && !w->Canvas1()->model().toolClicksPending();
+}
+
+bool App::heldDocumentMayOpen() const {
+    if (!nothingHoldsTheProgram()) return false;
+    const Window1* w = Window1::existing();
+    return !w || !(w->Canvas1()->model().inedit && EditFormationsWindow::existing());
 }
 
 void App::mainWindowOpened() {
@@ -239,7 +243,7 @@ void App::openHeldDocuments() {
         return;
     }
     while (!held_.isEmpty()) {
-        if (!canWaitingDocumentOpen()) {
+        if (!heldDocumentMayOpen()) {
             if (!retry_)
                 retry_ = std::make_unique<WhenFree>(WhenFree::Waits::ForFree,
                                                     [this] { openHeldDocuments(); });

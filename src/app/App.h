@@ -60,17 +60,21 @@ public:
     // until the main window is open. While the window is opened but not yet on screen (the
     // splash shows), only a document that needs no question (no save offer due, read whole)
     // is read; the rest wait for the window on screen. On screen they wait while the
-    // program is busy (canWaitingDocumentOpen) and then open one by one, in order, each
+    // program is busy (heldDocumentMayOpen) and then open one by one, in order, each
     // after its own save offer. A later start's receipt hears when its last one has been
     // opened, or that one was not; documents of a start that went away are dropped unopened.
     void openDocuments(const QStringList& paths,
                        const std::shared_ptr<HandOverReceipt>& receipt = nullptr);
-    // Nothing holds the program: no modal window, menu or popup is open, no press on the
-    // canvas is held, no gesture of several clicks is under way (a line tool's first point,
-    // a polygon being entered, a formation in edit) and no handler is running (a dialog it
-    // shows, events it lets through while it works, a drag out of a list, a held
-    // document's own question).
-    bool canWaitingDocumentOpen() const;
+    // Nothing holds the program, so what comes later may act (a word that comes later shows):
+    // no modal window, menu or popup is open, no press on the canvas is held, no gesture of
+    // several clicks is under way (a line tool's first point, a polygon being entered) and no
+    // handler is running (a dialog it shows, events it lets through while it works, a drag
+    // out of a list, a held document's own question).
+    bool nothingHoldsTheProgram() const;
+    // A held document may open: nothing holds the program and no formation is in edit (the
+    // edit ends with its editor's buttons, which the coach answers first; a document opened
+    // meanwhile would end it).
+    bool heldDocumentMayOpen() const;
     void Event_EnableMenuItems();
 
     bool _FileNew_Action();

@@ -142,8 +142,7 @@ void DrawingCanvas::showMessage(const QString& text) {
 
 void DrawingCanvas::reportPaintFailure(const QString& text) {
     // Never from inside painting: shown once the event loop is back and the coach is free.
-    tellWhenFree(
-        "DrawingCanvas.paintFailure", [this, text] { showMessage(text); }, this);
+    tellLater("DrawingCanvas.paintFailure", {text, window_, false, {}}, this);
 }
 
 // Only eraseAllObjects raises this, and nothing calls that: the drawing is not kept.

@@ -18,12 +18,10 @@ namespace {
 void showLibraryFolder(const QString& name, const QString& missing) {
     const QString folder = libraryFolder(name);
     if (folderExists(folder)) {
-        ui().openUrl(QUrl::fromLocalFile(folder), [folder] {
-            ui().beep();
-            ui().messageBox(QStringLiteral("The folder \"%1\" could not be shown. Open it from "
-                                           "your file manager.")
-                                .arg(QDir::toNativeSeparators(folder)));
-        });
+        ui().openUrl(QUrl::fromLocalFile(folder),
+                     QStringLiteral("The folder \"%1\" could not be shown. Open it from your "
+                                    "file manager.")
+                         .arg(QDir::toNativeSeparators(folder)));
         return;
     }
     ui().beep();

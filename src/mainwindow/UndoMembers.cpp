@@ -5,7 +5,6 @@
 #include "mainwindow/DrawingCanvas.h"
 #include "mainwindow/Window1.h"
 #include "platform/Failures.h"
-#include "platform/UiServices.h"
 #include "platform/ui/WhenFree.h"
 
 #include <exception>
@@ -29,12 +28,9 @@ bool Undo::Run(bool replaceNewest) {
     } catch (const Failure& f) {
         // The timer records in the middle of a drag: the coach hears of it once he is free.
         if (!failureWaiting_)
-            failureWaiting_ = tellWhenFree(
+            failureWaiting_ = tellLater(
                 "Undo.failure",
-                [text = failureMessage(QStringLiteral("addundo"), f.kind())] {
-                    ui().messageBox(text);
-                },
-                this);
+                {failureMessage(QStringLiteral("addundo"), f.kind()), {}, false, {}}, this);
     } catch (const std::exception&) {
         // Any other failure is dropped with the partial block; the list stays.
     }

@@ -26,7 +26,7 @@ public:
     // Writes the drawing as a document into a new block at index 1 of the window's undos
     // (in place of the block at index 1 when replaceNewest), makes position 1 current and
     // keeps at most undolimit blocks. A failure leaves the list as it was, answers false and
-    // tells "addundo <kind>" once the coach is free (tellWhenFree).
+    // tells "addundo <kind>" once the coach is free (tellLater).
     bool Run(bool replaceNewest = false);
     void openControl() override {}
 

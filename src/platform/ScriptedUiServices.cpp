@@ -11,6 +11,13 @@ void ScriptedUiServices::messageBox(const QString& text) {
     if (onMessage) onMessage(text);
 }
 
+void ScriptedUiServices::showLaterWord(const QString& text, QWidget* window,
+                                       std::function<void()> closed) {
+    laterWords.append(text);
+    if (onLaterWord) onLaterWord(text, window);
+    if (closed) closed();
+}
+
 ModalAnswer ScriptedUiServices::runModal(const ModalDialog& dialog) {
     modalsShown.append(dialog.name);
     if (onModal) onModal(dialog.name);

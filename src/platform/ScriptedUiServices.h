@@ -13,7 +13,8 @@ namespace dy {
 class ScriptedUiServices : public UiServices {
 public:
     // What happened.
-    QStringList messages; // message box texts, in order
+    QStringList messages;   // message box texts, in order
+    QStringList laterWords; // the texts of the words that came later, in order
     int beeps = 0;
     QStringList modalsShown; // dialog names, in order
     QList<FileDialogRequest> openRequests;
@@ -23,8 +24,8 @@ public:
     QList<int> printerRequests; // the maximum resolution of each print request
 
     bool desktopOpensUrls = true; // false: as a desktop without xdg-open
-    // The `failed` of each URL taken: calling one is its launcher ending with an error.
-    QList<std::function<void()>> launcherFailures;
+    // The `failure` of each URL taken: what its launcher's ending with an error tells later.
+    QStringList launcherFailures;
 
     // Queued answers, taken front first. A modal dialog with no queued answer is closed
     // without a button (its cancel answer); a file dialog with no queued path is cancelled;
@@ -40,6 +41,9 @@ public:
 
     // Called for each message box, after it is recorded (for tests that act meanwhile).
     std::function<void(const QString&)> onMessage;
+    // Called for each word that comes later, with the window it stands in front of, before the
+    // coach closes it (he does at once).
+    std::function<void(const QString&, QWidget*)> onLaterWord;
     // Called for each modal dialog, by name, before it is answered.
     std::function<void(const QString&)> onModal;
 
@@ -50,14 +54,16 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     bool selectColor(Color& color, const QString& prompt) override;
     std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) override;
-    void openUrl(const QUrl& url, std::function<void()> failed) override {
+    void openUrl(const QUrl& url, const QString& failure) override {
         urlsOpened.append(url);
-        if (!desktopOpensUrls) {
-            if (failed) failed();
-            return;
+        if (desktopOpensUrls) {
+            launcherFailures.append(failure);
+        } else if (!failure.isEmpty()) {
+            beep();
+            messageBox(failure);
         }
-        launcherFailures.append(std::move(failed));
     }
+    void showLaterWord(const QString& text, QWidget* window, std::function<void()> closed) override;
 
     // True when every queued answer was used.
     bool allAnswersUsed() const;

@@ -16,8 +16,12 @@ public:
     QString saveFile(const FileDialogRequest&) override { return {}; }
     std::unique_ptr<QPagedPaintDevice> choosePrinter(int) override { return nullptr; }
     bool selectColor(Color&, const QString&) override { return false; }
-    void openUrl(const QUrl&, std::function<void()> failed) override {
-        if (failed) failed();
+    void openUrl(const QUrl&, const QString& failure) override {
+        if (!failure.isEmpty()) messageBox(failure);
+    }
+    void showLaterWord(const QString& text, QWidget*, std::function<void()> closed) override {
+        messageBox(text);
+        if (closed) closed();
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // Everything that asks or tells the user something goes through this interface: message
 // boxes, the beep, modal dialogs and their answers, file dialogs, the colour picker and
-// opening a web address. The program installs the Qt implementation; tests install
-// ScriptedUiServices, so no test ever blocks on a real dialog.
+// opening a web address, and a word that comes later. The program installs the Qt
+// implementation; tests install ScriptedUiServices, so no test ever blocks on a real dialog.
 #include "platform/Color.h"
 
 #include <QString>
@@ -10,6 +10,7 @@
 #include <QUrl>
 
 class QPagedPaintDevice;
+class QWidget;
 #include <functional>
 #include <memory>
 
@@ -65,10 +66,20 @@ public:
     // True with the chosen colour in `color` when the user confirmed; false leaves it.
     virtual bool selectColor(Color& color, const QString& prompt) = 0;
     // Hands a web address to the user's browser, a local folder to the file browser, and
-    // returns at once. `failed` (may be empty) runs when the desktop does not take it: at once
-    // when it has no program for it (no xdg-open) or that one cannot start, later (from the
-    // event loop) when that one ends with an error.
-    virtual void openUrl(const QUrl& url, std::function<void()> failed) = 0;
+    // returns at once. When the desktop does not take it, a beep and `failure` (nothing when
+    // empty): at once in a message box when it has no program for it (no xdg-open) or that
+    // one cannot start, later (a word that comes later, tellLater) when that one ends with an
+    // error.
+    virtual void openUrl(const QUrl& url, const QString& failure) = 0;
+
+private:
+    // Shows a word that comes later than the coach's own act: it takes neither the keyboard
+    // nor the program, stands in front of `window` (null: no window of the program's) and
+    // stays until the coach closes it; `closed` (may be empty) runs then. Only tellLater
+    // (platform/ui/WhenFree.h) shows one, once the coach is there to read it.
+    virtual void showLaterWord(const QString& text, QWidget* window,
+                               std::function<void()> closed) = 0;
+    friend class LaterWords;
 };
 
 // The services in use. Until one is installed, a silent fallback answers: messages go

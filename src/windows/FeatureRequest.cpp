@@ -3,7 +3,6 @@
 #include "controls/TextControls.h"
 #include "platform/EventGuard.h"
 #include "platform/SoleWindow.h"
-#include "platform/UiServices.h"
 #include "platform/ui/FloatingWindows.h"
 #include "platform/ui/MainScreen.h"
 #include "platform/ui/WhenFree.h"
@@ -117,7 +116,7 @@ void FeatureRequest::sent(const SendResult& result) {
         close();
         return;
     }
-    tellWhenFree("FeatureRequest.sent", [text] { ui().messageBox(text); });
+    tellLater("FeatureRequest.sent", {text, this, false, {}});
 }
 
 void FeatureRequest::closeEvent(QCloseEvent* e) {

@@ -217,11 +217,13 @@ void bugreport::sent(const SendResult& result) {
         text = QStringLiteral("Thank you.  Always learning and growing.");
         break;
     }
-    tellWhenFree("bugreport.sent", [text, stored = result.outcome == SendOutcome::Stored,
-                                    form = QPointer<bugreport>(this)] {
-        ui().messageBox(text);
-        if (stored && form) form->close();
-    });
+    // A stored report's form closes once the coach has read the thanks.
+    std::function<void()> closed;
+    if (result.outcome == SendOutcome::Stored)
+        closed = [form = QPointer<bugreport>(this)] {
+            if (form) form->close();
+        };
+    tellLater("bugreport.sent", {text, this, false, std::move(closed)});
 }
 
 void bugreport::PushButton2_Action() {

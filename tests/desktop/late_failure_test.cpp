@@ -1,14 +1,29 @@
-// A launcher that fails after View > Open My Drawings returned is told once the coach is free
-// and back in the program: never while another program has the keyboard (the main window asks
-// for attention meanwhile) and never in the middle of a drag on the drawing.
+// A word that comes later than the coach's own act (a launcher that fails after View > Open My
+// Drawings returned, a feedback form's answer) never takes the keyboard and never holds the
+// program: shown without activation and not modal, in front of the window it concerns, until
+// the coach closes it, when the keys go back where they were. It waits while another program
+// has the keyboard (the main window asks for attention meanwhile) and for the end of a drag.
+#include "controls/PopupControls.h"
+#include "controls/TextControls.h"
 #include "desktop/XTools.h"
 #include "mainwindow/DocumentFixture.h"
+#include "platform/ui/LaterWordWindow.h"
 #include "platform/ui/QtUiServices.h"
+#include "platform/ui/WhenFree.h"
 #include "support/EnvGuard.h"
 #include "support/FakeLauncher.h"
+#include "windows/FeatureRequest.h"
+#include "windows/HelpAndFeedback.h"
+#include "windows/Window3.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <optional>
 
 using namespace dy;
@@ -16,26 +31,59 @@ using namespace dy::test;
 
 namespace late_failure_test {
 
-// The scripted user, with addresses handed to the desktop's launcher found on PATH.
-struct UserWithLauncher : ScriptedUiServices {
-    void openUrl(const QUrl& url, std::function<void()> failed) override {
+// The scripted user, with addresses handed to the desktop's launcher found on PATH and the
+// words that come later shown as the desktop shows them.
+struct CoachOnTheDesktop : ScriptedUiServices {
+    QtUiServices desktop;
+    void openUrl(const QUrl& url, const QString& failure) override {
         urlsOpened.append(url);
-        QtUiServices().openUrl(url, std::move(failed));
+        desktop.openUrl(url, failure);
+    }
+    void showLaterWord(const QString& text, QWidget* window,
+                       std::function<void()> closed) override {
+        laterWords.append(text);
+        if (onLaterWord) onLaterWord(text, window);
+        desktop.showLaterWord(text, window, std::move(closed));
     }
 };
 
-// How things stood when a message was told.
+// How things stood when a word was told.
 struct Told {
     QString text;
     bool programActive;
     bool pressHeld;
+    QPointer<QWidget> inFrontOf;
+};
+
+// The word that came later on screen, if one is.
+QWidget* wordShown() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (isLaterWordWindow(top) && top->isVisible()) return top;
+    return nullptr;
+}
+
+// Counts the activations of the words that came later.
+class WordActivations : public QObject {
+public:
+    WordActivations() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+            isLaterWordWindow(static_cast<QWidget*>(watched)))
+            ++count;
+        return false;
+    }
 };
 
 class LateFailure : public DocumentFixture {
 protected:
-    std::shared_ptr<UserWithLauncher> coach = std::make_shared<UserWithLauncher>();
+    std::shared_ptr<CoachOnTheDesktop> coach = std::make_shared<CoachOnTheDesktop>();
     FakeLauncher launcher{QByteArray(kWaitsForStop) + "; exit 3"}; // xdg-open: no program
     std::optional<EnvGuard> path;
+    QTemporaryDir config; // no feedback server: a form's send fails at once
+    std::optional<EnvGuard> configHome;
     QList<Told> told;
 
     void SetUp() override {
@@ -44,18 +92,25 @@ protected:
         DocumentFixture::SetUp();
         installUiServices(coach);
         path.emplace("PATH", QFile::encodeName(launcher.folder()) + ':' + qgetenv("PATH"));
-        coach->onMessage = [this](const QString& text) {
+        configHome.emplace("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        coach->onLaterWord = [this](const QString& text, QWidget* window) {
             told.append({text, QGuiApplication::applicationState() == Qt::ApplicationActive,
-                         w->Canvas1()->pressHeld()});
+                         w->Canvas1()->pressHeld(), window});
         };
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void TearDown() override {
+        // A word still up goes with the window it stands in front of.
+        delete Window3::existing();
+        delete FeatureRequest::existing();
+        DocumentFixture::TearDown();
     }
 
     // The launcher fails now; true once the program has seen it end.
     bool launcherFails() {
         launcher.stop();
         return QTest::qWaitFor([this] { return launcher.reaped(); }, 10000) &&
-               (QTest::qWait(400), true); // a few of the waiting message's tries
+               (QTest::qWait(400), true); // a few of the waiting word's tries
     }
     bool toldOnce() {
         return QTest::qWaitFor([this] { return !told.isEmpty(); }, 5000) &&
@@ -65,36 +120,47 @@ protected:
         return runX(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()),
                                               QStringLiteral("_NET_WM_STATE")});
     }
+    bool asksForAttention() const {
+        return stateOfMainWindow().contains(QLatin1String("_NET_WM_STATE_DEMANDS_ATTENTION"));
+    }
+    static QString activeXWindowName() {
+        return runX(QStringLiteral("xdotool"),
+                    {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
+            .trimmed();
+    }
+    void openMyDrawings() {
+        w->_ViewOpenmyDrawings_Action();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return launcher.started(); }, 10000));
+    }
 };
 
 TEST_F(LateFailure, WaitsWhileAnotherProgramHasTheKeyboard) {
-    w->_ViewOpenmyDrawings_Action();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return launcher.started(); }, 10000));
+    openMyDrawings();
     OtherProgram other;
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
 
     ASSERT_TRUE(launcherFails());
     EXPECT_TRUE(told.isEmpty()) << "told while away";
-    EXPECT_EQ(runX(QStringLiteral("xdotool"),
-                   {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
-                  .trimmed(),
-              QStringLiteral("Elsewhere"));
-    EXPECT_TRUE(stateOfMainWindow().contains(QLatin1String("_NET_WM_STATE_DEMANDS_ATTENTION")))
-        << stateOfMainWindow().toStdString();
+    EXPECT_EQ(activeXWindowName(), QStringLiteral("Elsewhere"));
+    EXPECT_TRUE(asksForAttention()) << stateOfMainWindow().toStdString();
 
     activateFromTaskbar(w);
     ASSERT_TRUE(toldOnce()) << told.size();
     EXPECT_TRUE(told[0].programActive);
     EXPECT_TRUE(told[0].text.contains(QLatin1String("could not be shown")));
+    EXPECT_EQ(told[0].inFrontOf, w) << "in front of the main window";
     EXPECT_EQ(coach->beeps, 1);
+    QWidget* word = wordShown();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), w) << "the main window kept the keyboard";
+    EXPECT_FALSE(word->isModal());
 }
 
 TEST_F(LateFailure, WaitsForTheEndOfADragOnTheDrawing) {
     canvas().addObject(ObjectKind::attacker, 200, 300, 10, 24);
     const shapeClass& player = *canvas().objectList[1];
-    w->_ViewOpenmyDrawings_Action();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return launcher.started(); }, 10000));
+    openMyDrawings();
 
     const QPoint grip = w->Canvas1()->mapToGlobal(QPoint(205, 310));
     const auto moveTo = [](QPoint p) {
@@ -115,4 +181,172 @@ TEST_F(LateFailure, WaitsForTheEndOfADragOnTheDrawing) {
     EXPECT_EQ(QPoint(player.left, player.top), QPoint(240, 320)) << "ends where released";
 }
 
+// The coach types in a small window of the program, a key every 0.35 s, while a word comes:
+// every key ends in the field, and the word stays up, never given the keyboard. The coach then
+// turns to the word and closes it one way or another; the keys are back in the field.
+struct TypingRow {
+    const char* name;
+    const char* typed;
+    bool featureRequest; // typed into Feature Request, whose own answer comes; else Custom
+                         // Font Size, while the launcher fails
+    const char* closeBy; // "OK", "Esc" or "title bar" (the window manager's close)
+};
+const TypingRow kTypingRows[] = {
+    {"Custom Font Size, closed by OK", "123456789", false, "OK"},
+    {"Feature Request, closed by Esc", "Cones for the rondo", true, "Esc"},
+    {"Custom Font Size, closed by the title bar", "24682468", false, "title bar"},
+};
+
+class TypingWhileAWordComes : public LateFailure, public ::testing::WithParamInterface<int> {
+protected:
+    // Opens the window the coach types in; its field, once it has the keyboard.
+    QWidget* open(const TypingRow& row) {
+        QWidget* field = nullptr;
+        if (row.featureRequest) {
+            showFeatureRequestForm();
+            if (FeatureRequest* form = FeatureRequest::existing()) field = form->EditField1();
+        } else {
+            openMyDrawings();
+            w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+            if (Window3* custom = Window3::existing()) field = custom->EditField1();
+        }
+        if (!field || !QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000))
+            return nullptr;
+        return field;
+    }
+    // The word comes: the form's send fails at once (no server); the launcher fails.
+    void wordComes(const TypingRow& row) {
+        if (row.featureRequest)
+            FeatureRequest::existing()->PushButton2()->click();
+        else
+            launcher.stop();
+    }
+};
+
+QString textOf(const QWidget* field) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(field)) return line->text();
+    if (const auto* area = qobject_cast<const QTextEdit*>(field)) return area->toPlainText();
+    return {};
+}
+
+TEST_P(TypingWhileAWordComes, EveryKeyEndsInTheFieldAndTheKeysComeBackAfterTheWord) {
+    const TypingRow& row = kTypingRows[GetParam()];
+    SCOPED_TRACE(row.name);
+    QWidget* field = open(row);
+    ASSERT_NE(field, nullptr) << "came up with the keyboard in its field";
+    QWidget* window = field->window();
+    WordActivations activations;
+
+    const QString typed = QString::fromLatin1(row.typed);
+    QProcess typing; // xdotool waits half its delay after each press and each release
+    typing.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("700"), typed});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(field).size() >= 3; }, 5000));
+    wordComes(row);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000))
+        << "the word came while the coach typed: " << textOf(field).toStdString();
+    EXPECT_LT(textOf(field).size(), typed.size()) << "came before the typing ended";
+    QPointer<QWidget> word = wordShown();
+    ASSERT_TRUE(typing.waitForFinished(20000));
+    QTest::qWait(300);
+
+    EXPECT_EQ(textOf(field), typed) << "every key ended in the field";
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(activations.count, 0) << "the word never had the keyboard";
+    ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
+    EXPECT_TRUE(programFree()) << "the word holds nothing: held documents and words go on";
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].inFrontOf, row.featureRequest ? window : w);
+
+    // The coach turns to the word (a click on its text) and closes it.
+    clickAt(word->mapToGlobal(QPoint(word->width() / 2, word->height() / 4)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return word && word->isActiveWindow(); }, 5000));
+    const std::string closeBy = row.closeBy;
+    if (closeBy == "OK")
+        clickOn(word->findChild<QPushButton*>());
+    else if (closeBy == "Esc")
+        pressKeys({QStringLiteral("Escape")});
+    else // as the title bar's close button asks the window manager
+        runX(QStringLiteral("wmctrl"),
+             {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(word->winId())});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !word; }, 5000)) << "closed and gone";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000))
+        << "the keys went back to the window that had them";
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::activeWindow(), window) << "and stay there";
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    typeText(QStringLiteral("0"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(field) == typed + '0'; }, 3000))
+        << "a key typed after lands in the field: " << textOf(field).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TypingWhileAWordComes,
+                         ::testing::Range(0, int(std::size(kTypingRows))));
+
+// The coach turns to another program just before the word shows, too late for the program to
+// have heard of it: the keys stay in that program, where a Space cannot close the word unread;
+// the main window asks for attention, and on return the word is up in front of it.
+TEST_F(LateFailure, TurningAwayJustBeforeTheWordKeepsTheKeysThere) {
+    openMyDrawings();
+    OtherProgram other;
+    activateFromTaskbar(w);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+    WordActivations activations;
+    coach->onLaterWord = [this](const QString& text, QWidget* window) {
+        told.append({text, true, false, window});
+        // The X focus moves now; the program hears of it only after the word showed.
+        xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Elsewhere$"),
+                 QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+    };
+
+    launcher.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+    QPointer<QWidget> word = wordShown();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+    QTest::qWait(500);
+    EXPECT_EQ(activeXWindowName(), QStringLiteral("Elsewhere")) << "the keys stayed there";
+    pressKeys({QStringLiteral("space")});
+    QTest::qWait(300);
+    EXPECT_TRUE(word && word->isVisible()) << "not closed unread";
+    EXPECT_EQ(activations.count, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return asksForAttention(); }, 3000))
+        << stateOfMainWindow().toStdString();
+
+    activateFromTaskbar(w);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+    ASSERT_TRUE(word && word->isVisible()) << "up on return";
+    const QString stacking =
+        runX(QStringLiteral("xprop"),
+             {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const QString wordId = QStringLiteral("0x%1").arg(word->winId(), 0, 16);
+    const QString mainId = QStringLiteral("0x%1").arg(w->winId(), 0, 16);
+    EXPECT_GT(stacking.indexOf(wordId), stacking.indexOf(mainId))
+        << "in front of the main window: " << stacking.toStdString();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(activations.count, 0);
+}
+
+// A word up when the window that had the keys closes: the keys go where they went without the
+// word (Custom Font Size closed gives them to the main window's drawing), also when the window
+// manager passes them on to the word as the next window in its order.
+TEST_F(LateFailure, AWindowClosingLeavesTheKeysWhereTheyWentWithoutTheWord) {
+    openMyDrawings();
+    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return Window3::existing() && Window3::existing()->isActiveWindow(); }, 5000));
+    launcher.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+    QPointer<QWidget> word = wordShown();
+    QTest::qWait(300);
+    pressKeys({QStringLiteral("Return")}); // no size typed: as Cancel
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+    QTest::qWait(500);
+    EXPECT_EQ(QApplication::activeWindow(), w) << "and they stay there";
+    EXPECT_TRUE(word && word->isVisible()) << "the word stays up";
+}
+
 } // namespace late_failure_test
+
+using namespace late_failure_test;

@@ -371,15 +371,12 @@ TEST_F(DocumentCommandTest, ViewShowsALibraryFolderOrSaysItIsMissing) {
               QFileInfo(drawings()).canonicalFilePath());
     EXPECT_EQ(user->beeps, 0);
     EXPECT_TRUE(user->messages.isEmpty());
-    // Its launcher ends with an error after the command returned: said, with the folder.
+    // Should its launcher end with an error after the command returned, what it says names the
+    // folder (told later, with a beep, by the services).
     ASSERT_EQ(user->launcherFailures.size(), 1);
-    user->launcherFailures[0]();
-    ASSERT_EQ(user->messages.size(), 1);
-    EXPECT_TRUE(user->messages[0].contains(user->urlsOpened[0].toLocalFile()))
-        << user->messages[0].toStdString();
-    EXPECT_EQ(user->beeps, 1);
-    user->messages.clear();
-    user->beeps = 0;
+    EXPECT_TRUE(user->launcherFailures[0].contains(QLatin1String("could not be shown")));
+    EXPECT_TRUE(user->launcherFailures[0].contains(user->urlsOpened[0].toLocalFile()))
+        << user->launcherFailures[0].toStdString();
 
     // A desktop without a program to show folders (no xdg-open): said, with the folder.
     user->desktopOpensUrls = false;

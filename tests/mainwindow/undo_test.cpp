@@ -272,10 +272,11 @@ TEST_F(UndoTest, ASnapshotThatFailsShowsItsKindAndKeepsTheList) {
         EXPECT_FALSE(w->Undo1()->Run());
         QTest::qWait(150);
     });
-    EXPECT_TRUE(user->messages.isEmpty()) << "told while a handler was at work";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !user->messages.isEmpty(); }, 2000));
+    EXPECT_TRUE(user->laterWords.isEmpty()) << "told while a handler was at work";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !user->laterWords.isEmpty(); }, 2000));
     QTest::qWait(300);
-    EXPECT_EQ(user->messages, QStringList{QStringLiteral("addundo Nil Object")});
+    EXPECT_EQ(user->laterWords, QStringList{QStringLiteral("addundo Nil Object")});
+    EXPECT_TRUE(user->messages.isEmpty()) << "no message box";
     ASSERT_EQ(w->undos.ubound(), 2);
     EXPECT_EQ(w->undos[1], first);
     EXPECT_EQ(w->undocurrentposition, 1);

@@ -2,12 +2,14 @@
 // launcher that keeps running took the request whatever it ends with later, and
 // QtUiServices hands addresses to the xdg-open found on PATH.
 #include "platform/DesktopLaunch.h"
+#include "platform/ScriptedUiServices.h"
 #include "platform/ui/QtUiServices.h"
 
 #include "support/EnvGuard.h"
 #include "support/FakeLauncher.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -42,32 +44,38 @@ TEST(DesktopLaunch, AnErrorWithinTheAnswerTimeIsToldOnce) {
     EXPECT_EQ(failures, 0); // said by the caller, at once
 }
 
-// xdg-open on PATH that cannot show the folder is told as no launcher would be; one that
-// keeps running showed it.
+// xdg-open on PATH that cannot show the folder is told, with a beep, as a word that comes
+// later; one that keeps running showed it.
 TEST(QtUiServices, AFolderXdgOpenCannotShowIsToldAndOneItKeepsShowingIsNot) {
     const QUrl folder = QUrl::fromLocalFile(QStringLiteral("/tmp/My Drawings"));
+    const QString failure = QStringLiteral("not shown");
     QWidget window; // the coach is in the program: a failure told later waits for that
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto coach = std::make_shared<ScriptedUiServices>();
+    const std::shared_ptr<UiServices> before = installUiServices(coach);
+    const auto restore = qScopeGuard([&] { installUiServices(before); });
     {
         FakeLauncher noFileManager("exit 3");
         test::EnvGuard path("PATH",
                             QFile::encodeName(noFileManager.folder()) + ':' + qgetenv("PATH"));
-        int failures = 0;
-        QtUiServices().openUrl(folder, [&] { ++failures; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 10000));
+        QtUiServices().openUrl(folder, failure);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !coach->laterWords.isEmpty(); }, 10000));
         QTest::qWait(300);
-        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(coach->laterWords, QStringList{failure});
+        EXPECT_TRUE(coach->messages.isEmpty()) << "no message box";
+        EXPECT_EQ(coach->beeps, 1);
         EXPECT_EQ(noFileManager.arguments(), folder.toEncoded());
     }
+    coach->laterWords.clear();
     FakeLauncher fileManager(kWaitsForStop);
     test::EnvGuard path("PATH", QFile::encodeName(fileManager.folder()) + ':' + qgetenv("PATH"));
-    int failures = 0;
-    QtUiServices().openUrl(folder, [&] { ++failures; });
+    QtUiServices().openUrl(folder, failure);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.started(); }, 10000));
     QTest::qWait(500);
-    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(coach->laterWords.isEmpty());
     fileManager.stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fileManager.reaped(); }, 10000));
-    EXPECT_EQ(failures, 0);
+    QTest::qWait(300);
+    EXPECT_TRUE(coach->laterWords.isEmpty());
 }

@@ -48,12 +48,13 @@ protected:
     }
 
     // What the program tells later (a send's answer) waits for the coach to be in it: a
-    // window of the program is active until `count` messages in all have come (up to 10 s).
-    bool messagesCameBack(int count) {
+    // window of the program is active until `count` words that came later in all have come
+    // (up to 10 s).
+    bool laterWordsCame(int count) {
         QWidget here;
         here.show();
         if (!QTest::qWaitForWindowActive(&here)) return false;
-        return QTest::qWaitFor([&] { return user->messages.size() >= count; }, 10000);
+        return QTest::qWaitFor([&] { return user->laterWords.size() >= count; }, 10000);
     }
 
     QString dataFolder() const { return home.filePath(QStringLiteral("Drillyard")); }

@@ -217,12 +217,18 @@ TEST_F(FormsTest, EmptyHostFailsAtOnceAndKeepsTheTexts) {
     b.PushButton1()->click();
     while (b.sending())
         QTest::qWait(5);
+    QList<QWidget*> inFrontOf;
+    user->onLaterWord = [&](const QString&, QWidget* window) { inFrontOf.append(window); };
     QTest::qWait(300);
-    EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
-    EXPECT_TRUE(messagesCameBack(2));
+    EXPECT_TRUE(user->laterWords.isEmpty()) << user->laterWords.join('|').toStdString();
+    f.show();
+    b.show();
+    EXPECT_TRUE(laterWordsCame(2));
     QTest::qWait(300);
-    EXPECT_EQ(user->messages, QStringList({"Could not connect to the server.",
-                                           "Could not connect to the server."}));
+    EXPECT_EQ(user->laterWords, QStringList({"Could not connect to the server.",
+                                             "Could not connect to the server."}));
+    EXPECT_EQ(inFrontOf, (QList<QWidget*>{&f, &b})) << "in front of its form";
+    EXPECT_TRUE(user->messages.isEmpty()) << "no message box";
     EXPECT_EQ(f.EditField1()->toPlainText(), QString("wish"));
     EXPECT_TRUE(f.PushButton2()->isEnabled());
     EXPECT_TRUE(FeatureRequest::existing());

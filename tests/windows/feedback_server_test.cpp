@@ -139,6 +139,7 @@ TEST_F(FeedbackServerTest, FeatureRequestStoresOneRowAndClosesSilently) {
         QTest::qWait(5);
     flushDeletes();
     EXPECT_TRUE(user->messages.isEmpty()) << user->messages.join('|').toStdString();
+    EXPECT_TRUE(user->laterWords.isEmpty()) << user->laterWords.join('|').toStdString();
     EXPECT_EQ(FeatureRequest::existing(), nullptr);
     EXPECT_EQ(rowsWith("featreqs", "description", description), 1);
     const QVariantMap row = rowWith("featreqs", "description", description);
@@ -157,9 +158,9 @@ TEST_F(FeedbackServerTest, EmptyBugReportStoresTheHintAndThanks) {
     form.PushButton1()->click();
     while (alive && alive->sending())
         QTest::qWait(5);
-    EXPECT_TRUE(messagesCameBack(1));
+    EXPECT_TRUE(laterWordsCame(1));
     flushDeletes();
-    EXPECT_EQ(user->messages, QStringList({"Thank you.  Always learning and growing."}));
+    EXPECT_EQ(user->laterWords, QStringList({"Thank you.  Always learning and growing."}));
     EXPECT_EQ(bugreport::existing(), nullptr);
     EXPECT_EQ(rowsWith("bugreports", "date", QStringLiteral("20310713")), 1);
     const QVariantMap row = rowWith("bugreports", "date", QStringLiteral("20310713"));
@@ -247,7 +248,7 @@ TEST_F(FeedbackServerTest, FailuresSayWhyStoreNothingKeepTextsAndLeaveTheProgram
             setSetting("port", silent.serverPort());
             setSetting("connect_timeout", 2);
         }
-        user->messages.clear();
+        user->laterWords.clear();
         const QString text = unique(QStringLiteral("keep me"));
 
         int ticks = 0;
@@ -280,9 +281,9 @@ TEST_F(FeedbackServerTest, FailuresSayWhyStoreNothingKeepTextsAndLeaveTheProgram
             EXPECT_GT(ticks, 0); // the event loop ran while it waited
         }
         EXPECT_TRUE(FeatureRequest::existing() == window || bugreport::existing() == window);
-        EXPECT_TRUE(messagesCameBack(1));
-        ASSERT_EQ(user->messages.size(), 1);
-        const QString shown = user->messages.first();
+        EXPECT_TRUE(laterWordsCame(1));
+        ASSERT_EQ(user->laterWords.size(), 1);
+        const QString shown = user->laterWords.first();
         if (*c.message) {
             EXPECT_EQ(shown, QString::fromLatin1(c.message));
         } else {

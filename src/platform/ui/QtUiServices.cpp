@@ -1,6 +1,7 @@
 #include "platform/ui/QtUiServices.h"
 
 #include "platform/DesktopLaunch.h"
+#include "platform/ui/LaterWordWindow.h"
 #include "platform/ui/SmallWindows.h"
 #include "platform/ui/WhenFree.h"
 
@@ -125,17 +126,26 @@ std::unique_ptr<QPagedPaintDevice> QtUiServices::choosePrinter(int maxDpi) {
 // may run a file manager in the foreground until the coach closes it. xdg-open that finds no
 // program for the address (status 3), or whose program fails (4), ends within seconds, so an
 // error within kLauncherAnswerTime is told as the desktop having no launcher; one still
-// running then took the address, however it ends later. Told later, the failure waits for the
-// coach (tellWhenFree). Without xdg-open, Qt's own guesses (a browser by name).
-void QtUiServices::openUrl(const QUrl& url, std::function<void()> failed) {
+// running then took the address, however it ends later. Told later, the failure is a word that
+// comes later (tellLater). Without xdg-open, Qt's own guesses (a browser by name).
+void QtUiServices::openUrl(const QUrl& url, const QString& failure) {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     std::function<void()> failedLater;
-    if (failed) failedLater = [failed] { tellWhenFree("launcher failed", failed); };
+    if (!failure.isEmpty())
+        failedLater = [failure] { tellLater("launcher failed", {failure, nullptr, true, {}}); };
     const bool started = xdgOpen.isEmpty()
                              ? QDesktopServices::openUrl(url)
                              : startLauncher(xdgOpen, {QString::fromLatin1(url.toEncoded())},
                                              kLauncherAnswerTime, failedLater);
-    if (!started && failed) failed();
+    if (!started && !failure.isEmpty()) {
+        beep();
+        messageBox(failure);
+    }
+}
+
+void QtUiServices::showLaterWord(const QString& text, QWidget* window,
+                                 std::function<void()> closed) {
+    showLaterWordWindow(text, window, std::move(closed));
 }
 
 } // namespace dy

@@ -1,6 +1,6 @@
 #pragma once
 // The UiServices of the running program: Qt's message box, file dialogs and colour
-// dialog, the desktop's beep and browser.
+// dialog, the desktop's beep and browser, the window of a word that comes later.
 #include "platform/UiServices.h"
 
 namespace dy {
@@ -14,7 +14,8 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     bool selectColor(Color& color, const QString& prompt) override;
     std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) override;
-    void openUrl(const QUrl& url, std::function<void()> failed) override;
+    void openUrl(const QUrl& url, const QString& failure) override;
+    void showLaterWord(const QString& text, QWidget* window, std::function<void()> closed) override;
 };
 
 } // namespace dy

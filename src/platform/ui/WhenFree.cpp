@@ -1,6 +1,7 @@
 #include "platform/ui/WhenFree.h"
 
 #include "platform/EventGuard.h"
+#include "platform/UiServices.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -18,7 +19,26 @@ bool coachIsHere() {
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
+// The window a word stands in front of: the one it concerns while shown, else the main one.
+QWidget* windowFor(const LaterWord& word) {
+    if (QWidget* about = word.about ? word.about->window() : nullptr;
+        about && about->isVisible() && !about->isMinimized())
+        return about;
+    return hooks().mainWindow ? hooks().mainWindow() : nullptr;
+}
+
 } // namespace
+
+// What alone shows a word that comes later (UiServices keeps it to itself).
+class LaterWords {
+public:
+    static void show(const char* where, const LaterWord& word) {
+        if (word.beep) ui().beep();
+        std::function<void()> closed;
+        if (word.closed) closed = [where, then = word.closed] { guarded(where, then); };
+        ui().showLaterWord(word.text, windowFor(word), std::move(closed));
+    }
+};
 
 void installCoachHooks(CoachHooks hooks) {
     dy::hooks() = std::move(hooks);
@@ -58,12 +78,12 @@ void WhenFree::tryNow() {
     action_();
 }
 
-WhenFree* tellWhenFree(const char* where, std::function<void()> tell, QObject* context) {
+WhenFree* tellLater(const char* where, LaterWord word, QObject* context) {
     auto self = std::make_shared<WhenFree*>(nullptr);
     auto* wait = new WhenFree(
         WhenFree::Waits::ForCoach,
-        [self, where, tell = std::move(tell)] {
-            guarded(where, tell);
+        [self, where, word = std::move(word)] {
+            guarded(where, [&] { LaterWords::show(where, word); });
             (*self)->deleteLater();
         },
         context ? context : qApp);
