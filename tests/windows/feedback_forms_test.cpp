@@ -227,7 +227,9 @@ TEST_F(FormsTest, EmptyHostFailsAtOnceAndKeepsTheTexts) {
     QTest::qWait(300);
     EXPECT_EQ(user->laterWords, QStringList({"Could not connect to the server.",
                                              "Could not connect to the server."}));
-    EXPECT_EQ(inFrontOf, (QList<QWidget*>{&f, &b})) << "in front of its form";
+    // Each in front of its own form; the two wait apart, so either may come first.
+    EXPECT_EQ(inFrontOf.size(), 2);
+    EXPECT_TRUE(inFrontOf.contains(&f) && inFrontOf.contains(&b)) << "in front of its form";
     EXPECT_TRUE(user->messages.isEmpty()) << "no message box";
     EXPECT_EQ(f.EditField1()->toPlainText(), QString("wish"));
     EXPECT_TRUE(f.PushButton2()->isEnabled());
