@@ -11,7 +11,7 @@ void ScriptedUiServices::messageBox(const QString& text) {
     if (onMessage) onMessage(text);
 }
 
-void ScriptedUiServices::showLaterWord(const QString& text, QWidget* window,
+void ScriptedUiServices::showLaterWord(LaterWordPass, const QString& text, QWidget* window,
                                        std::function<void()> closed) {
     laterWords.append(text);
     if (onLaterWord) onLaterWord(text, window);

@@ -63,7 +63,8 @@ public:
             messageBox(failure);
         }
     }
-    void showLaterWord(const QString& text, QWidget* window, std::function<void()> closed) override;
+    void showLaterWord(LaterWordPass pass, const QString& text, QWidget* window,
+                       std::function<void()> closed) override;
 
     // True when every queued answer was used.
     bool allAnswersUsed() const;

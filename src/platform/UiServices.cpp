@@ -19,7 +19,8 @@ public:
     void openUrl(const QUrl&, const QString& failure) override {
         if (!failure.isEmpty()) messageBox(failure);
     }
-    void showLaterWord(const QString& text, QWidget*, std::function<void()> closed) override {
+    void showLaterWord(LaterWordPass, const QString& text, QWidget*,
+                       std::function<void()> closed) override {
         messageBox(text);
         if (closed) closed();
     }

@@ -46,6 +46,13 @@ struct FileDialogRequest {
 // when suffix is empty.
 QString withDefaultSuffix(const QString& path, const QString& suffix);
 
+// What alone lets a word that comes later be shown: only tellLater (platform/ui/WhenFree.h),
+// once the coach is there to read it, can make one; it is handed on to what shows the word.
+class LaterWordPass {
+    LaterWordPass() = default;
+    friend class LaterWords;
+};
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
@@ -72,14 +79,11 @@ public:
     // error.
     virtual void openUrl(const QUrl& url, const QString& failure) = 0;
 
-private:
     // Shows a word that comes later than the coach's own act: it takes neither the keyboard
     // nor the program, stands in front of `window` (null: no window of the program's) and
-    // stays until the coach closes it; `closed` (may be empty) runs then. Only tellLater
-    // (platform/ui/WhenFree.h) shows one, once the coach is there to read it.
-    virtual void showLaterWord(const QString& text, QWidget* window,
+    // stays until the coach closes it; `closed` (may be empty) runs then.
+    virtual void showLaterWord(LaterWordPass pass, const QString& text, QWidget* window,
                                std::function<void()> closed) = 0;
-    friend class LaterWords;
 };
 
 // The services in use. Until one is installed, a silent fallback answers: messages go

@@ -96,27 +96,38 @@ void FeatureRequest::PushButton2_Action() {
         featureRequestRow(feedbackToday(), description_->toPlainText(), email_->text());
     sending_ = true;
     submit_->setEnabled(false);
-    sendRowInBackground(this, feedbackSettings(), QStringLiteral("featreqs"), row,
-                        [this](const SendResult& r) { sent(r); });
+    sendRowInBackground(feedbackSettings(), QStringLiteral("featreqs"), row,
+                        [form = QPointer<FeatureRequest>(this)](const SendResult& r) {
+                            if (form)
+                                form->sent(r);
+                            else
+                                tellAnswerOfClosedForm("FeatureRequest.sent", answerText(r));
+                        });
 }
 
-// The answer comes seconds after Submit: a failure waits for the coach to be told.
+// What the coach is told of the answer: a failure; none for a request stored.
+QString FeatureRequest::answerText(const SendResult& result) {
+    switch (result.outcome) {
+    case SendOutcome::ConnectFailed:
+        return QStringLiteral("Could not connect to the server.");
+    case SendOutcome::InsertFailed:
+        return QStringLiteral("Failed to submit this report.");
+    case SendOutcome::Stored:
+        break;
+    }
+    return {};
+}
+
+// The answer comes seconds after Submit: a failure waits for the coach to be told; a stored
+// request closes the form.
 void FeatureRequest::sent(const SendResult& result) {
     sending_ = false;
     submit_->setEnabled(true);
-    QString text;
-    switch (result.outcome) {
-    case SendOutcome::ConnectFailed:
-        text = QStringLiteral("Could not connect to the server.");
-        break;
-    case SendOutcome::InsertFailed:
-        text = QStringLiteral("Failed to submit this report.");
-        break;
-    case SendOutcome::Stored:
+    if (result.outcome == SendOutcome::Stored) {
         close();
         return;
     }
-    tellLater("FeatureRequest.sent", {text, this, false, {}});
+    tellLater("FeatureRequest.sent", {answerText(result), this, false, {}});
 }
 
 void FeatureRequest::closeEvent(QCloseEvent* e) {

@@ -36,6 +36,7 @@ protected:
 private:
     FeatureRequest();
     void sent(const SendResult& result);
+    static QString answerText(const SendResult& result);
 
     TextArea* description_ = nullptr;
     QLineEdit* email_ = nullptr;

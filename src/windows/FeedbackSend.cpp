@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/DateModule.h"
 #include "platform/EventGuard.h"
+#include "platform/ui/WhenFree.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QThread>
 #include <memory>
@@ -83,7 +85,7 @@ SendResult sendRowNow(const MySqlSettings& settings, const QString& table, const
     return r;
 }
 
-void sendRowInBackground(QObject* receiver, MySqlSettings settings, QString table, FeedbackRow row,
+void sendRowInBackground(MySqlSettings settings, QString table, FeedbackRow row,
                          std::function<void(const SendResult&)> done) {
     auto result = std::make_shared<SendResult>();
     QThread* worker = QThread::create(
@@ -98,12 +100,16 @@ void sendRowInBackground(QObject* receiver, MySqlSettings settings, QString tabl
             }
         });
     worker->setObjectName(QStringLiteral("feedback send"));
-    // Queued to the receiver's thread; dropped when the receiver is gone.
-    QObject::connect(worker, &QThread::finished, receiver, [result, done = std::move(done)] {
+    // Queued to the application's thread.
+    QObject::connect(worker, &QThread::finished, qApp, [result, done = std::move(done)] {
         guarded("FeedbackSend.done", [&] { done(*result); });
     });
     QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
+}
+
+void tellAnswerOfClosedForm(const char* where, const QString& text) {
+    if (!text.isEmpty()) tellLater(where, {text, nullptr, false, {}});
 }
 
 } // namespace dy

@@ -42,9 +42,13 @@ struct SendResult {
 // Connects and inserts the row on the calling thread.
 SendResult sendRowNow(const MySqlSettings& settings, const QString& table, const FeedbackRow& row);
 
-// Starts the send on a worker thread and returns at once. `done` runs on `receiver`'s
-// thread once the send has ended, unless the receiver is gone by then.
-void sendRowInBackground(QObject* receiver, MySqlSettings settings, QString table, FeedbackRow row,
+// Starts the send on a worker thread and returns at once. `done` runs on the application's
+// thread once the send has ended, also when the form that sent it is gone by then.
+void sendRowInBackground(MySqlSettings settings, QString table, FeedbackRow row,
                          std::function<void(const SendResult&)> done);
+
+// Tells the answer `text` (none when empty) of a form closed before it came, as a word that
+// comes later in front of the main window.
+void tellAnswerOfClosedForm(const char* where, const QString& text);
 
 } // namespace dy

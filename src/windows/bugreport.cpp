@@ -197,26 +197,33 @@ void bugreport::PushButton1_Action() {
         {wells_[0]->picasbase64, wells_[1]->picasbase64, wells_[2]->picasbase64}, email_->text());
     sending_ = true;
     submit_->setEnabled(false);
-    sendRowInBackground(this, feedbackSettings(), QStringLiteral("bugreports"), row,
-                        [this](const SendResult& r) { sent(r); });
+    sendRowInBackground(feedbackSettings(), QStringLiteral("bugreports"), row,
+                        [form = QPointer<bugreport>(this)](const SendResult& r) {
+                            if (form)
+                                form->sent(r);
+                            else
+                                tellAnswerOfClosedForm("bugreport.sent", answerText(r));
+                        });
+}
+
+// What the coach is told of the answer.
+QString bugreport::answerText(const SendResult& result) {
+    switch (result.outcome) {
+    case SendOutcome::ConnectFailed:
+        return result.errorMessage;
+    case SendOutcome::InsertFailed:
+        return QStringLiteral("Failed to submit this report.");
+    case SendOutcome::Stored:
+        break;
+    }
+    return QStringLiteral("Thank you.  Always learning and growing.");
 }
 
 // The answer comes seconds after Submit, wherever the coach is by then: it waits for him.
 void bugreport::sent(const SendResult& result) {
     sending_ = false;
     submit_->setEnabled(result.outcome != SendOutcome::Stored); // a stored one closes
-    QString text;
-    switch (result.outcome) {
-    case SendOutcome::ConnectFailed:
-        text = result.errorMessage;
-        break;
-    case SendOutcome::InsertFailed:
-        text = QStringLiteral("Failed to submit this report.");
-        break;
-    case SendOutcome::Stored:
-        text = QStringLiteral("Thank you.  Always learning and growing.");
-        break;
-    }
+    const QString text = answerText(result);
     // A stored report's form closes once the coach has read the thanks.
     std::function<void()> closed;
     if (result.outcome == SendOutcome::Stored)

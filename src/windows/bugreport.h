@@ -44,6 +44,7 @@ private:
     void Event_Open();
     void IWell_Open(screenshotwell& well);
     void sent(const SendResult& result);
+    static QString answerText(const SendResult& result);
 
     TextArea* action_ = nullptr;
     TextArea* sequence_ = nullptr;

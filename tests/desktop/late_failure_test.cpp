@@ -39,11 +39,11 @@ struct CoachOnTheDesktop : ScriptedUiServices {
         urlsOpened.append(url);
         desktop.openUrl(url, failure);
     }
-    void showLaterWord(const QString& text, QWidget* window,
+    void showLaterWord(LaterWordPass pass, const QString& text, QWidget* window,
                        std::function<void()> closed) override {
         laterWords.append(text);
         if (onLaterWord) onLaterWord(text, window);
-        desktop.showLaterWord(text, window, std::move(closed));
+        desktop.showLaterWord(pass, text, window, std::move(closed));
     }
 };
 
@@ -100,7 +100,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     void TearDown() override {
-        // A word still up goes with the window it stands in front of.
+        // Words outlive the windows they stand in front of.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (isLaterWordWindow(top)) delete top;
         delete Window3::existing();
         delete FeatureRequest::existing();
         DocumentFixture::TearDown();

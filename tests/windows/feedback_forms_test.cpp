@@ -5,6 +5,7 @@
 #include "platform/ui/FloatingWindows.h"
 #include "windows/FeatureRequest.h"
 #include "windows/FeedbackSend.h"
+#include "windows/FeedbackSettings.h"
 #include "windows/Screenshot.h"
 #include "windows/bugreport.h"
 
@@ -12,7 +13,10 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTcpServer>
 #include <QTest>
 #include <QUrl>
 
@@ -235,4 +239,57 @@ TEST_F(FormsTest, EmptyHostFailsAtOnceAndKeepsTheTexts) {
     EXPECT_TRUE(f.PushButton2()->isEnabled());
     EXPECT_TRUE(FeatureRequest::existing());
     EXPECT_TRUE(bugreport::existing());
+}
+
+// Submitted, then closed before the answer came (by Cancel or the title bar): the send goes on
+// and its failure is told all the same, once, with no form to stand in front of. A peer that
+// accepts the connection and never answers holds the answer back past the close.
+TEST_F(FormsTest, AFormClosedBeforeItsAnswerCameStillTellsIt) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QSettings settings(feedbackSettingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("feedback/host"), QStringLiteral("127.0.0.1"));
+    settings.setValue(QStringLiteral("feedback/port"), silent.serverPort());
+    settings.setValue(QStringLiteral("feedback/connect_timeout"), 1);
+    settings.sync();
+    const struct {
+        const char* name;
+        std::function<QWidget*()> submit; // the form, submitted
+        std::function<void()> close;
+    } rows[] = {
+        {"Feature Request, Cancel",
+         [] {
+             FeatureRequest& f = FeatureRequest::instance();
+             f.EditField1()->setPlainText(QStringLiteral("wish"));
+             f.PushButton2()->click();
+             return &f;
+         },
+         [] { FeatureRequest::existing()->PushButton1()->click(); }},
+        {"Bug Report, title bar",
+         [] {
+             bugreport& b = bugreport::instance();
+             b.PushButton1()->click();
+             return &b;
+         },
+         [] { bugreport::existing()->close(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        user->laterWords.clear();
+        QList<QWidget*> inFrontOf;
+        user->onLaterWord = [&](const QString&, QWidget* window) { inFrontOf.append(window); };
+        QPointer<QWidget> form = row.submit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 3000))
+            << "the send reached the server";
+        row.close();
+        flushDeletes();
+        ASSERT_FALSE(form) << "the form is gone";
+        EXPECT_TRUE(laterWordsCame(1));
+        QTest::qWait(300);
+        EXPECT_EQ(user->laterWords.size(), 1) << user->laterWords.join('|').toStdString();
+        EXPECT_FALSE(user->laterWords.value(0).isEmpty());
+        EXPECT_EQ(inFrontOf.value(0), nullptr) << "no form to stand in front of";
+        while (silent.hasPendingConnections())
+            delete silent.nextPendingConnection();
+    }
 }

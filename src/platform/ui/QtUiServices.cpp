@@ -143,9 +143,9 @@ void QtUiServices::openUrl(const QUrl& url, const QString& failure) {
     }
 }
 
-void QtUiServices::showLaterWord(const QString& text, QWidget* window,
+void QtUiServices::showLaterWord(LaterWordPass pass, const QString& text, QWidget* window,
                                  std::function<void()> closed) {
-    showLaterWordWindow(text, window, std::move(closed));
+    showLaterWordWindow(pass, text, window, std::move(closed));
 }
 
 } // namespace dy

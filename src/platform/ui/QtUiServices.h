@@ -15,7 +15,8 @@ public:
     bool selectColor(Color& color, const QString& prompt) override;
     std::unique_ptr<QPagedPaintDevice> choosePrinter(int maxDpi) override;
     void openUrl(const QUrl& url, const QString& failure) override;
-    void showLaterWord(const QString& text, QWidget* window, std::function<void()> closed) override;
+    void showLaterWord(LaterWordPass pass, const QString& text, QWidget* window,
+                       std::function<void()> closed) override;
 };
 
 } // namespace dy

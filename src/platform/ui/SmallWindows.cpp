@@ -1,5 +1,6 @@
 #include "platform/ui/SmallWindows.h"
 
+#include "platform/ui/WindowKinds.h"
 #include "platform/ui/WindowManagerActivation.h"
 
 #include <QApplication>
@@ -9,18 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace dy {
 namespace {
-
-bool isSmallWindow(const QWidget* w, const QWidget* mainWindow) {
-    if (!w->isWindow() || w == mainWindow) return false;
-    if (w->windowFlags().testFlag(Qt::FramelessWindowHint)) return false;
-    const Qt::WindowType type = w->windowType();
-    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
-}
 
 // Whether `w` is `candidate` or a window that `candidate` stays in front of.
 bool inFrontChain(const QWindow* candidate, const QWindow* w) {
@@ -29,21 +24,18 @@ bool inFrontChain(const QWindow* candidate, const QWindow* w) {
     return false;
 }
 
-// The shown program window the new window belongs in front of.
+// The shown program window the new window belongs in front of: one the program gives the
+// keyboard (never a word that comes later).
 QWindow* ownerFor(const QWidget* w, QWidget* mainWindow) {
     for (QWidget* candidate :
          {QApplication::activeWindow(), QApplication::activeModalWidget(), mainWindow}) {
-        if (!candidate || candidate == w || !candidate->isVisible()) continue;
+        if (!candidate || candidate == w || !candidate->isVisible() ||
+            !rulesOf(candidate->window(), mainWindow).programGivesKeys)
+            continue;
         QWindow* handle = candidate->window()->windowHandle();
         if (handle && !inFrontChain(handle, w->windowHandle())) return handle;
     }
     return nullptr;
-}
-
-// A window of its own (help, the feedback forms) is minimised and stacked by itself: the
-// window manager keeps a transient window above its owner and minimises the two together.
-bool staysInFront(const QWidget* w) {
-    return w->windowType() != Qt::Window;
 }
 
 constexpr char kChoosesOwnFocus[] = "dyChoosesOwnFocus";
@@ -72,46 +64,44 @@ QWidget* firstTextField(QWidget* window) {
     return nullptr;
 }
 
-// Whether `w` can take the keyboard back: shown and not minimised. A window that stays in
-// front of the main window is minimised and restored with it, and Qt may hear of its own
-// restoring after the main window's.
+// Whether the program may give `w` the keyboard now: of a kind it gives the keyboard, shown
+// and not minimised. A window that stays in front of the main window is minimised and
+// restored with it, and Qt may hear of its own restoring after the main window's.
 bool canTakeTheKeyboard(const QWidget* w, const QWidget* mainWindow) {
-    if (!w->isVisible()) return false;
+    if (!w || !w->isVisible()) return false;
+    const KindRules& rules = rulesOf(w, mainWindow);
+    if (!rules.programGivesKeys) return false;
     if (!w->isMinimized()) return true;
-    return staysInFront(w) && mainWindow && !mainWindow->isMinimized();
+    return rules.staysInFrontOf == StaysInFrontOf::Opener && mainWindow &&
+           !mainWindow->isMinimized();
 }
 
-// Whether `w` is a dialog or tool window that stays in front of the main window.
-bool inFrontOfMain(const QWidget* w, const QWidget* mainWindow) {
-    return isSmallWindow(w, mainWindow) && staysInFront(w);
-}
-
-// A window of its own: help, the feedback forms, About.
-bool ownWindow(const QWidget* w, const QWidget* mainWindow) {
-    return isSmallWindow(w, mainWindow) && !staysInFront(w);
-}
-
-// The keyboard's hand-back, one state machine. Its one remembered window is the dialog or
-// tool window in front of the main window that the keyboard goes back to; `step` alone
-// changes it and the phase:
-//   AtWork     the coach works in the program; the window remembered is the last one in front
-//              of the main window that had the keyboard, none once the coach picked the main
-//              window or a window of its own: a key or press in it, a button held down over it
-//              as it was activated, or the window manager asked for it (a taskbar, a window
-//              switcher, the program). The window manager passing it the keyboard by itself
-//              (xfwm4 as it hides the windows to show the desktop) is no pick.
+// The keyboard's hand-back, one state machine. Its one remembered window is one of a kind
+// handed back (a dialog or tool window in front of the main window, a modal one) that the
+// keyboard goes back to; `step` alone changes it and the phase. Each activation is classified
+// first (platform/ui/WindowManagerActivation.h): asked of the window manager (a taskbar, the
+// program), under a held button (a click), switched to by the window switcher from another
+// program window (Alt+Tab), or passed by the window manager by itself.
+//   AtWork     the coach works in the program; the window remembered is the last one of a kind
+//              handed back that had the keyboard, none once the coach picked the main window
+//              or a window of its own: a key or press in it, or its activation asked for,
+//              clicked or switched to. A pass by the window manager (xfwm4 as it hides the
+//              windows to show the desktop) picks nothing.
 //   Away       the program was left or its main window minimised. What had the keyboard then
-//              is remembered: a window in front of the main one; the main window and a window
-//              of its own are the window manager's to give the keyboard back to. A key or a
-//              press in a window of its own meanwhile (help, up alone) is no choice among the
+//              is remembered: a window of a kind handed back; the main window and a window of
+//              its own are the window manager's to give the keyboard back to. A key or a press
+//              in a window of its own meanwhile (help, up alone) is no choice among the
 //              drawing's windows.
-//   ComingBack the program is active with its main window up again: the window manager's
-//              activation of the main window (it never picks a window in front of it) hands
-//              the keyboard to the remembered window, once every window-system event the X
-//              server sent before has come; a button held over the main window as it was
-//              activated, any other window activated, a key or a press is the coach's pick.
+//   ComingBack the program is active with its main window up again: the main window's
+//              activation (unless clicked or switched to) or any window's passed by the window
+//              manager hands the keyboard to the remembered window, once every window-system
+//              event the X server sent before has come; any other activation, a key or a
+//              press is the coach's pick.
 //   HandedBack the remembered window was asked for; until the coach's next key or press, a
 //              press on another window asks the window manager for that one, after it.
+// A word that comes later is never remembered nor handed the keyboard: the window manager
+// passing it the keyboard is passed on (to the window the hand-back gives it, else the one
+// that had it last), and so is its closing while it has the keyboard.
 class SmallWindowFilter : public QObject {
 public:
     using QObject::QObject;
@@ -122,12 +112,15 @@ public:
         Left,             // the program as a whole lost the keyboard
         Minimised,        // the main window was minimised
         Back,             // the program got the keyboard back, or its main window came up
-        Activated,        // a program window became the active one
-        HandBackDue,      // the main window activated while coming back, past the events
-                          // the X server sent before
+        Activated,        // a program window became the active one (classified)
+        HandBackDue,      // a passed activation while coming back, past the events the X
+                          // server sent before
         Pressed,          // the coach pressed a mouse button in a program window
         KeyPressed,       // the coach pressed a key in a program window
         ProgramActivates, // the program puts a window in front with the keyboard
+        PassOnDue,        // a word passed the keyboard at work, past the events the X server
+                          // sent before
+        WordPassesOn,     // a word that comes later with the keyboard passes it on
     };
 
     // The program as a whole lost or got back the keyboard (Qt's application state follows
@@ -145,6 +138,11 @@ public:
     // also when the program is away and comes back by it.
     void programActivates(QWidget* window) { step(Happening::ProgramActivates, window); }
 
+    // `word` goes; when it has the keyboard, it passes it on first.
+    void wordCloses(QWidget* word) {
+        if (word->isActiveWindow()) step(Happening::WordPassesOn, word);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;
@@ -154,7 +152,7 @@ protected:
             if (!event->spontaneous()) shownByTheProgram(w);
             return false;
         case QEvent::WindowActivate:
-            if (w->isWindow()) step(Happening::Activated, w);
+            if (w->isWindow()) step(Happening::Activated, w, howActivated(w));
             return false;
         case QEvent::WindowStateChange:
             if (w == mainWindow) {
@@ -168,7 +166,7 @@ protected:
             return false;
         case QEvent::MouseButtonPress:
             if (event->spontaneous())
-                step(Happening::Pressed, w->window(),
+                step(Happening::Pressed, w->window(), Activation::Passed,
                      quint32(static_cast<QMouseEvent*>(event)->timestamp()));
             return false;
         case QEvent::KeyPress:
@@ -182,11 +180,24 @@ protected:
 private:
     Phase phase_ = Phase::AtWork;
     QPointer<QWidget> remembered_;
-    bool handBackAsked_ = false; // HandBackDue is on its way
+    QList<QPointer<QWidget>> hadKeys_; // the windows that had the keyboard, latest last
+    QPointer<QWidget> lastActivated_;  // and how, as classified then
+    Activation lastHow_ = Activation::Passed;
+    QPointer<QWidget> leftFrom_;    // had the keyboard when the program was left
+    QPointer<QWidget> handedTo_;    // the hand-back's window
+    bool handBackAsked_ = false;    // HandBackDue is on its way
+    bool passedComingBack_ = false; // and was asked by a pass nobody asked for
+    bool awayMinimised_ = false;    // away because the main window was minimised
+    QPointer<QWidget> passing_;     // a word the window manager passed the keyboard, at work
+
+    WindowKind kind(const QWidget* window) const { return kindOf(window, mainWindow); }
+    bool isWord(const QWidget* window) const { return kind(window) == WindowKind::LaterWord; }
+    bool handedBack(const QWidget* window) const { return rulesFor(kind(window)).handedBack; }
 
     // `window`: the one the happening concerns (for Left and Minimised the active window);
-    // `time`: a press's X server time.
-    void step(Happening what, QWidget* window, quint32 time = 0) {
+    // `how`: an activation's kind; `time`: a press's X server time.
+    void step(Happening what, QWidget* window, Activation how = Activation::Passed,
+              quint32 time = 0) {
         switch (what) {
         case Happening::ProgramActivates:
             phase_ = Phase::AtWork;
@@ -196,67 +207,85 @@ private:
         case Happening::Minimised:
             if (phase_ == Phase::Away) return;
             phase_ = Phase::Away;
-            // Else the main window or help (given the keyboard as the main window went), or
-            // unknown: the one in front of the main window that had it last, as tracked.
-            if (window && inFrontOfMain(window, mainWindow)) remembered_ = window;
+            awayMinimised_ = what == Happening::Minimised;
+            // Else the main window, help (given the keyboard as the main window went) or a
+            // word, or unknown: the one remembered at work.
+            if (window && handedBack(window)) remembered_ = window;
+            leftFrom_ = window && !isWord(window) ? window : latestThatCanTakeTheKeyboard();
             return;
         case Happening::Back:
             if (phase_ == Phase::Away && isBack()) comeBack();
             return;
-        case Happening::Activated: {
-            // Read at every activation, so that none is left over for a later one.
-            const bool asked = activationWasAsked(window);
+        case Happening::Activated:
+            if (!isWord(window)) noteKeys(window);
+            lastActivated_ = window;
+            lastHow_ = how;
             if (phase_ == Phase::Away && isBack()) {
                 comeBack();
-                if (window == mainWindow) return;
+                return;
             }
             switch (phase_) {
             case Phase::AtWork:
-                // The main window or a window of its own only when picked: the window manager
-                // may pass it the keyboard as it hides the one in front of the main window on
-                // the way to minimising both (xfwm4 showing the desktop).
-                if (inFrontOfMain(window, mainWindow) || asked || buttonHeldOver(window))
-                    track(window);
-                return;
-            case Phase::Away: // help given the keyboard while the main window is minimised
-            case Phase::HandedBack:
-                return;
-            case Phase::ComingBack:
-                if (window == mainWindow) {
-                    mainActivatedComingBack();
-                } else {
-                    phase_ = Phase::AtWork; // the coach's pick
+                if (isWord(window)) {
+                    // A click on it may still be on its way (openbox hands the press on after
+                    // it focuses the window).
+                    if (how == Activation::Passed) {
+                        passing_ = window;
+                        afterWindowSystemEvents(this,
+                                                [this] { step(Happening::PassOnDue, nullptr); });
+                    }
+                } else if (handedBack(window) || how != Activation::Passed) {
                     track(window);
                 }
                 return;
+            case Phase::Away: // help given the keyboard while the main window is minimised
+                return;
+            case Phase::HandedBack:
+                if (isWord(window) && how == Activation::Passed) passOn(handedTo_);
+                return;
+            case Phase::ComingBack:
+                activatedComingBack(window, how);
+                return;
             }
             return;
-        }
         case Happening::HandBackDue:
             handBackAsked_ = false;
-            if (phase_ != Phase::ComingBack || QApplication::activeWindow() != mainWindow) return;
-            if (canHandBackTo(remembered_)) {
+            if (phase_ != Phase::ComingBack || QApplication::activeWindow() != lastActivated_)
+                return;
+            if (QWidget* back = handBackTarget(); back && back != lastActivated_) {
                 phase_ = Phase::HandedBack;
-                remembered_->raise();
-                remembered_->activateWindow();
+                handedTo_ = back;
+                back->raise();
+                back->activateWindow();
             } else {
                 phase_ = Phase::AtWork;
-                remembered_ = nullptr;
+                if (back)
+                    track(back);
+                else
+                    remembered_ = nullptr;
+                if (isWord(lastActivated_)) passOn(nullptr);
             }
+            return;
+        case Happening::PassOnDue:
+            if (passing_ && passing_->isActiveWindow() && phase_ == Phase::AtWork) passOn(nullptr);
+            passing_ = nullptr;
             return;
         case Happening::Pressed:
         case Happening::KeyPressed:
+            if (window == passing_) passing_ = nullptr; // the coach's act on the word
             if (phase_ == Phase::AtWork) {
                 track(window);
                 return;
             }
-            if (phase_ == Phase::Away && ownWindow(window, mainWindow)) return;
-            if (what == Happening::Pressed && phase_ == Phase::HandedBack &&
-                window != remembered_ &&
-                (window == mainWindow || isSmallWindow(window, mainWindow)))
+            if (phase_ == Phase::Away && kind(window) == WindowKind::OwnWindow) return;
+            if (what == Happening::Pressed && phase_ == Phase::HandedBack && window != handedTo_ &&
+                canTakeTheKeyboard(window, mainWindow))
                 activateThroughWindowManager(window, time);
             phase_ = Phase::AtWork;
             track(window);
+            return;
+        case Happening::WordPassesOn:
+            passOn(nullptr);
             return;
         }
     }
@@ -269,51 +298,92 @@ private:
 
     void comeBack() {
         phase_ = Phase::ComingBack;
-        if (QApplication::activeWindow() == mainWindow) mainActivatedComingBack();
+        QWidget* active = QApplication::activeWindow();
+        if (active && active == lastActivated_) activatedComingBack(active, lastHow_);
     }
 
-    // The main window activated while coming back. A button held down over it is the coach's
-    // click on it (xfwm4 activates a window clicked before it hands it the press); else the
-    // hand-back waits for every event the X server sent the program before now, so that a
-    // press handed on meanwhile goes first.
-    void mainActivatedComingBack() {
-        if (handBackAsked_) return;
-        if (buttonHeldOver(mainWindow)) {
-            phase_ = Phase::AtWork;
-            remembered_ = nullptr;
+    // A window activated while coming back. The main window, unless clicked or switched to,
+    // stands for the program come back to; a window the window manager passed the keyboard to
+    // by itself is no pick either (a word never is). Either waits for every event the X server
+    // sent the program before now, so that a press handed on meanwhile goes first (xfwm4
+    // activates a window clicked before it hands it the press). Else the coach's pick.
+    void activatedComingBack(QWidget* window, Activation how) {
+        // A switch that began with the main window minimised (in help, up alone) is a way back.
+        const bool picked =
+            how == Activation::Clicked || (how == Activation::Switched && !awayMinimised_);
+        const bool program = window == mainWindow && !picked;
+        const bool passed = how == Activation::Passed &&
+                            (window != remembered_ || !canTakeTheKeyboard(window, mainWindow));
+        if (program || passed || isWord(window)) {
+            passedComingBack_ = !program;
+            if (handBackAsked_) return;
+            handBackAsked_ = true;
+            afterWindowSystemEvents(this, [this] { step(Happening::HandBackDue, nullptr); });
             return;
         }
-        handBackAsked_ = true;
-        afterWindowSystemEvents(this, [this] { step(Happening::HandBackDue, nullptr); });
+        phase_ = Phase::AtWork;
+        track(window);
     }
 
-    // At work, the coach's pick: the window remembered follows the keyboard among those in
-    // front of the main window; none once the main window or a window of its own is picked.
+    // At work, the coach's pick: the window remembered follows the keyboard among those of a
+    // kind handed back; none once the main window or a window of its own is picked.
     void track(QWidget* window) {
-        if (window && inFrontOfMain(window, mainWindow))
+        if (!window) return;
+        if (handedBack(window))
             remembered_ = window;
-        else if (window == mainWindow || (window && ownWindow(window, mainWindow)))
+        else if (!isWord(window) && kind(window) != WindowKind::None)
             remembered_ = nullptr;
     }
 
-    // A modal window opened meanwhile keeps the keyboard: the window is blocked.
-    bool canHandBackTo(const QWidget* window) const {
-        const QWidget* modal = QApplication::activeModalWidget();
-        return window && canTakeTheKeyboard(window, mainWindow) && (!modal || modal == window);
+    // The window the keyboard goes back to: the remembered one; after a pass nobody asked for,
+    // else the one that had the keyboard when the program was left (the main window and a
+    // window of its own too). None when it cannot take it.
+    QWidget* handBackTarget() const {
+        if (canTakeTheKeyboard(remembered_, mainWindow)) return remembered_;
+        if (passedComingBack_ && canTakeTheKeyboard(leftFrom_, mainWindow)) return leftFrom_;
+        return nullptr;
+    }
+
+    QWidget* latestThatCanTakeTheKeyboard() const {
+        for (auto it = hadKeys_.crbegin(); it != hadKeys_.crend(); ++it)
+            if (canTakeTheKeyboard(*it, mainWindow)) return *it;
+        return nullptr;
+    }
+
+    void noteKeys(QWidget* window) {
+        if (kind(window) == WindowKind::None) return;
+        hadKeys_.removeAll(window);
+        hadKeys_.removeAll(nullptr);
+        hadKeys_.append(window);
+    }
+
+    // A word has the keyboard that the coach did not give it: it goes to `to` when that can
+    // take it, else to the window that had it last and can, past the window manager, so that
+    // the window manager passes it on to none as the word goes. The program's act.
+    void passOn(QWidget* to) {
+        if (!canTakeTheKeyboard(to, mainWindow)) to = latestThatCanTakeTheKeyboard();
+        if (!to) return;
+        focusPastWindowManager(to);
+        if (phase_ != Phase::HandedBack) phase_ = Phase::AtWork;
+        track(to);
     }
 
     // A window's Show comes after its native window is made and before it is mapped, when
     // the window manager is told what it is transient for. A spontaneous Show is the window
     // system's (the program restored from minimised), which leaves the keyboard alone.
     void shownByTheProgram(QWidget* w) {
-        if (!isSmallWindow(w, mainWindow)) return;
-        if (QWindow* handle = w->windowHandle(); handle && staysInFront(w)) {
+        const KindRules& rules = rulesOf(w, mainWindow);
+        if (kind(w) == WindowKind::None || kind(w) == WindowKind::Main) return;
+        if (QWindow* handle = w->windowHandle();
+            handle && rules.staysInFrontOf == StaysInFrontOf::Opener) {
             const QWindow* parent = handle->transientParent();
             if (!parent || !parent->isVisible()) {
                 if (QWindow* owner = ownerFor(w, mainWindow)) handle->setTransientParent(owner);
             }
         }
-        if (w->testAttribute(Qt::WA_ShowWithoutActivating)) return;
+        if (rules.staysInFrontOf == StaysInFrontOf::Program)
+            QTimer::singleShot(0, w, [w] { keepInFrontOfProgram(w); }); // once Qt mapped it
+        if (!rules.takesKeysShown || w->testAttribute(Qt::WA_ShowWithoutActivating)) return;
         programActivates(w);
         if (!w->focusWidget() && !choosesOwnFocus(w)) {
             if (QWidget* field = firstTextField(w)) field->setFocus(Qt::ActiveWindowFocusReason);
@@ -346,6 +416,10 @@ void keepSmallWindowsInFront(QWidget* mainWindow) {
 
 void letChooseOwnFocus(QWidget& window) {
     window.setProperty(kChoosesOwnFocus, true);
+}
+
+void laterWordCloses(QWidget& word) {
+    if (SmallWindowFilter* filter = theFilter()) filter->wordCloses(&word);
 }
 
 void bringForward(QWidget& window) {

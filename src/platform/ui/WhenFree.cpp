@@ -36,7 +36,7 @@ public:
         if (word.beep) ui().beep();
         std::function<void()> closed;
         if (word.closed) closed = [where, then = word.closed] { guarded(where, then); };
-        ui().showLaterWord(word.text, windowFor(word), std::move(closed));
+        ui().showLaterWord(LaterWordPass(), word.text, windowFor(word), std::move(closed));
     }
 };
 

@@ -10,12 +10,17 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <set>
 #include <utility>
+
+// Xlib's, declared alone: its header's macros clash with Qt's names. `Display` is Qt's
+// declaration of Xlib's display.
+extern "C" char* XDisplayString(Display* display);
 
 namespace dy {
 namespace {
@@ -57,7 +62,7 @@ xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window) {
 // they come, so that the root's other changes do not pile up.
 class ActivationRequests {
 public:
-    ActivationRequests() : connection_(xcb_connect(nullptr, nullptr)) {
+    explicit ActivationRequests(const char* display) : connection_(xcb_connect(display, nullptr)) {
         if (xcb_connection_has_error(connection_)) return;
         request_ = atomNamed(connection_, "_NET_ACTIVE_WINDOW");
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -103,6 +108,61 @@ private:
         }
     }
 };
+
+// The window manager's window switcher (Alt+Tab) grabs the keyboard while it shows: the
+// program window that had the keyboard hears of it (a focus-out whose mode is a grab's), and
+// the window switched to gets the keyboard during the grab or as it ends (openbox ungrabs,
+// then focuses). A switch that began elsewhere (another program had the keyboard) is a way
+// back to the program, not a pick among its windows.
+class SwitchWatch : public QAbstractNativeEventFilter {
+public:
+    SwitchWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~SwitchWatch() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    SwitchWatch(const SwitchWatch&) = delete;
+    SwitchWatch& operator=(const SwitchWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind != XCB_FOCUS_IN && kind != XCB_FOCUS_OUT) return false;
+        // Focus-in and focus-out events share one layout.
+        const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
+        if (kind == XCB_FOCUS_OUT && focus->mode == XCB_NOTIFY_MODE_GRAB) {
+            from_ = focus->event;
+            grabbed_ = true;
+        } else if (focus->mode == XCB_NOTIFY_MODE_UNGRAB && grabbed_) {
+            grabbed_ = false;
+            ended_ = std::chrono::steady_clock::now();
+        }
+        return false;
+    }
+
+    // Whether `window`'s activation now is such a switch to it; read once.
+    bool switchedTo(xcb_window_t window) {
+        constexpr auto kGrabJustEnded = std::chrono::milliseconds(250);
+        // The keyboard back where it was as the grab ends may be followed by the switch.
+        if (from_ == XCB_WINDOW_NONE || from_ == window) return false;
+        const bool switched =
+            grabbed_ || std::chrono::steady_clock::now() - ended_ < kGrabJustEnded;
+        if (!grabbed_) from_ = XCB_WINDOW_NONE; // while it lasts, the switcher may go on
+        return switched;
+    }
+
+private:
+    xcb_window_t from_ = XCB_WINDOW_NONE; // had the keyboard as the grab began
+    bool grabbed_ = false;
+    std::chrono::steady_clock::time_point ended_;
+};
+
+std::unique_ptr<SwitchWatch>& switchWatch() {
+    static std::unique_ptr<SwitchWatch> watch;
+    return watch;
+}
 
 std::unique_ptr<ActivationRequests>& activationRequests() {
     static std::unique_ptr<ActivationRequests> requests;
@@ -192,14 +252,45 @@ bool buttonHeldOver(const QWidget* window) {
 }
 
 void watchActivationRequests() {
-    if (x11Connection() && !activationRequests())
-        activationRequests() = std::make_unique<ActivationRequests>();
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->display() || activationRequests()) return;
+    // The display the program's own connection is to, which $DISPLAY need not name.
+    activationRequests() = std::make_unique<ActivationRequests>(XDisplayString(x11->display()));
+    switchWatch() = std::make_unique<SwitchWatch>();
 }
 
-bool activationWasAsked(const QWidget* window) {
+Activation howActivated(const QWidget* window) {
     const QWindow* handle = window ? window->windowHandle() : nullptr;
-    return handle && activationRequests() &&
-           activationRequests()->askedFor(xcb_window_t(handle->winId()));
+    if (!handle) return Activation::Passed;
+    const auto id = xcb_window_t(handle->winId());
+    // Each is read, so that none is left over for a later activation.
+    const bool asked = activationRequests() && activationRequests()->askedFor(id);
+    const bool switched = switchWatch() && switchWatch()->switchedTo(id);
+    if (asked) return Activation::Asked;
+    if (buttonHeldOver(window)) return Activation::Clicked;
+    if (switched) return Activation::Switched;
+    return Activation::Passed;
+}
+
+void focusPastWindowManager(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->windowHandle()) {
+        window->activateWindow();
+        return;
+    }
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+                        xcb_window_t(window->windowHandle()->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
+void keepInFrontOfProgram(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!connection || !handle) return;
+    const xcb_window_t root = rootOf(connection);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &root);
+    xcb_flush(connection);
 }
 
 void afterWindowSystemEvents(QObject* context, std::function<void()> then) {

@@ -26,14 +26,31 @@ void activateThroughWindowManager(QWidget* window, quint32 time);
 bool buttonHeldOver(const QWidget* window);
 
 // From now on notes every request to the window manager to activate a window
-// (_NET_ACTIVE_WINDOW: a taskbar's, a window switcher's, the program's own), on an X
-// connection of its own that watches the root window. Nothing elsewhere.
+// (_NET_ACTIVE_WINDOW: a taskbar's, the program's own), on an X connection of its own to the
+// program's display that watches the root window, and the window switcher's keyboard grabs
+// (Alt+Tab) on the program's connection. Nothing elsewhere.
 void watchActivationRequests();
 
-// Whether the window manager was asked to activate `window` since the last call: asked, not
-// passed the keyboard on by itself (as xfwm4 does to the main window when it hides a dialog
-// in front of it to show the desktop). The requests noted for other windows are dropped.
-bool activationWasAsked(const QWidget* window);
+// How a program window came to be the active one, as read when it is.
+enum class Activation {
+    Asked,    // the window manager was asked for it (a taskbar, the program)
+    Clicked,  // a mouse button is held down over it (a click activates first, xfwm4)
+    Switched, // the window switcher moved the keyboard to it from another program window
+    Passed,   // the window manager passed it the keyboard by itself: nobody asked
+};
+// Classifies `window`'s activation; called once for each activation, since what it reads is
+// used up (the requests noted for other windows are dropped too).
+Activation howActivated(const QWidget* window);
+
+// Gives `window` the keyboard at once, past the window manager (XSetInputFocus), as a program
+// may among its own windows while one of them has it: the window manager hears of it before
+// whatever the program asks next. Elsewhere, Qt's activation.
+void focusPastWindowManager(QWidget* window);
+
+// Has the window manager keep `window` (shown) in front of every window of the program: made
+// transient for the program's window group (WM_TRANSIENT_FOR the root window). Nothing
+// elsewhere.
+void keepInFrontOfProgram(QWidget* window);
 
 // Calls `then` (unless `context` is gone) once the program has handled every window-system
 // event the X server sent it before now, a press the window manager hands on late included;
