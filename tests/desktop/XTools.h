@@ -3,6 +3,7 @@
 // tests: keys typed, clicks, minimising and restoring, closing by the title bar, another
 // program's window in front.
 #include <QApplication>
+#include <QEvent>
 #include <QProcess>
 #include <QWidget>
 
@@ -68,6 +69,22 @@ public:
 
 private:
     QProcess process_;
+};
+
+// Counts the events of one type that reach what it watches.
+class EventCount : public QObject {
+public:
+    explicit EventCount(QEvent::Type type) : type_(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
 };
 
 inline QWidget* shownWindow(const QString& title) {

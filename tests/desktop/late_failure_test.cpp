@@ -12,8 +12,10 @@
 #include "platform/ui/WhenFree.h"
 #include "support/EnvGuard.h"
 #include "support/FakeLauncher.h"
+#include "windows/EditFormationsWindow.h"
 #include "windows/FeatureRequest.h"
 #include "windows/HelpAndFeedback.h"
+#include "windows/Preferences.h"
 #include "windows/Window3.h"
 
 #include <QGuiApplication>
@@ -46,6 +48,17 @@ struct CoachOnTheDesktop : ScriptedUiServices {
         desktop.showLaterWord(pass, text, window, std::move(closed));
     }
 };
+
+// Whether the window manager stacks `upper` above `lower`.
+bool stackedAbove(const QWidget* upper, const QWidget* lower) {
+    const QString stacking =
+        runX(QStringLiteral("xprop"),
+             {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const auto at = [&](const QWidget* w) {
+        return stacking.indexOf(QStringLiteral("0x%1").arg(w->winId(), 0, 16));
+    };
+    return at(lower) >= 0 && at(upper) > at(lower);
+}
 
 // How things stood when a word was told.
 struct Told {
@@ -105,6 +118,8 @@ protected:
             if (isLaterWordWindow(top)) delete top;
         delete Window3::existing();
         delete FeatureRequest::existing();
+        delete Preferences::existing();
+        delete EditFormationsWindow::existing();
         DocumentFixture::TearDown();
     }
 
@@ -318,13 +333,7 @@ TEST_F(LateFailure, TurningAwayJustBeforeTheWordKeepsTheKeysThere) {
     activateFromTaskbar(w);
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
     ASSERT_TRUE(word && word->isVisible()) << "up on return";
-    const QString stacking =
-        runX(QStringLiteral("xprop"),
-             {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    const QString wordId = QStringLiteral("0x%1").arg(word->winId(), 0, 16);
-    const QString mainId = QStringLiteral("0x%1").arg(w->winId(), 0, 16);
-    EXPECT_GT(stacking.indexOf(wordId), stacking.indexOf(mainId))
-        << "in front of the main window: " << stacking.toStdString();
+    EXPECT_TRUE(stackedAbove(word, w)) << "in front of the main window";
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(activations.count, 0);
 }
@@ -347,6 +356,204 @@ TEST_F(LateFailure, AWindowClosingLeavesTheKeysWhereTheyWentWithoutTheWord) {
     QTest::qWait(500);
     EXPECT_EQ(QApplication::activeWindow(), w) << "and they stay there";
     EXPECT_TRUE(word && word->isVisible()) << "the word stays up";
+}
+
+// A word up when the window that had the keys closed, which the window manager passed the keys
+// to and which passed them on: the coach turns to another program and comes back, by the
+// taskbar or by Alt+Tab; the keys are in the drawing, never in the word.
+TEST_F(LateFailure, AWordPassedTheKeysIsNeverHandedThemOnReturn) {
+    openMyDrawings();
+    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return Window3::existing() && Window3::existing()->isActiveWindow(); }, 5000));
+    launcher.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+    QPointer<QWidget> word = wordShown();
+    QTest::qWait(300);
+    pressKeys({QStringLiteral("Return")}); // Custom Font Size closes
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+    const struct {
+        const char* name;
+        std::function<void()> comeBack;
+    } ways[] = {
+        {"the taskbar", [this] { activateFromTaskbar(w); }},
+        {"Alt+Tab", [] { pressKeys({QStringLiteral("alt+Tab")}); }},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + ", round " + std::to_string(round));
+            std::optional<OtherProgram> other(std::in_place);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+            way.comeBack();
+            EXPECT_TRUE(
+                QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+            QTest::qWait(500);
+            EXPECT_EQ(QApplication::activeWindow(), w) << "the keys are in the drawing";
+            ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
+            EXPECT_FALSE(word->isActiveWindow());
+            other.reset();
+            if (QApplication::activeWindow() != w) activateFromTaskbar(w);
+            ASSERT_TRUE(
+                QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        }
+}
+
+// A small window has the keys and a word is up beside it (the launcher's, or Feature
+// Request's own); the coach goes to another program and comes back as that one's window
+// closes, or the desktop is shown and hidden: the keys are back in the small window, never in
+// the word nor in the form. Under openbox, and under xfwm4 as "xfwm4:...".
+struct WordBesideRow {
+    const char* name;
+    bool formsWord;  // Feature Request's failed send, else the launcher's failure
+    bool formations; // Edit Formations has the keys, else Preferences
+};
+const WordBesideRow kWordBesideRows[] = {
+    {"Preferences, the launcher's word", false, false},
+    {"Edit Formations, Feature Request's word", true, true},
+};
+
+class ComingBackWithAWordUp : public LateFailure, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
+    const WordBesideRow& row = kWordBesideRows[GetParam()];
+    SCOPED_TRACE(row.name);
+    if (row.formsWord) {
+        showFeatureRequestForm();
+        ASSERT_TRUE(QTest::qWaitFor([] { return FeatureRequest::existing(); }, 5000));
+        FeatureRequest::existing()->move(40, 560);
+    } else {
+        openMyDrawings();
+    }
+    if (row.formations)
+        w->_EditFormations_Action();
+    else
+        w->_EditPreferences_Action();
+    QWidget* small = row.formations ? static_cast<QWidget*>(EditFormationsWindow::existing())
+                                    : static_cast<QWidget*>(Preferences::existing());
+    ASSERT_NE(small, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
+    if (row.formsWord)
+        FeatureRequest::existing()->PushButton2()->click(); // no server: fails at once
+    else
+        launcher.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+    QPointer<QWidget> word = wordShown();
+    QTest::qWait(300);
+    ASSERT_TRUE(small->isActiveWindow()) << "the word took nothing";
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    std::optional<OtherProgram> other;
+    const struct {
+        const char* name;
+        std::function<void()> leave, comeBack;
+    } ways[] = {
+        {"another program's window closes", [&] { other.emplace(); }, [&] { other.reset(); }},
+        {"desktop shown and hidden",
+         [] {
+             runX(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QStringLiteral("on")});
+         },
+         [] {
+             runX(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QStringLiteral("off")});
+         }},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + ", round " + std::to_string(round));
+            way.leave();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+            way.comeBack();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
+            QTest::qWait(500);
+            EXPECT_TRUE(small->isActiveWindow())
+                << "active: "
+                << (QApplication::activeWindow()
+                        ? QApplication::activeWindow()->windowTitle().toStdString()
+                        : std::string("none"));
+            ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
+            EventCount keys(QEvent::KeyPress);
+            focus->installEventFilter(&keys);
+            pressKeys({QStringLiteral("shift")});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return keys.count > 0; }, 3000))
+                << "a key reached the small window";
+            focus->removeEventFilter(&keys);
+            if (!small->isActiveWindow()) small->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ComingBackWithAWordUp,
+                         ::testing::Range(0, int(std::size(kWordBesideRows))));
+
+// Feature Request's word stays in sight until the coach closes it: after the coach comes back
+// with a click on the drawing, or by restoring the minimised main window, it is in front of the
+// main window; closing the form leaves it up, in front of the main window.
+TEST_F(LateFailure, AFormsWordStaysInSightUntilClosed) {
+    showFeatureRequestForm();
+    ASSERT_TRUE(QTest::qWaitFor([] { return FeatureRequest::existing(); }, 5000));
+    QPointer<FeatureRequest> form = FeatureRequest::existing();
+    form->move(40, 560);
+    form->PushButton2()->click(); // no server: fails at once
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+    QPointer<QWidget> word = wordShown();
+    QTest::qWait(300);
+    const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
+    QPoint grass;
+    for (const QPoint corner :
+         {drawing.topRight() + QPoint(-20, 20), drawing.topLeft() + QPoint(20, 20)})
+        if (!word->frameGeometry().contains(corner) && !form->frameGeometry().contains(corner))
+            grass = corner;
+    ASSERT_FALSE(grass.isNull()) << "a spot of grass in sight";
+    const struct {
+        const char* name;
+        std::function<void()> leave, comeBack;
+    } ways[] = {
+        {"a click on the drawing", [] {}, [&] { clickAt(grass); }},
+        {"the main window restored", [this] { minimise(w); }, [this] { activateFromTaskbar(w); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::optional<OtherProgram> other(std::in_place);
+        way.leave();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+        way.comeBack();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        QTest::qWait(500);
+        ASSERT_TRUE(word && word->isVisible());
+        EXPECT_TRUE(stackedAbove(word, w)) << "the word is in front of the main window";
+        other.reset();
+    }
+    form->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form; }, 3000));
+    QTest::qWait(300);
+    ASSERT_TRUE(word && word->isVisible()) << "the word outlives its form";
+    EXPECT_TRUE(stackedAbove(word, w));
+    EXPECT_EQ(told.size(), 1);
+}
+
+// Two words of the same text do not lie exactly on one another, so closing one shows the other.
+TEST_F(LateFailure, WordsOfTheSameTextStandApart) {
+    showFeatureRequestForm();
+    ASSERT_TRUE(QTest::qWaitFor([] { return FeatureRequest::existing(); }, 5000));
+    FeatureRequest* form = FeatureRequest::existing();
+    for (int i = 0; i < 2; ++i) {
+        form->PushButton2()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() == i + 1; }, 10000));
+    }
+    QList<QWidget*> words;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            words.clear();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (isLaterWordWindow(top) && top->isVisible()) words.append(top);
+            return words.size() == 2;
+        },
+        5000));
+    QTest::qWait(300);
+    EXPECT_NE(words[0]->frameGeometry().topLeft(), words[1]->frameGeometry().topLeft());
 }
 
 } // namespace late_failure_test

@@ -74,22 +74,6 @@ bool isActive(QWidget* window) {
            window->isAncestorOf(QApplication::focusWidget());
 }
 
-// Counts the events of one type that reach what it watches.
-class EventCount : public QObject {
-public:
-    explicit EventCount(QEvent::Type type) : type_(type) {}
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_) ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
-
 struct SmallWindow {
     const char* title;
     std::function<void()> open; // as the program opens it; a modal one returns once closed
@@ -365,6 +349,14 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// The window manager's window switcher: Tab pressed with Alt held, Alt let go `held` seconds
+// later (xfwm4 and metacity switch on nothing quicker).
+void switchWindows(const char* held) {
+    xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
+             QStringLiteral("Tab"), QStringLiteral("sleep"), QString::fromLatin1(held),
+             QStringLiteral("keyup"), QStringLiteral("alt")});
+}
+
 bool programLeft() {
     return QTest::qWaitFor(
         [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
@@ -381,7 +373,7 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
         {"taskbar", true, [](QWidget* main) { minimise(main); },
          [](QWidget* main) { activateFromTaskbar(main); }},
         {"Alt+Tab", true, [](QWidget* main) { minimise(main); },
-         [](QWidget*) { pressKeys({QStringLiteral("alt+Tab")}); }},
+         [](QWidget*) { switchWindows("0.05"); }},
         // The window manager gives help the keyboard while the main window is minimised.
         {"a Shift in help, then the taskbar", true, [](QWidget* main) { minimise(main); },
          [](QWidget* main) {
@@ -511,6 +503,59 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BusyCores, RestoringTheProgram, ::testing::Range(0, kRestoredWindows));
+
+// The coach switches from Custom Font Size to the drawing with the window manager's window
+// switcher, Alt let go at once or held while the switcher shows: the drawing is picked. Left and
+// come back to by any way, the keys are in the drawing, and a digit typed reaches no size
+// field. Under openbox, and as "xfwm4:..." and "metacity:..." under those.
+const struct {
+    const char* name;
+    const char* held; // seconds Alt is held after Tab
+} kSwitches[] = {{"Alt+Tab", "0.05"}, {"Alt held 0.6 s", "0.6"}};
+
+class SwitchingToTheDrawing : public SmallWindowsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
+    const auto& how = kSwitches[GetParam()];
+    SCOPED_TRACE(how.name);
+    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    QWidget* custom = shownActive("Custom Font Size");
+    ASSERT_NE(custom, nullptr);
+    QLineEdit* field = Window3::existing()->EditField1();
+    std::unique_ptr<OtherProgram> other;
+    std::vector<WayBack> ways = waysBack(other);
+    for (WayBack& way : ways)
+        if (way.name == std::string("Alt+Tab")) // from another program's window: xfwm4 does
+            way = {"Alt+Tab from another program", false, // not switch from none
+                   [&](QWidget*) { other = std::make_unique<OtherProgram>(); },
+                   [](QWidget*) { switchWindows("0.05"); }};
+    for (const WayBack& way : ways) {
+        if (way.inHelp) continue;
+        SCOPED_TRACE(std::string("back by ") + way.name);
+        custom->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        switchWindows(how.held);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000))
+            << "the switcher gave the drawing the keys";
+        QTest::qWait(300);
+        EXPECT_EQ(QApplication::activeWindow(), w) << "and the drawing keeps them";
+        ASSERT_TRUE(leave(way, w));
+        way.comeBack(w);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return QApplication::activeWindow() == w && !w->isMinimized(); }, 5000))
+            << "back in the drawing";
+        QTest::qWait(500);
+        EXPECT_EQ(QApplication::activeWindow(), w) << "the keys stay in the drawing";
+        field->clear();
+        typeText(QStringLiteral("7"));
+        QTest::qWait(300);
+        EXPECT_EQ(field->text(), QString()) << "typed into the size";
+        other.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHolds, SwitchingToTheDrawing,
+                         ::testing::Range(0, int(std::size(kSwitches))));
 
 // The window's frame where the X server has it (Qt's idea of it can lag behind after the
 // window manager restored the window).

@@ -67,6 +67,7 @@ private:
     QPointer<QWidget> concerns_;
     std::function<void()> closed_;
     bool read_ = false; // the coach was in the program since the word showed
+    QPoint placedAt_;   // where it was put as it showed
 
     void placeOverItsWindow() {
         QWidget* over = concerns_ ? concerns_->window() : mainScreenWindow();
@@ -75,12 +76,13 @@ private:
         for (bool taken = true; taken;) {
             taken = false;
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (top != this && isLaterWordWindow(top) && top->isVisible() &&
-                    top->frameGeometry().topLeft() == at) {
+                if (auto* word = dynamic_cast<LaterWordBox*>(top);
+                    word && word != this && word->isVisible() && word->placedAt_ == at) {
                     at += kAside;
                     taken = true;
                 }
         }
+        placedAt_ = at;
         move(at);
     }
 
