@@ -118,6 +118,8 @@ public:
         Pressed,          // the coach pressed a mouse button in a program window
         KeyPressed,       // the coach pressed a key in a program window
         ProgramActivates, // the program puts a window in front with the keyboard
+        StrayPassDue,     // a window passed the keyboard at work, past the events the X
+                          // server sent before
         PassOnDue,        // a word passed the keyboard at work, past the events the X server
                           // sent before
         WordPassesOn,     // a word that comes later with the keyboard passes it on
@@ -189,6 +191,7 @@ private:
     bool passedComingBack_ = false; // and was asked by a pass nobody asked for
     bool awayMinimised_ = false;    // away because the main window was minimised
     QPointer<QWidget> passing_;     // a word the window manager passed the keyboard, at work
+    QPointer<QWidget> strayPass_;   // another window it passed the keyboard, at work
 
     WindowKind kind(const QWidget* window) const { return kindOf(window, mainWindow); }
     bool isWord(const QWidget* window) const { return kind(window) == WindowKind::LaterWord; }
@@ -236,6 +239,15 @@ private:
                     }
                 } else if (handedBack(window) || how != Activation::Passed) {
                     track(window);
+                } else if (window != remembered_ && canTakeTheKeyboard(remembered_, mainWindow)) {
+                    // Passed by the window manager by itself while the remembered window is
+                    // up, as the desktop is shown no more (kwin, which hid nothing, activates
+                    // the main window): unless the coach acts there first, it goes back.
+                    // Elsewhere a pass may come on the way to hiding the windows (xfwm4
+                    // passes the keyboard to the main window as it shows the desktop).
+                    strayPass_ = window;
+                    afterWindowSystemEvents(this,
+                                            [this] { step(Happening::StrayPassDue, nullptr); });
                 }
                 return;
             case Phase::Away: // help given the keyboard while the main window is minimised
@@ -266,6 +278,17 @@ private:
                 if (isWord(lastActivated_)) passOn(nullptr);
             }
             return;
+        case Happening::StrayPassDue:
+            if (phase_ == Phase::AtWork && strayPass_ &&
+                QApplication::activeWindow() == strayPass_ && isBack() &&
+                canTakeTheKeyboard(remembered_, mainWindow) && desktopShownNoMoreLately()) {
+                phase_ = Phase::HandedBack;
+                handedTo_ = remembered_;
+                remembered_->raise();
+                remembered_->activateWindow();
+            }
+            strayPass_ = nullptr;
+            return;
         case Happening::PassOnDue:
             if (passing_ && passing_->isActiveWindow() && phase_ == Phase::AtWork) passOn(nullptr);
             passing_ = nullptr;
@@ -273,6 +296,7 @@ private:
         case Happening::Pressed:
         case Happening::KeyPressed:
             if (window == passing_) passing_ = nullptr; // the coach's act on the word
+            if (window == strayPass_) strayPass_ = nullptr;
             if (phase_ == Phase::AtWork) {
                 track(window);
                 return;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -65,7 +66,9 @@ public:
     explicit ActivationRequests(const char* display) : connection_(xcb_connect(display, nullptr)) {
         if (xcb_connection_has_error(connection_)) return;
         request_ = atomNamed(connection_, "_NET_ACTIVE_WINDOW");
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        showingDesktop_ = atomNamed(connection_, "_NET_SHOWING_DESKTOP");
+        desktopShown_ = readDesktopShown();
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(connection_, rootOf(connection_), XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection_);
         // The application's, so that it goes with it.
@@ -92,20 +95,54 @@ public:
         return asked;
     }
 
+    // Whether the window manager stopped showing the desktop within the last moment, as the
+    // X server has told by now.
+    bool desktopShownNoMoreLately() {
+        constexpr auto kLately = std::chrono::milliseconds(1500);
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        read();
+        return !desktopShown_ && desktopShownUntil_ &&
+               std::chrono::steady_clock::now() - *desktopShownUntil_ < kLately;
+    }
+
 private:
     xcb_connection_t* connection_;
     xcb_atom_t request_ = XCB_ATOM_NONE;
     QPointer<QSocketNotifier> reader_;
     std::set<xcb_window_t> asked_; // since the last askedFor
+    xcb_atom_t showingDesktop_ = XCB_ATOM_NONE;
+    bool desktopShown_ = false;
+    std::optional<std::chrono::steady_clock::time_point> desktopShownUntil_;
 
     void read() {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const uint8_t kind = event->response_type & 0x7f;
+            if (kind == XCB_CLIENT_MESSAGE) {
                 const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
                 if (message->type == request_) asked_.insert(message->window);
+            } else if (kind == XCB_PROPERTY_NOTIFY &&
+                       reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom ==
+                           showingDesktop_) {
+                const bool shown = readDesktopShown();
+                if (desktopShown_ && !shown) desktopShownUntil_ = std::chrono::steady_clock::now();
+                desktopShown_ = shown;
             }
             std::free(event);
         }
+    }
+
+    bool readDesktopShown() {
+        if (showingDesktop_ == XCB_ATOM_NONE) return false;
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, rootOf(connection_),
+                                                    showingDesktop_, XCB_ATOM_CARDINAL, 0, 1),
+                                   nullptr);
+        const bool shown = reply && xcb_get_property_value_length(reply) >= 4 &&
+                           *static_cast<const uint32_t*>(xcb_get_property_value(reply)) != 0;
+        std::free(reply);
+        return shown;
     }
 };
 
@@ -281,6 +318,10 @@ void focusPastWindowManager(QWidget* window) {
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
                         xcb_window_t(window->windowHandle()->winId()), XCB_CURRENT_TIME);
     xcb_flush(connection);
+}
+
+bool desktopShownNoMoreLately() {
+    return activationRequests() && activationRequests()->desktopShownNoMoreLately();
 }
 
 void keepInFrontOfProgram(QWidget* window) {

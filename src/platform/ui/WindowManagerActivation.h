@@ -47,6 +47,10 @@ Activation howActivated(const QWidget* window);
 // whatever the program asks next. Elsewhere, Qt's activation.
 void focusPastWindowManager(QWidget* window);
 
+// Whether the window manager stopped showing the desktop (_NET_SHOWING_DESKTOP) within the
+// last moment (1.5 s), on the watching connection. False elsewhere.
+bool desktopShownNoMoreLately();
+
 // Has the window manager keep `window` (shown) in front of every window of the program: made
 // transient for the program's window group (WM_TRANSIENT_FOR the root window). Nothing
 // elsewhere.
