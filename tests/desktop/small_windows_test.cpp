@@ -925,6 +925,46 @@ TEST_F(Xfwm4HandBack, ShowingTheDesktopWithHelpUsedGivesTheKeysBackToTheSmallWin
     }
 }
 
+// The window manager passes the keyboard from Custom Font Size to the main window by itself,
+// played by hand with openbox held still. As it shows the desktop no more (kwin, which hid
+// nothing, does so when there is no desktop window) the keys go back where show desktop found
+// them; with no such change (xfwm4 passes it so on its way to hiding the windows) the
+// program asks the window manager for nothing.
+TEST_F(SmallWindowsTest, APassAsTheDesktopIsShownNoMoreGoesBackToTheWindowThatHadTheKeys) {
+    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    QWidget* custom = shownActive("Custom Font Size");
+    ASSERT_NE(custom, nullptr);
+    const auto showingDesktop = [](const char* value) {
+        runX(QStringLiteral("xprop"),
+             {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_SHOWING_DESKTOP"),
+              QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_SHOWING_DESKTOP"),
+              QString::fromLatin1(value)});
+    };
+    for (const bool shownNoMore : {false, true}) {
+        SCOPED_TRACE(shownNoMore ? "the desktop shown no more" : "no change of the desktop");
+        custom->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        HeldWindowManager wm;
+        ASSERT_TRUE(wm.held()) << "the test runner names the window manager's PID";
+        if (shownNoMore) {
+            showingDesktop("1");
+            showingDesktop("0");
+        }
+        wm.focus(w->winId());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
+        QTest::qWait(500);
+        EXPECT_EQ(wm.activationAsked(custom->winId()), shownNoMore) << "Custom Font Size asked for";
+        wm.letGo();
+        if (!shownNoMore) { // openbox, let go, may move the keys as it sees fit
+            QTest::qWait(500);
+            continue;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        QTest::qWait(300);
+        EXPECT_TRUE(isActive(custom)) << "where show desktop found the keys";
+    }
+}
+
 // A later start hands the running copy a drawing while the coach is in another program, with
 // a small window last active: the drawing opens, and the main window the hand-over brings
 // forward takes the keyboard.

@@ -67,7 +67,6 @@ public:
         if (xcb_connection_has_error(connection_)) return;
         request_ = atomNamed(connection_, "_NET_ACTIVE_WINDOW");
         showingDesktop_ = atomNamed(connection_, "_NET_SHOWING_DESKTOP");
-        desktopShown_ = readDesktopShown();
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(connection_, rootOf(connection_), XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection_);
@@ -124,9 +123,10 @@ private:
             } else if (kind == XCB_PROPERTY_NOTIFY &&
                        reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom ==
                            showingDesktop_) {
-                const bool shown = readDesktopShown();
-                if (desktopShown_ && !shown) desktopShownUntil_ = std::chrono::steady_clock::now();
-                desktopShown_ = shown;
+                // Read now, not as it was changed: a change that leaves it off ended a
+                // showing, however quickly it came and went.
+                desktopShown_ = readDesktopShown();
+                if (!desktopShown_) desktopShownUntil_ = std::chrono::steady_clock::now();
             }
             std::free(event);
         }
