@@ -1,46 +1,92 @@
 #!/usr/bin/env bash
 # Runs a test program on an X server of its own: Xvfb on a display it picks free itself
-# (-displayfd) with openbox managing its windows, the program on the xcb platform; both are
-# stopped by their PIDs afterwards. For the tests that need what only a real X display and
-# window manager show (the X11 clipboard, which window the keys reach).
+# (-displayfd) with a window manager managing its windows, the program on the xcb platform.
+# For the tests that need what only a real X display and window manager show (the X11
+# clipboard, which window the keys reach).
 # With DRILLYARD_TEST_SCREENS=two the server is X.Org with its dummy driver instead, showing
 # two monitors side by side through RandR: a 1280x1024 primary one on the left and a 1024x768
 # one on its right (Xvfb's heads all start at 0,0, so it shows one screen). Any user can run
 # it: the server is started as /usr/lib/xorg/Xorg, not through /usr/bin/Xorg, which goes
 # through xserver-xorg-legacy's wrapper where that is installed, and the wrapper lets only
 # root and console users start a server (the dummy driver needs no root).
-# With DRILLYARD_TEST_WM=xfwm4 the window manager is xfwm4 instead of openbox (compositor off),
-# with a D-Bus session bus of its own, stopped by its PID too, for xfwm4's settings daemon.
-# Usage: [DRILLYARD_TEST_SCREENS=two] [DRILLYARD_TEST_WM=xfwm4] run-under-xvfb.sh program [args...]
+# DRILLYARD_TEST_WM names the window manager: openbox (the default), xfwm4 or metacity, each
+# with compositing off, no session manager, and a HOME, XDG folders, GSettings (in memory)
+# and D-Bus session bus of its own: the developer's own settings never reach the tests (xfwm4
+# reads its settings through xfconfd, which the bus starts with the bus's HOME), and nothing
+# is written into them.
+# Everything it starts (X server, bus and what the bus starts, window manager, the program)
+# runs in a session of its own (setsid), ended as a group; when the runner itself is killed
+# without its cleanup (SIGKILL, as CTest's timeout sends), a watcher of its own ends them.
+# Usage: [DRILLYARD_TEST_SCREENS=two] [DRILLYARD_TEST_WM=openbox|xfwm4|metacity]
+#        run-under-xvfb.sh program [args...]
 set -euo pipefail
+wm_name="${DRILLYARD_TEST_WM:-openbox}"
+# The window managers by name (compositing off, no session manager).
+case "$wm_name" in
+openbox) wm_command=(openbox --sm-disable) ;;
+xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
+metacity) wm_command=(metacity --compositor=none --sm-disable) ;;
+*)
+  echo "run-under-xvfb.sh: unknown window manager \"$wm_name\" in DRILLYARD_TEST_WM" \
+    "(openbox, xfwm4 or metacity)" >&2
+  exit 2
+  ;;
+esac
 state="$(mktemp -d)"
 server=""
 wm=""
 bus=""
-# stop_x: the window manager, its bus and the X server stopped by their PIDs.
+program=""
+# The window manager's and the bus's own home and folders; no accessibility bus.
+home="$state/home"
+mkdir -p "$home" "$state/runtime"
+chmod 700 "$state/runtime"
+own_folders=(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
+  XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state"
+  XDG_RUNTIME_DIR="$state/runtime" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1)
+# spawn <command...>: started in the background in a session of its own, its PID (= its
+# process group) noted for the watcher. The caller reads the PID from $!.
+: >"$state/groups"
+spawn() {
+  setsid "$@" &
+  echo "$!" >>"$state/groups"
+}
+# end_group <pid>: the process group ended (woken first, as a test may hold it still), and
+# the process waited for.
+end_group() {
+  kill -CONT -- "-$1" 2>/dev/null || true
+  kill -- "-$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+# The watcher: ends every noted group once the runner is gone without its cleanup.
+setsid bash -c 'tail --pid="$1" -s 0.5 -f /dev/null
+  [ -d "$2" ] || exit 0
+  while read -r g; do kill -CONT -- "-$g"; kill -- "-$g"; done <"$2/groups" 2>/dev/null
+  sleep 2
+  while read -r g; do kill -KILL -- "-$g"; done <"$2/groups" 2>/dev/null
+  rm -rf "$2"' watcher "$$" "$state" </dev/null >/dev/null 2>&1 &
+watcher=$!
+# stop_x: the window manager, the bus and the X server ended.
 stop_x() {
-  if [ -n "$wm" ]; then
-    kill -CONT "$wm" 2>/dev/null || true
-    kill "$wm" 2>/dev/null || true
-    wait "$wm" 2>/dev/null || true
-    wm=""
-  fi
-  if [ -n "$bus" ]; then
-    kill "$bus" 2>/dev/null || true
-    bus=""
-  fi
-  if [ -n "$server" ]; then
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
-    server=""
-  fi
-  rm -f "$state/display"
+  for pid in "$wm" "$bus" "$server"; do
+    [ -z "$pid" ] || end_group "$pid"
+  done
+  wm=""
+  bus=""
+  server=""
+  : >"$state/groups"
+  rm -f "$state/display" "$state/bus"
 }
 cleanup() {
+  [ -z "$program" ] || end_group "$program"
   stop_x
   rm -rf "$state"
+  kill -- "-$watcher" 2>/dev/null || true
 }
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 # now_ms: the wall clock in milliseconds. Bash writes EPOCHREALTIME with the locale's decimal
 # separator (a comma under de_DE and others), so every non-digit is dropped; the fraction always
 # has six digits, and 10# keeps a leading zero from reading as octal.
@@ -113,12 +159,12 @@ start_x() {
     two_screen_config
     xorg=/usr/lib/xorg/Xorg
     [ -x "$xorg" ] || xorg=Xorg
-    "$xorg" -config "$state/xorg.conf" -configdir "$state/xorg.conf.d" -logfile "$state/xorg.log" \
+    spawn "$xorg" -config "$state/xorg.conf" -configdir "$state/xorg.conf.d" -logfile "$state/xorg.log" \
       -novtswitch -sharevts -nolisten tcp -noreset -displayfd 3 3>"$state/display" \
-      2>"$state/server.log" &
+      >"$state/server.log" 2>&1
   else
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" \
-      2>"$state/server.log" &
+    spawn Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" \
+      >"$state/server.log" 2>&1
   fi
   server=$!
   await "$server" "X server" "$state/server.log" test -s "$state/display" || return 1
@@ -133,27 +179,19 @@ start_x() {
       >>"$state/server.log" 2>&1 || true
     await "$server" "X server" "$state/server.log" two_monitors || return 1
   fi
-  # The window manager with its own folders (no user settings, no session manager); it has
-  # taken the screen once it names its check window on the root.
-  local name="${DRILLYARD_TEST_WM:-openbox}"
-  if [ "$name" = xfwm4 ]; then
-    # xfwm4 reads its settings through xfconfd, which its own session bus starts (and which
-    # ends with the bus); no accessibility bus.
-    local address
-    address="$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>"$state/wm.log")" ||
-      return 1
-    bus="$(sed -n 2p <<<"$address")"
-    XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" NO_AT_BRIDGE=1 \
-      DBUS_SESSION_BUS_ADDRESS="$(sed -n 1p <<<"$address")" \
-      xfwm4 --compositor=off --sm-client-disable >>"$state/wm.log" 2>&1 &
-  else
-    XDG_CONFIG_HOME="$state" XDG_CACHE_HOME="$state" XDG_DATA_HOME="$state" \
-      openbox --sm-disable >"$state/wm.log" 2>&1 &
-  fi
+  # The bus, with the window manager's folders (what it starts has them too); it is up once
+  # its socket is there.
+  spawn env "${own_folders[@]}" dbus-daemon --session --nofork --nopidfile \
+    --address="unix:path=$state/bus" >"$state/wm.log" 2>&1
+  bus=$!
+  await "$bus" "D-Bus session bus" "$state/wm.log" test -S "$state/bus" || return 1
+  # The window manager has taken the screen once it names its check window on the root.
+  spawn env "${own_folders[@]}" DBUS_SESSION_BUS_ADDRESS="unix:path=$state/bus" \
+    "${wm_command[@]}" >>"$state/wm.log" 2>&1
   wm=$!
   # Tests may hold it still a moment (SIGSTOP) while they play its part.
   export DRILLYARD_TEST_WM_PID="$wm"
-  await "$wm" "$name" "$state/wm.log" managed
+  await "$wm" "$wm_name" "$state/wm.log" managed
 }
 started=""
 for _ in 1 2 3 4 5; do
@@ -168,7 +206,11 @@ if [ -z "$started" ]; then
   cat "$state/failure" >&2
   exit 1
 fi
+# The test program keeps the xcb platform on this server (see tests/support/test_main.cpp). It
+# runs in the background so that a signal to the runner is handled at once.
+DRILLYARD_TEST_X_SERVER="$DISPLAY" QT_QPA_PLATFORM=xcb spawn "$@"
+program=$!
 status=0
-# The test program keeps the xcb platform on this server (see tests/support/test_main.cpp).
-DRILLYARD_TEST_X_SERVER="$DISPLAY" QT_QPA_PLATFORM=xcb "$@" || status=$?
+wait "$program" || status=$?
+program=""
 exit "$status"
