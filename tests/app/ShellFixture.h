@@ -40,6 +40,10 @@ protected:
         installUiServices(previousUi_);
         setDataFolder({});
         qputenv("XDG_DATA_HOME", oldXdg_);
+        // What the test left posted to the program ends with it, outside any event loop: a
+        // closed main window's end of the run (Window1::Event_Close) never reaches the next
+        // test's loop.
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
         flushDeletes();
     }
 

@@ -88,7 +88,7 @@ TEST_F(WindowsTest, TheSplashIsFixedCentredAndClosesItself) {
     splash.Timer1().setPeriod(30);
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &splash, [&] {
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         EXPECT_EQ(splash.geometry().topLeft(),
                   centredOver(QRect(QPoint(0, 0), screen), QSize(477, 360)));
@@ -98,7 +98,8 @@ TEST_F(WindowsTest, TheSplashIsFixedCentredAndClosesItself) {
         EXPECT_EQ(shot.pixelColor(200, 100), expected);
         snapshot(splash, "splash");
     });
-    QTimer::singleShot(5, [&] { QTest::keyClick(&splash, Qt::Key_Escape); }); // does not close it
+    QTimer::singleShot(5, &splash,
+                       [&] { QTest::keyClick(&splash, Qt::Key_Escape); }); // does not close it
     splash.exec(); // returns when the timer has closed it
     EXPECT_GE(clock.elapsed(), 25);
     ShellTest::flushDeletes();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <sanitizer/lsan_interface.h>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,14 @@ std::vector<void*> freeAChunkSixteenBytesPastAPage() {
         taken.push_back(chunk);
     }
     return taken;
+}
+
+// What CTest adds to ASAN_OPTIONS for this test (tests/CMakeLists.txt).
+constexpr const char* kNoQuarantine = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+
+bool quarantineIsOff() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return options && std::string_view(options).find(kNoQuarantine) != std::string_view::npos;
 }
 
 } // namespace dynamic_tls_test
@@ -68,9 +77,12 @@ TEST(DynamicTls, ABlockSixteenBytesPastAPageLeavesTheLeakCheckWhole) {
         std::unique_lock lock(m);
         cv.wait(lock, [&] { return placed; });
     }
-    EXPECT_EQ(at, 16u) << "the block is not where the runtime misreads it: run with "
-                          "ASAN_OPTIONS=quarantine_size_mb=0:"
-                          "thread_local_quarantine_size_kb=0";
+    // Run by hand, without the quarantine off, the freed chunk is seldom the next one taken:
+    // there is nothing to check then.
+    const bool placeable = quarantineIsOff();
+    if (placeable) {
+        EXPECT_EQ(at, 16u) << "the block is not where the runtime misreads it";
+    }
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
     {
         std::lock_guard lock(m);
@@ -79,4 +91,7 @@ TEST(DynamicTls, ABlockSixteenBytesPastAPageLeavesTheLeakCheckWhole) {
     cv.notify_all();
     holder.join();
     dlclose(module);
+    if (!placeable && at != 16)
+        GTEST_SKIP() << "the block is not where the runtime misreads it: run with ASAN_OPTIONS="
+                     << kNoQuarantine << " (as CTest does)";
 }
