@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
 #include <QWidget>
+#include <vector>
 
 namespace dy::test {
 
@@ -86,6 +89,36 @@ protected:
 private:
     QEvent::Type type_;
 };
+
+// One monitor as the X server has it now.
+struct XMonitor {
+    QString output;
+    QRect area;
+    bool primary = false;
+};
+// The X server's monitors, as `xrandr --listmonitors` gives them: lines such as
+// " 0: +*DUMMY0 1280/339x1024/271+0+0  DUMMY0".
+inline std::vector<XMonitor> listMonitors() {
+    static const QRegularExpression line(
+        QStringLiteral(R"(^\s*\d+:\s+\+?(\*?)(\S+)\s+(\d+)/\d+x(\d+)/\d+([+-]\d+)([+-]\d+))"),
+        QRegularExpression::MultilineOption);
+    std::vector<XMonitor> found;
+    auto it = line.globalMatch(runX(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")}));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        found.push_back({m.captured(2),
+                         QRect(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(3).toInt(),
+                               m.captured(4).toInt()),
+                         !m.captured(1).isEmpty()});
+    }
+    return found;
+}
+// The monitor that holds all of `frame`, if one does.
+inline const XMonitor* monitorHolding(const std::vector<XMonitor>& monitors, const QRect& frame) {
+    for (const XMonitor& monitor : monitors)
+        if (monitor.area.contains(frame)) return &monitor;
+    return nullptr;
+}
 
 inline QWidget* shownWindow(const QString& title) {
     for (QWidget* top : QApplication::topLevelWidgets())

@@ -1,26 +1,49 @@
 // On two monitors (X.Org's dummy driver, tests/support/run-under-xvfb.sh with
-// DRILLYARD_TEST_SCREENS=two): the right monitor, showing the main window and windows of each
-// kind, is turned off as a cable pulled; every window comes wholly onto the left one, where
-// About then opens too.
+// DRILLYARD_TEST_SCREENS=two: DUMMY0, 1280x1024, the primary one on the left; DUMMY1, 1024x768,
+// right of it) the monitors change while the program's windows are on them: one turned off
+// (the primary one included: X moves the other to 0,0), a mode made smaller, a maximised main
+// window restored afterwards. Every window, the modal rename too, then lies wholly on a
+// monitor the X server has (`xrandr --listmonitors`, not Qt's screens), and About and
+// Preferences opened afterwards open on one. The rows under xfwm4 run with
+// DRILLYARD_TEST_WM=xfwm4 as well.
 #include "app/AboutDrillyard.h"
 #include "controls/PopupControls.h"
 #include "desktop/DesktopFixture.h"
+#include "desktop/ModalWatchdog.h"
 #include "desktop/XTools.h"
 #include "platform/ui/QtUiServices.h"
 #include "windows/EditMarkerListName.h"
 #include "windows/HelpAndFeedback.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace dy;
 using namespace dy::test;
 
 namespace monitor_unplugged_test {
 
-const QString kRightOutput = QStringLiteral("DUMMY1");
+// Where the program's windows are when the monitors change.
+enum class Windows {
+    NearTheRightEdge, // the main window, Help and Custom Font Size against the monitor's
+                      // right edge, the modal rename open
+    AcrossTheSeam,    // the main window alone, most of it on the right monitor
+    Maximised,        // the main window across the seam, maximised onto the left monitor,
+                      // restored after the change
+};
+
+struct Row {
+    const char* name;
+    Windows windows;
+    const char* on;     // the monitor the windows are on
+    QStringList change; // xrandr's arguments
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+    return out << row.name;
+}
 
 QString frameText(const QRect& frame) {
     return QStringLiteral("%1,%2 %3x%4")
@@ -30,117 +53,198 @@ QString frameText(const QRect& frame) {
         .arg(frame.height());
 }
 
-class TwoScreensUnplugged : public DesktopWindowTest {
+QString monitorsText(const std::vector<XMonitor>& monitors) {
+    QStringList text;
+    for (const XMonitor& monitor : monitors)
+        text << monitor.output + QLatin1Char(' ') + frameText(monitor.area);
+    return text.join(QStringLiteral("; "));
+}
+
+class TwoScreensUnplugged : public DesktopWindowTest, public testing::WithParamInterface<Row> {
 protected:
-    QScreen* right = nullptr;
     std::shared_ptr<UiServices> scripted;
 
     void SetUp() override {
         DesktopWindowTest::SetUp();
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        ASSERT_EQ(screens.size(), 2) << "runs with DRILLYARD_TEST_SCREENS=two";
-        right = screens[0] == QGuiApplication::primaryScreen() ? screens[1] : screens[0];
+        ASSERT_EQ(listMonitors().size(), 2u) << "runs with DRILLYARD_TEST_SCREENS=two";
+        runX(QStringLiteral("xrandr"),
+             {QStringLiteral("--addmode"), QStringLiteral("DUMMY1"), QStringLiteral("800x600")});
         // The modal one shows through the program's real dialogs.
         scripted = installUiServices(std::make_shared<QtUiServices>());
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
         w->resize(760, 560);
-        w->move(right->geometry().topLeft() + QPoint(200, 150));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return right->geometry().contains(w->frameGeometry()); }, 5000))
-            << "the main window is on the right monitor";
     }
     void TearDown() override {
         delete AboutDrillyard::existing();
-        // The monitor back, right of the other, for what runs next on this server.
+        // The monitors back as the runner made them, for what runs next on this server.
         runX(QStringLiteral("xrandr"),
-             {QStringLiteral("--output"), kRightOutput, QStringLiteral("--mode"),
-              QStringLiteral("1024x768"), QStringLiteral("--right-of"), QStringLiteral("DUMMY0")});
-        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::screens().size() == 2; }, 5000));
+             {QStringLiteral("--output"), QStringLiteral("DUMMY0"), QStringLiteral("--mode"),
+              QStringLiteral("1280x1024"), QStringLiteral("--pos"), QStringLiteral("0x0"),
+              QStringLiteral("--primary"), QStringLiteral("--output"), QStringLiteral("DUMMY1"),
+              QStringLiteral("--mode"), QStringLiteral("1024x768"), QStringLiteral("--pos"),
+              QStringLiteral("1280x0")});
         installUiServices(scripted);
         DesktopWindowTest::TearDown();
     }
 
+    static QRect monitorArea(const QString& output) {
+        for (const XMonitor& monitor : listMonitors())
+            if (monitor.output == output) return monitor.area;
+        ADD_FAILURE() << "no monitor " << output.toStdString();
+        return {};
+    }
     static bool framed(const QWidget* window) {
         return window && window->isVisible() && window->windowHandle() &&
                window->windowHandle()->isExposed() && window->frameGeometry() != window->geometry();
     }
-    static void unplugRight() {
-        runX(QStringLiteral("xrandr"),
-             {QStringLiteral("--output"), kRightOutput, QStringLiteral("--off")});
+    // Moves the window until its frame lies at `topLeft`, as the window manager shows it.
+    static void moveTo(QWidget* window, QPoint topLeft) {
+        window->move(topLeft);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == topLeft; }, 5000))
+            << window->windowTitle().toStdString() << " at "
+            << frameText(window->frameGeometry()).toStdString();
     }
-    // Waits a few seconds for every window to lie wholly on the one screen left, and a
+    static void change() { runX(QStringLiteral("xrandr"), GetParam().change); }
+    // Waits a few seconds for every window to lie wholly on a monitor the X server has, and a
     // moment more, so that no later move by the window manager goes unseen.
-    static void expectAllOnTheScreenLeft(const QList<QWidget*>& windows) {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }, 5000))
-            << "the right monitor went away";
-        const QRect left = QGuiApplication::primaryScreen()->availableGeometry();
-        const auto allInside = [&] {
+    static void expectAllOnAMonitor(const QList<QWidget*>& windows) {
+        const auto allOn = [&] {
+            const std::vector<XMonitor> monitors = listMonitors();
             return std::all_of(windows.begin(), windows.end(), [&](const QWidget* window) {
-                return left.contains(window->frameGeometry());
+                return monitorHolding(monitors, window->frameGeometry()) != nullptr;
             });
         };
-        (void)QTest::qWaitFor(allInside, 5000); // told below, window by window
+        (void)QTest::qWaitFor(allOn, 5000); // told below, window by window
         QTest::qWait(500);
+        const std::vector<XMonitor> monitors = listMonitors();
         for (const QWidget* window : windows)
-            EXPECT_TRUE(left.contains(window->frameGeometry()))
+            EXPECT_TRUE(monitorHolding(monitors, window->frameGeometry()))
                 << window->windowTitle().toStdString() << " at "
-                << frameText(window->frameGeometry()).toStdString() << ", the screen left "
-                << frameText(left).toStdString();
+                << frameText(window->frameGeometry()).toStdString() << ", the monitors "
+                << monitorsText(monitors).toStdString();
+    }
+
+    // The main window, Help and Custom Font Size against the right edge of the monitor, the
+    // modal rename over them; the change made while the rename holds the program.
+    void changeUnderTheRename() {
+        const QRect on = monitorArea(QString::fromLatin1(GetParam().on));
+        moveTo(w, QPoint(on.right() - w->frameGeometry().width() - 20, on.top() + 150));
+        showHelpWindow();
+        w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); // Custom Font Size
+        QWidget* help = nullptr;
+        QWidget* fontSize = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                help = shownWindow(QStringLiteral("Help"));
+                fontSize = shownWindow(QStringLiteral("Custom Font Size"));
+                return framed(help) && framed(fontSize);
+            },
+            5000));
+        moveTo(help, QPoint(on.right() - help->frameGeometry().width() + 1, on.top() + 60));
+        moveTo(fontSize,
+               QPoint(on.right() - fontSize->frameGeometry().width() + 1, on.top() + 500));
+
+        // The checks run inside the rename's modal loop; it is closed whatever they find.
+        ModalWatchdog watchdog;
+        bool checked = false;
+        QTimer::singleShot(0, w, [&] {
+            QWidget* rename = nullptr;
+            const auto checks = [&] {
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        rename = shownWindow(QStringLiteral("Change Markerlist Name"));
+                        return framed(rename) && on.contains(rename->frameGeometry());
+                    },
+                    5000))
+                    << "the rename opened on " << GetParam().on;
+                change();
+                expectAllOnAMonitor({w, help, fontSize, rename});
+                checked = true;
+            };
+            checks();
+            if (rename) rename->close();
+        });
+        askMarkerListName({}); // returns once closed
+        EXPECT_TRUE(checked);
+    }
+
+    void changeAcrossTheSeam() {
+        const QRect right = monitorArea(QStringLiteral("DUMMY1"));
+        moveTo(w, QPoint(right.left() - 200, 300));
+        change();
+        expectAllOnAMonitor({w});
+    }
+
+    // The main window across the seam, most of it on the left monitor, maximised there; the
+    // right one changes; the main window restored afterwards.
+    void changeMaximised() {
+        const QRect left = monitorArea(QStringLiteral("DUMMY0"));
+        moveTo(w, QPoint(left.right() - 500, 300));
+        w->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w->isMaximized() && left.contains(w->frameGeometry()); }, 5000))
+            << "maximised onto DUMMY0, at " << frameText(w->frameGeometry()).toStdString();
+        change();
+        QTest::qWait(1500);
+        w->showNormal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); }, 5000));
+        expectAllOnAMonitor({w});
     }
 };
 
-TEST_F(TwoScreensUnplugged, EveryWindowComesOntoTheMonitorLeft) {
-    showHelpWindow();
-    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); // Custom Font Size
-    QWidget* help = nullptr;
-    QWidget* fontSize = nullptr;
+TEST_P(TwoScreensUnplugged, EveryWindowLiesOnAMonitorTheXServerHas) {
+    switch (GetParam().windows) {
+    case Windows::NearTheRightEdge:
+        changeUnderTheRename();
+        break;
+    case Windows::AcrossTheSeam:
+        changeAcrossTheSeam();
+        break;
+    case Windows::Maximised:
+        changeMaximised();
+        break;
+    }
+    if (HasFatalFailure()) return;
+    // Opened now, About centres over the main window and Preferences on its monitor.
+    AboutDrillyard& about = AboutDrillyard::instance();
+    w->_EditPreferences_Action();
+    QWidget* preferences = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            help = shownWindow(QStringLiteral("Help"));
-            fontSize = shownWindow(QStringLiteral("Custom Font Size"));
-            return framed(help) && framed(fontSize);
+            preferences = shownWindow(QStringLiteral("Preferences"));
+            return framed(&about) && framed(preferences);
         },
         5000));
-    // Each pushed against the right monitor's right edge, as a coach may leave them.
-    help->move(right->geometry().right() - help->frameGeometry().width() + 1, 60);
-    fontSize->move(right->geometry().right() - fontSize->frameGeometry().width() + 1, 500);
-
-    bool checked = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* rename = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                rename = shownWindow(QStringLiteral("Change Markerlist Name"));
-                return framed(rename) && right->geometry().contains(rename->frameGeometry());
-            },
-            5000))
-            << "the rename opened on the right monitor";
-        ASSERT_TRUE(right->geometry().contains(help->frameGeometry()));
-        ASSERT_TRUE(right->geometry().contains(fontSize->frameGeometry()));
-
-        unplugRight();
-        expectAllOnTheScreenLeft({w, help, fontSize, rename});
-        checked = true;
-        rename->close();
-    });
-    askMarkerListName({}); // returns once closed
-    ASSERT_TRUE(checked);
-
-    // About, opened now, centres over the main window on the screen left.
-    AboutDrillyard& about = AboutDrillyard::instance();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return framed(&about); }, 5000));
-    expectAllOnTheScreenLeft({&about});
+    expectAllOnAMonitor({&about, preferences});
 }
 
-TEST_F(TwoScreensUnplugged, AMainWindowAcrossTheSeamComesWhollyOntoTheMonitorLeft) {
-    // Across the seam, most of it on the right monitor, which then goes.
-    w->move(right->geometry().left() - 200, 300);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return w->frameGeometry().left() < right->geometry().left(); }, 5000));
-    unplugRight();
-    expectAllOnTheScreenLeft({w});
+QStringList turnedOff(const char* output) {
+    return {QStringLiteral("--output"), QString::fromLatin1(output), QStringLiteral("--off")};
 }
+
+const Row kRows[] = {
+    {"RightOffWindowsOnIt", Windows::NearTheRightEdge, "DUMMY1", turnedOff("DUMMY1")},
+    {"PrimaryOffWindowsOnIt", Windows::NearTheRightEdge, "DUMMY0", turnedOff("DUMMY0")},
+    {"PrimaryOffWindowsOnTheOther", Windows::NearTheRightEdge, "DUMMY1", turnedOff("DUMMY0")},
+    {"RightModeSmaller",
+     Windows::NearTheRightEdge,
+     "DUMMY1",
+     {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--mode"),
+      QStringLiteral("800x600")}},
+    {"RightOffMainWindowAcrossTheSeam", Windows::AcrossTheSeam, "DUMMY1", turnedOff("DUMMY1")},
+};
+INSTANTIATE_TEST_SUITE_P(TwoScreens, TwoScreensUnplugged, testing::ValuesIn(kRows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// xfwm4 restores a maximised window to its place before, on the monitor gone.
+const Row kXfwm4Rows[] = {
+    {"RightOffMaximisedRestored", Windows::Maximised, "DUMMY0", turnedOff("DUMMY1")},
+    {"PrimaryOffWindowsOnTheOther", Windows::NearTheRightEdge, "DUMMY1", turnedOff("DUMMY0")},
+};
+INSTANTIATE_TEST_SUITE_P(Xfwm4TwoScreens, TwoScreensUnplugged, testing::ValuesIn(kXfwm4Rows),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace monitor_unplugged_test

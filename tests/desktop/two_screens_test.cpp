@@ -3,6 +3,7 @@
 // program opens later comes up wholly on that monitor, the modal ones too.
 #include "controls/PopupControls.h"
 #include "desktop/DesktopFixture.h"
+#include "desktop/ModalWatchdog.h"
 #include "desktop/XTools.h"
 #include "platform/ui/QtUiServices.h"
 #include "windows/Drawings.h"
@@ -63,6 +64,7 @@ protected:
             window->close();
         });
         watch.start();
+        ModalWatchdog watchdog; // a modal one never seen framed is closed all the same
         row.open();
         EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isValid(); }, 5000)) << "the window showed";
         watch.stop();

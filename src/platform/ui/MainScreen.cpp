@@ -1,8 +1,8 @@
 #include "platform/ui/MainScreen.h"
 
-#include <QGuiApplication>
+#include "platform/ui/Monitors.h"
+
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 
 namespace dy {
@@ -19,33 +19,26 @@ void setMainScreenWindow(QWidget* window) {
     mainWindow() = window;
 }
 
-QScreen* mainScreen() {
-    QScreen* primary = QGuiApplication::primaryScreen();
+std::optional<ScreenArea> mainScreen() {
+    const std::vector<ScreenArea> all = monitors(); // the primary first, so that it wins a tie
+    if (all.empty()) return std::nullopt;
     const QWidget* main = mainWindow();
-    if (!main || !main->isVisible()) return primary;
-    // The primary screen first, so that it wins a tie.
-    QList<QScreen*> screens = QGuiApplication::screens();
-    if (primary) {
-        screens.removeAll(primary);
-        screens.prepend(primary);
-    }
+    if (!main || !main->isVisible()) return all.front();
     std::vector<QRect> areas;
-    for (const QScreen* screen : screens)
-        areas.push_back(screen->geometry());
+    for (const ScreenArea& monitor : all)
+        areas.push_back(monitor.geometry);
     const int showing = screenShowing(main->frameGeometry(), areas);
-    return showing < 0 ? primary : screens[showing];
+    return all[showing < 0 ? 0 : std::size_t(showing)];
 }
 
 void placeOnMainScreen(QWidget& window, CentreOn area) {
-    if (const QScreen* screen = mainScreen())
-        window.move(centredOnScreen({screen->geometry(), screen->availableGeometry()}, area,
-                                    window.size()));
+    if (const std::optional<ScreenArea> screen = mainScreen())
+        window.move(centredOnScreen(*screen, area, window.size()));
 }
 
 QPoint centredOverOnMainScreen(const QRect& outer, const QSize& own) {
-    const QScreen* screen = mainScreen();
-    return screen ? centredOverKeptInside(outer, screen->availableGeometry(), own)
-                  : centredOver(outer, own);
+    const std::optional<ScreenArea> screen = mainScreen();
+    return screen ? centredOverKeptInside(outer, screen->available, own) : centredOver(outer, own);
 }
 
 QWidget* mainScreenWindow() {

@@ -1,10 +1,12 @@
 #pragma once
-// The main screen: the screen that shows the main window, where its menu bar is. Windows
+// The main screen: the monitor that shows the main window, where its menu bar is. Windows
 // opened while the program runs are placed on it; before the main window is shown (the
-// splash, the main window itself) it is the primary screen.
+// splash, the main window itself) it is the primary monitor. The monitors are those the X
+// server has now (platform/ui/Monitors.h).
 #include "platform/Placement.h"
 
-class QScreen;
+#include <optional>
+
 class QWidget;
 
 namespace dy {
@@ -12,9 +14,9 @@ namespace dy {
 // From now on `mainWindow` decides the main screen while it is shown.
 void setMainScreenWindow(QWidget* mainWindow);
 
-// The screen that holds the largest part of the shown main window's frame; else the primary
-// screen. Null only when the system has no screen.
-QScreen* mainScreen();
+// The monitor that holds the largest part of the shown main window's frame; else the primary
+// monitor. None only when the system has no screen.
+std::optional<ScreenArea> mainScreen();
 
 // Moves `window` to its size centred on the main screen's whole or available area, kept
 // inside the available area.

@@ -2,39 +2,47 @@
 
 #include "platform/Placement.h"
 #include "platform/ui/MainScreen.h"
+#include "platform/ui/Monitors.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QScreen>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <vector>
 
 namespace dy {
 namespace {
 
-// After a screen goes, windows are brought in at once and checked again at these times (ms
-// from the last screen gone): the window manager's own moves come in between.
+// After a change, windows are brought in at once and checked again at these times (ms from
+// the last change): the window manager's own moves come in between.
 constexpr int kPasses[] = {0, 250, 750, 1500, 3000};
 
-struct Watch {
-    std::vector<QPointer<QWidget>> stranded; // the windows a gone screen showed
-    // Maximised or full-screen ones: the window manager lays them out on a remaining screen,
-    // but keeps their size and place before for when they are restored, on the gone screen.
-    std::vector<QPointer<QWidget>> restoredLater;
-    QTimer timer;
-    std::size_t pass = 0;
-};
-
-Watch& watch() {
-    static Watch* w = new Watch; // lives as long as the program: no order of destruction
-    return *w;
+std::vector<QRect> wholeAreas(const std::vector<ScreenArea>& monitors) {
+    std::vector<QRect> areas;
+    for (const ScreenArea& monitor : monitors)
+        areas.push_back(monitor.geometry);
+    return areas;
 }
 
-bool holds(const std::vector<QPointer<QWidget>>& list, const QWidget* w) {
-    return std::find(list.begin(), list.end(), w) != list.end();
+bool onOneMonitor(const QRect& frame, const std::vector<QRect>& monitors) {
+    return std::any_of(monitors.begin(), monitors.end(),
+                       [&](const QRect& monitor) { return monitor.contains(frame); });
+}
+
+bool insideMonitors(const QRect& frame, const std::vector<QRect>& monitors) {
+    QRegion outside(frame);
+    for (const QRect& monitor : monitors)
+        outside -= monitor;
+    return outside.isEmpty();
+}
+
+// A window to bring in: part of it lies off every monitor, or it lay wholly on one before
+// the change and lies on none now.
+bool stranded(const QRect& frame, const std::vector<QRect>& before, const std::vector<QRect>& now) {
+    return !onOneMonitor(frame, now) &&
+           (!insideMonitors(frame, now) || onOneMonitor(frame, before));
 }
 
 // A window of the program that has been shown: no menu or tooltip.
@@ -62,88 +70,72 @@ void bringInside(QWidget& w, const QRect& available) {
     w.move(keptInside(available, frame.topLeft(), frame.size()));
 }
 
-void bringStrandedIn() {
-    Watch& state = watch();
-    std::erase_if(state.stranded, [](const QPointer<QWidget>& w) { return !w; });
-    QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary) return;
-    QWidget* main = mainScreenWindow();
-    const bool mainStranded = main && holds(state.stranded, main);
-    // The main window first: the others follow it to its screen.
-    if (mainStranded) bringInside(*main, primary->availableGeometry());
-    const QScreen* target = mainStranded ? primary : mainScreen();
-    if (!target) return;
-    for (const QPointer<QWidget>& w : state.stranded)
-        if (w != main) bringInside(*w, target->availableGeometry());
-}
+class Watch : public QObject {
+public:
+    std::vector<QRect> before; // the monitors before the change under way
+    QTimer timer;
+    std::size_t pass = 0;
 
-void startPasses() {
-    Watch& state = watch();
-    state.pass = 0;
-    state.timer.start(kPasses[0]);
-}
-
-// A maximised or full-screen window that a gone screen showed is brought in again once it
-// is restored.
-void watchRestore(QWidget& w) {
-    Watch& state = watch();
-    if (holds(state.restoredLater, &w)) return;
-    state.restoredLater.emplace_back(&w);
-    QObject::connect(w.windowHandle(), &QWindow::windowStateChanged, &state.timer,
-                     [window = QPointer<QWidget>(&w)](Qt::WindowState now) {
-                         Watch& state = watch();
-                         if (!window || now != Qt::WindowNoState ||
-                             !holds(state.restoredLater, window))
-                             return;
-                         std::erase(state.restoredLater, window);
-                         if (!holds(state.stranded, window)) state.stranded.emplace_back(window);
-                         startPasses();
-                     });
-}
-
-void screenGone(const QScreen* gone) {
-    Watch& state = watch();
-    const QRect area = gone->geometry();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!isProgramWindow(*top) || !top->frameGeometry().intersects(area)) continue;
-        if (!holds(state.stranded, top)) state.stranded.emplace_back(top);
-        if (top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) watchRestore(*top);
+    Watch() {
+        before = wholeAreas(monitors());
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, &Watch::nextPass);
     }
-    startPasses();
-}
 
-void nextPass() {
-    Watch& state = watch();
-    bringStrandedIn();
-    if (++state.pass < std::size(kPasses)) {
-        state.timer.start(kPasses[state.pass] - kPasses[state.pass - 1]);
-    } else {
-        state.stranded.clear();
+    // The monitors changed, or a window was restored: checks from now on.
+    void start() {
+        pass = 0;
+        timer.start(kPasses[0]);
     }
-}
 
-// A screen added ends the checks: the windows were brought in at once, and a window the
-// coach takes onto the new screen stays there.
-void screenAdded() {
-    Watch& state = watch();
-    state.restoredLater.clear(); // their place before is likely shown again
-    if (!state.timer.isActive()) return;
-    if (state.pass == 0) bringStrandedIn();
-    state.timer.stop();
-    state.stranded.clear();
-}
+protected:
+    // A window restored from maximised, full-screen or minimised.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
+        const auto* widget = static_cast<QWidget*>(watched);
+        const Qt::WindowStates away =
+            Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+        if (widget->isWindow() && isProgramWindow(*widget) &&
+            (static_cast<QWindowStateChangeEvent*>(event)->oldState() & away) &&
+            !(widget->windowState() & away))
+            start();
+        return false;
+    }
+
+private:
+    void bringStrandedIn() {
+        const std::vector<ScreenArea> all = monitors();
+        if (all.empty()) return;
+        const std::vector<QRect> now = wholeAreas(all);
+        QWidget* main = mainScreenWindow();
+        // The main window first: the others follow it to its monitor.
+        if (main && isProgramWindow(*main) && stranded(main->frameGeometry(), before, now))
+            bringInside(*main, all.front().available);
+        const std::optional<ScreenArea> target = mainScreen();
+        if (!target) return;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != main && isProgramWindow(*top) && stranded(top->frameGeometry(), before, now))
+                bringInside(*top, target->available);
+    }
+
+    void nextPass() {
+        bringStrandedIn();
+        if (++pass < std::size(kPasses)) {
+            timer.start(kPasses[pass] - kPasses[pass - 1]);
+        } else {
+            before = wholeAreas(monitors()); // the next change is judged from these
+        }
+    }
+};
 
 } // namespace
 
 void keepWindowsOnRemainingScreens() {
-    Watch& state = watch();
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    state.timer.setSingleShot(true);
-    QObject::connect(&state.timer, &QTimer::timeout, &nextPass);
-    QObject::connect(qApp, &QGuiApplication::screenRemoved, &state.timer, &screenGone);
-    QObject::connect(qApp, &QGuiApplication::screenAdded, &state.timer, &screenAdded);
+    static Watch* watch = nullptr; // lives as long as the program: no order of destruction
+    if (watch) return;
+    watch = new Watch;
+    qApp->installEventFilter(watch);
+    watchMonitors([] { watch->start(); });
 }
 
 } // namespace dy
