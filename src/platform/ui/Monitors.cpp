@@ -1,5 +1,7 @@
 #include "platform/ui/Monitors.h"
 
+#include "platform/ui/X11.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,16 +21,6 @@ template <typename Reply> Owned<Reply> owned(Reply* reply) {
     return Owned<Reply>(reply, &std::free);
 }
 
-// Qt's own connection to the X server; null off X11.
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootOf(xcb_connection_t* connection) {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
 // RandR 1.5 (its monitors) on this server; the first event code of RandR's, or -1.
 int randrFirstEvent(xcb_connection_t* connection) {
     static int first = [connection] {
@@ -43,28 +35,12 @@ int randrFirstEvent(xcb_connection_t* connection) {
     return first;
 }
 
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
-    const auto reply = owned(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-// The root window's CARDINAL property, up to 1024 values.
-std::vector<uint32_t> cardinals(xcb_connection_t* connection, xcb_window_t root, const char* name) {
-    const xcb_atom_t atom = atomNamed(connection, name);
-    if (atom == XCB_ATOM_NONE) return {};
-    const auto reply = owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, atom, XCB_ATOM_CARDINAL, 0, 1024),
-        nullptr));
-    if (!reply || reply->format != 32) return {};
-    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return std::vector<uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
-}
-
 // The window manager's work area on the current desktop; empty when it publishes none.
-QRect workArea(xcb_connection_t* connection, xcb_window_t root) {
-    const std::vector<uint32_t> current = cardinals(connection, root, "_NET_CURRENT_DESKTOP");
-    const std::vector<uint32_t> areas = cardinals(connection, root, "_NET_WORKAREA");
+QRect workArea(xcb_connection_t* connection) {
+    const std::vector<uint32_t> current =
+        rootCardinals(connection, atomNamed(connection, "_NET_CURRENT_DESKTOP"));
+    const std::vector<uint32_t> areas =
+        rootCardinals(connection, atomNamed(connection, "_NET_WORKAREA"));
     const std::size_t at = current.empty() ? 0 : std::size_t(current[0]) * 4;
     if (areas.size() < at + 4) return {};
     return QRect(int(areas[at]), int(areas[at + 1]), int(areas[at + 2]), int(areas[at + 3]));
@@ -80,7 +56,7 @@ std::vector<ScreenArea> fromXServer(xcb_connection_t* connection) {
     const auto reply = owned(xcb_randr_get_monitors_reply(
         connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
     if (!reply) return {};
-    const QRect work = workArea(connection, root);
+    const QRect work = workArea(connection);
     std::vector<ScreenArea> found;
     for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
          xcb_randr_monitor_info_next(&it)) {
@@ -142,7 +118,7 @@ void watchScreen(QScreen* screen) {
 } // namespace
 
 std::vector<ScreenArea> monitors() {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtX11Connection();
     if (connection && randrFirstEvent(connection) >= 0) {
         std::vector<ScreenArea> found = fromXServer(connection);
         if (!found.empty()) return found;
@@ -168,7 +144,7 @@ void watchMonitors(std::function<void()> changed) {
     QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, soon, later);
     for (QScreen* screen : QGuiApplication::screens())
         watchScreen(screen);
-    if (xcb_connection_t* connection = x11Connection()) {
+    if (xcb_connection_t* connection = qtX11Connection()) {
         const int firstEvent = randrFirstEvent(connection);
         if (firstEvent < 0) return;
         state.randr = std::make_unique<RandrEvents>(firstEvent);

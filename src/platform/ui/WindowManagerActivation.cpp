@@ -1,5 +1,7 @@
 #include "platform/ui/WindowManagerActivation.h"
 
+#include "platform/ui/X11.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -25,23 +27,6 @@ extern "C" char* XDisplayString(Display* display);
 
 namespace dy {
 namespace {
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootOf(xcb_connection_t* connection) {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 // The child of the root window that holds `window`: the window manager's frame around it.
 xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window) {
@@ -133,16 +118,8 @@ private:
     }
 
     bool readDesktopShown() {
-        if (showingDesktop_ == XCB_ATOM_NONE) return false;
-        xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 0, rootOf(connection_),
-                                                    showingDesktop_, XCB_ATOM_CARDINAL, 0, 1),
-                                   nullptr);
-        const bool shown = reply && xcb_get_property_value_length(reply) >= 4 &&
-                           *static_cast<const uint32_t*>(xcb_get_property_value(reply)) != 0;
-        std::free(reply);
-        return shown;
+        const std::vector<uint32_t> shown = rootCardinals(connection_, showingDesktop_);
+        return !shown.empty() && shown[0] != 0;
     }
 };
 
@@ -250,7 +227,7 @@ private:
 } // namespace
 
 void activateThroughWindowManager(QWidget* window, quint32 time) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtX11Connection();
     const QWindow* handle = window ? window->windowHandle() : nullptr;
     const xcb_atom_t atom =
         connection ? atomNamed(connection, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
@@ -274,7 +251,7 @@ void activateThroughWindowManager(QWidget* window, quint32 time) {
 }
 
 bool buttonHeldOver(const QWidget* window) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtX11Connection();
     const QWindow* handle = window ? window->windowHandle() : nullptr;
     if (!connection || !handle) return false;
     xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(
@@ -310,7 +287,7 @@ Activation howActivated(const QWidget* window) {
 }
 
 void focusPastWindowManager(QWidget* window) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtX11Connection();
     if (!connection || !window->windowHandle()) {
         window->activateWindow();
         return;
@@ -325,7 +302,7 @@ bool desktopShownNoMoreLately() {
 }
 
 void keepInFrontOfProgram(QWidget* window) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = qtX11Connection();
     const QWindow* handle = window ? window->windowHandle() : nullptr;
     if (!connection || !handle) return;
     const xcb_window_t root = rootOf(connection);
@@ -340,7 +317,7 @@ void afterWindowSystemEvents(QObject* context, std::function<void()> then) {
     static EventMarks* marks = nullptr;
     if (app != QCoreApplication::instance()) {
         app = QCoreApplication::instance();
-        xcb_connection_t* connection = x11Connection();
+        xcb_connection_t* connection = qtX11Connection();
         marks = connection ? new EventMarks(connection) : nullptr;
     }
     if (marks)

@@ -1,0 +1,22 @@
+#pragma once
+// The few X11 basics the platform layer's window code shares (libxcb): Qt's own connection,
+// the root window, atoms and the root's CARDINAL properties.
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace dy {
+
+// Qt's connection to the X server; null off X11.
+xcb_connection_t* qtX11Connection();
+
+xcb_window_t rootOf(xcb_connection_t* connection);
+
+// The atom of that name (made when missing); XCB_ATOM_NONE on failure.
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name);
+
+// The root window's CARDINAL property, up to 1024 values; empty when it has none.
+std::vector<uint32_t> rootCardinals(xcb_connection_t* connection, xcb_atom_t property);
+
+} // namespace dy
