@@ -934,21 +934,22 @@ TEST_F(SmallWindowsTest, APassAsTheDesktopIsShownNoMoreGoesBackToTheWindowThatHa
     w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
     QWidget* custom = shownActive("Custom Font Size");
     ASSERT_NE(custom, nullptr);
-    const auto showingDesktop = [](const char* value) {
-        runX(QStringLiteral("xprop"),
-             {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_SHOWING_DESKTOP"),
-              QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_SHOWING_DESKTOP"),
-              QString::fromLatin1(value)});
-    };
     for (const bool shownNoMore : {false, true}) {
         SCOPED_TRACE(shownNoMore ? "the desktop shown no more" : "no change of the desktop");
+        // Qt counts a window active as soon as it asks for it: the X server's focus tells.
         custom->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return isActive(custom) &&
+                       runX(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
+                               .trimmed() == QString::number(custom->winId());
+            },
+            3000));
         HeldWindowManager wm;
         ASSERT_TRUE(wm.held()) << "the test runner names the window manager's PID";
-        if (shownNoMore) {
-            showingDesktop("1");
-            showingDesktop("0");
+        if (shownNoMore) { // a pager's requests, which the window manager takes once let go
+            wmctrl({QStringLiteral("-k"), QStringLiteral("on")});
+            wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
         }
         wm.focus(w->winId());
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));

@@ -52,6 +52,7 @@ public:
         if (xcb_connection_has_error(connection_)) return;
         request_ = atomNamed(connection_, "_NET_ACTIVE_WINDOW");
         showingDesktop_ = atomNamed(connection_, "_NET_SHOWING_DESKTOP");
+        desktopShown_ = readDesktopShown();
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(connection_, rootOf(connection_), XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection_);
@@ -105,13 +106,17 @@ private:
             if (kind == XCB_CLIENT_MESSAGE) {
                 const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
                 if (message->type == request_) asked_.insert(message->window);
+                // A pager's request to show the desktop no more.
+                if (message->type == showingDesktop_ && message->data.data32[0] == 0)
+                    desktopShownUntil_ = std::chrono::steady_clock::now();
             } else if (kind == XCB_PROPERTY_NOTIFY &&
                        reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom ==
                            showingDesktop_) {
-                // Read now, not as it was changed: a change that leaves it off ended a
-                // showing, however quickly it came and went.
-                desktopShown_ = readDesktopShown();
-                if (!desktopShown_) desktopShownUntil_ = std::chrono::steady_clock::now();
+                // Read now, not as it was changed: a showing that came and went at once
+                // is told by the request that ended it.
+                const bool shown = readDesktopShown();
+                if (desktopShown_ && !shown) desktopShownUntil_ = std::chrono::steady_clock::now();
+                desktopShown_ = shown;
             }
             std::free(event);
         }
