@@ -145,6 +145,20 @@ protected:
                     {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
             .trimmed();
     }
+    // Custom Font Size has the keys as the launcher's word comes; then it closes (Return with
+    // no size typed: as Cancel), and the window manager may pass the keys on to the word.
+    void wordUpAsCustomFontSizeCloses(QPointer<QWidget>& word) {
+        openMyDrawings();
+        w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return Window3::existing() && Window3::existing()->isActiveWindow(); }, 5000));
+        launcher.stop();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+        word = wordShown();
+        QTest::qWait(300);
+        pressKeys({QStringLiteral("Return")});
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000));
+    }
     void openMyDrawings() {
         w->_ViewOpenmyDrawings_Action();
         ASSERT_TRUE(QTest::qWaitFor([this] { return launcher.started(); }, 10000));
@@ -342,16 +356,9 @@ TEST_F(LateFailure, TurningAwayJustBeforeTheWordKeepsTheKeysThere) {
 // word (Custom Font Size closed gives them to the main window's drawing), also when the window
 // manager passes them on to the word as the next window in its order.
 TEST_F(LateFailure, AWindowClosingLeavesTheKeysWhereTheyWentWithoutTheWord) {
-    openMyDrawings();
-    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return Window3::existing() && Window3::existing()->isActiveWindow(); }, 5000));
-    launcher.stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
-    QPointer<QWidget> word = wordShown();
-    QTest::qWait(300);
-    pressKeys({QStringLiteral("Return")}); // no size typed: as Cancel
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000));
+    QPointer<QWidget> word;
+    wordUpAsCustomFontSizeCloses(word);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
     QTest::qWait(500);
     EXPECT_EQ(QApplication::activeWindow(), w) << "and they stay there";
@@ -362,16 +369,9 @@ TEST_F(LateFailure, AWindowClosingLeavesTheKeysWhereTheyWentWithoutTheWord) {
 // to and which passed them on: the coach turns to another program and comes back, by the
 // taskbar or by Alt+Tab; the keys are in the drawing, never in the word.
 TEST_F(LateFailure, AWordPassedTheKeysIsNeverHandedThemOnReturn) {
-    openMyDrawings();
-    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return Window3::existing() && Window3::existing()->isActiveWindow(); }, 5000));
-    launcher.stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
-    QPointer<QWidget> word = wordShown();
-    QTest::qWait(300);
-    pressKeys({QStringLiteral("Return")}); // Custom Font Size closes
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000));
+    QPointer<QWidget> word;
+    wordUpAsCustomFontSizeCloses(word);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
     const struct {
         const char* name;
