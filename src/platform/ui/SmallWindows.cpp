@@ -64,13 +64,16 @@ QWidget* firstTextField(QWidget* window) {
     return nullptr;
 }
 
-// Whether the program may give `w` the keyboard now: of a kind it gives the keyboard, shown
-// and not minimised. A window that stays in front of the main window is minimised and
-// restored with it, and Qt may hear of its own restoring after the main window's.
+// Whether the program may give `w` the keyboard now: of a kind it gives the keyboard, shown,
+// not blocked by a modal window and not minimised. A window that stays in front of the main
+// window is minimised and restored with it, and Qt may hear of its own restoring after the
+// main window's.
 bool canTakeTheKeyboard(const QWidget* w, const QWidget* mainWindow) {
     if (!w || !w->isVisible()) return false;
     const KindRules& rules = rulesOf(w, mainWindow);
     if (!rules.programGivesKeys) return false;
+    // A modal window open meanwhile keeps the keyboard: the others are blocked.
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) return false;
     if (!w->isMinimized()) return true;
     return rules.staysInFrontOf == StaysInFrontOf::Opener && mainWindow &&
            !mainWindow->isMinimized();
