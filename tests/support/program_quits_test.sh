@@ -12,8 +12,20 @@ trap 'rm -rf "$home"' EXIT
 # shellcheck disable=SC2016
 quit='"$0" 2>"$HOME/stderr" &
   pid=$!
-  timeout 60 xdotool search --sync --onlyvisible --name "Untitled\$" windowactivate --sync \
-    key --clearmodifiers ctrl+q >/dev/null || echo "no main window to quit within 60 s" >&2
+  # xdotool ends at the first window that goes while it looks (BadWindow, and windows come
+  # and go as the program starts), so it looks again until the main window shows.
+  window=""
+  for _ in $(seq 300); do
+    window="$(xdotool search --onlyvisible --name "Untitled\$" 2>/dev/null | head -n 1)" || true
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  if [ -z "$window" ]; then
+    echo "no main window to quit within 60 s" >&2
+  else
+    timeout 60 xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+q >/dev/null ||
+      echo "the main window took no Ctrl+Q" >&2
+  fi
   status=0
   timeout 60 tail --pid="$pid" -f /dev/null || { echo "still running 60 s after Quit" >&2; kill "$pid"; }
   wait "$pid" || status=$?
