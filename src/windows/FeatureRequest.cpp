@@ -6,12 +6,11 @@
 #include "platform/ui/FloatingWindows.h"
 #include "platform/ui/MainScreen.h"
 #include "platform/ui/WhenFree.h"
-#include "windows/FeedbackSettings.h"
+#include "windows/FormSend.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace dy {
@@ -96,13 +95,7 @@ void FeatureRequest::PushButton2_Action() {
         featureRequestRow(feedbackToday(), description_->toPlainText(), email_->text());
     sending_ = true;
     submit_->setEnabled(false);
-    sendRowInBackground(feedbackSettings(), QStringLiteral("featreqs"), row,
-                        [form = QPointer<FeatureRequest>(this)](const SendResult& r) {
-                            if (form)
-                                form->sent(r);
-                            else
-                                tellAnswerOfClosedForm("FeatureRequest.sent", answerText(r));
-                        });
+    sendFromForm(*this, "FeatureRequest.sent", QStringLiteral("featreqs"), row);
 }
 
 // What the coach is told of the answer: a failure; none for a request stored.

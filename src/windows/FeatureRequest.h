@@ -37,6 +37,7 @@ private:
     FeatureRequest();
     void sent(const SendResult& result);
     static QString answerText(const SendResult& result);
+    template <class Form> friend void sendFromForm(Form&, const char*, const QString&, FeedbackRow);
 
     TextArea* description_ = nullptr;
     QLineEdit* email_ = nullptr;

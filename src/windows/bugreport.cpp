@@ -9,7 +9,7 @@
 #include "platform/ui/FloatingWindows.h"
 #include "platform/ui/MainScreen.h"
 #include "platform/ui/WhenFree.h"
-#include "windows/FeedbackSettings.h"
+#include "windows/FormSend.h"
 #include "windows/Screenshot.h"
 
 #include <QCloseEvent>
@@ -197,13 +197,7 @@ void bugreport::PushButton1_Action() {
         {wells_[0]->picasbase64, wells_[1]->picasbase64, wells_[2]->picasbase64}, email_->text());
     sending_ = true;
     submit_->setEnabled(false);
-    sendRowInBackground(feedbackSettings(), QStringLiteral("bugreports"), row,
-                        [form = QPointer<bugreport>(this)](const SendResult& r) {
-                            if (form)
-                                form->sent(r);
-                            else
-                                tellAnswerOfClosedForm("bugreport.sent", answerText(r));
-                        });
+    sendFromForm(*this, "bugreport.sent", QStringLiteral("bugreports"), row);
 }
 
 // What the coach is told of the answer.

@@ -45,6 +45,7 @@ private:
     void IWell_Open(screenshotwell& well);
     void sent(const SendResult& result);
     static QString answerText(const SendResult& result);
+    template <class Form> friend void sendFromForm(Form&, const char*, const QString&, FeedbackRow);
 
     TextArea* action_ = nullptr;
     TextArea* sequence_ = nullptr;
