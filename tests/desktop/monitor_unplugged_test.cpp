@@ -9,6 +9,7 @@
 #include "app/AboutDrillyard.h"
 #include "controls/PopupControls.h"
 #include "desktop/DesktopFixture.h"
+#include "desktop/HeldWindowManager.h"
 #include "desktop/ModalWatchdog.h"
 #include "desktop/XTools.h"
 #include "platform/ui/QtUiServices.h"
@@ -179,7 +180,8 @@ protected:
     }
 
     // The main window across the seam, most of it on the left monitor, maximised there; the
-    // right one changes; the main window restored afterwards.
+    // right one changes; the main window restored afterwards, the window manager's restore
+    // coming late.
     void changeMaximised() {
         const QRect left = monitorArea(QStringLiteral("DUMMY0"));
         moveTo(w, QPoint(left.right() - 500, 300));
@@ -187,10 +189,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return w->isMaximized() && left.contains(w->frameGeometry()); }, 5000))
             << "maximised onto DUMMY0, at " << frameText(w->frameGeometry()).toStdString();
+        const QRect maximised = w->frameGeometry();
         change();
         QTest::qWait(1500);
+        // The window manager restores it late, as on a loaded machine: after the program's
+        // first checks.
+        auto* held = new HeldWindowManager;
+        QTimer::singleShot(400, w, [held] { delete held; });
         w->showNormal();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !w->isMaximized() && w->frameGeometry() != maximised; }, 5000))
+            << "restored by the window manager";
         expectAllOnAMonitor({w});
     }
 };

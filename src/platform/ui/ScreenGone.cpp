@@ -74,12 +74,16 @@ class Watch : public QObject {
 public:
     std::vector<QRect> before; // the monitors before the change under way
     QTimer timer;
+    QTimer moved; // one check for the moves of one turn of the event loop
     std::size_t pass = 0;
 
     Watch() {
         before = wholeAreas(monitors());
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, &Watch::nextPass);
+        moved.setSingleShot(true);
+        moved.setInterval(0);
+        connect(&moved, &QTimer::timeout, this, &Watch::bringStrandedIn);
     }
 
     // The monitors changed, or a window was restored: checks from now on.
@@ -89,10 +93,17 @@ public:
     }
 
 protected:
-    // A window restored from maximised, full-screen or minimised.
+    // A window restored from maximised, full-screen or minimised; while the checks run, a
+    // window the window manager moves or resizes (its restore may come late) is checked at once.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
+        if (!watched->isWidgetType()) return false;
         const auto* widget = static_cast<QWidget*>(watched);
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            timer.isActive() && widget->isWindow() && isProgramWindow(*widget)) {
+            moved.start();
+            return false;
+        }
+        if (event->type() != QEvent::WindowStateChange) return false;
         const Qt::WindowStates away =
             Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
         if (widget->isWindow() && isProgramWindow(*widget) &&
