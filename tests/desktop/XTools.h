@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 #include <vector>
 
@@ -89,6 +90,17 @@ protected:
 private:
     QEvent::Type type_;
 };
+
+// Whether a key pressed on the X server (Shift, which types nothing) reaches `target` within
+// 3 s.
+inline bool aKeyReaches(QWidget* target) {
+    EventCount keys(QEvent::KeyPress);
+    target->installEventFilter(&keys);
+    pressKeys({QStringLiteral("shift")});
+    const bool reached = QTest::qWaitFor([&] { return keys.count > 0; }, 3000);
+    target->removeEventFilter(&keys);
+    return reached;
+}
 
 // One monitor as the X server has it now.
 struct XMonitor {

@@ -473,12 +473,7 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
                         ? QApplication::activeWindow()->windowTitle().toStdString()
                         : std::string("none"));
             ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
-            EventCount keys(QEvent::KeyPress);
-            focus->installEventFilter(&keys);
-            pressKeys({QStringLiteral("shift")});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return keys.count > 0; }, 3000))
-                << "a key reached the small window";
-            focus->removeEventFilter(&keys);
+            EXPECT_TRUE(aKeyReaches(focus)) << "a key reached the small window";
             if (!small->isActiveWindow()) small->activateWindow();
             ASSERT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
         }

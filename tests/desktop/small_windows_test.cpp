@@ -121,12 +121,7 @@ protected:
             EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(field).contains(typed); }, 3000))
                 << "typed into the field: " << textOf(field).toStdString();
         } else {
-            EventCount keys(QEvent::KeyPress);
-            field->installEventFilter(&keys);
-            pressKeys({QStringLiteral("shift")});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return keys.count > 0; }, 3000))
-                << "a key reached the field";
-            field->removeEventFilter(&keys);
+            EXPECT_TRUE(aKeyReaches(field)) << "a key reached the field";
         }
         // In front of the main window, and still after a click on the main window; a window
         // of its own (which may cover that title bar) goes behind the main window activated.
@@ -488,12 +483,8 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                 QTest::qWait(300); // a later activation by the window manager arrives
                 busy.reset();
                 EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard stays";
-                EventCount keys(QEvent::KeyPress);
-                focus->installEventFilter(&keys);
-                pressKeys({QStringLiteral("shift")});
-                EXPECT_TRUE(QTest::qWaitFor([&] { return keys.count > 0; }, 3000))
+                EXPECT_TRUE(aKeyReaches(focus))
                     << "a key reached " << focus->objectName().toStdString();
-                focus->removeEventFilter(&keys);
                 if (QApplication::activeWindow() != had) had->activateWindow();
             }
         }
