@@ -26,6 +26,9 @@ using namespace dy::test;
 
 namespace monitor_unplugged_test {
 
+// How long a window may take to be shown and framed by the window manager, on a loaded machine.
+constexpr int kShownWithin = 10000; // ms
+
 // Where the program's windows are when the monitors change.
 enum class Windows {
     NearTheRightEdge, // the main window, Help and Custom Font Size against the monitor's
@@ -100,6 +103,15 @@ protected:
         return window && window->isVisible() && window->windowHandle() &&
                window->windowHandle()->isExposed() && window->frameGeometry() != window->geometry();
     }
+    // How far the window is shown, for a failure's message.
+    static QString shownText(const QWidget* window) {
+        if (!window) return QStringLiteral("not open");
+        return QStringLiteral("%1, %2, frame %3, inside %4")
+            .arg(window->isVisible() ? "visible" : "hidden")
+            .arg(window->windowHandle() && window->windowHandle()->isExposed() ? "exposed"
+                                                                               : "not exposed")
+            .arg(frameText(window->frameGeometry()), frameText(window->geometry()));
+    }
     // Moves the window until its frame lies at `topLeft`, as the window manager shows it.
     static void moveTo(QWidget* window, QPoint topLeft) {
         window->move(topLeft);
@@ -143,7 +155,7 @@ protected:
                 fontSize = shownWindow(QStringLiteral("Custom Font Size"));
                 return framed(help) && framed(fontSize);
             },
-            5000));
+            kShownWithin));
         moveTo(help, QPoint(on.right() - help->frameGeometry().width() + 1, on.top() + 60));
         moveTo(fontSize,
                QPoint(on.right() - fontSize->frameGeometry().width() + 1, on.top() + 500));
@@ -159,7 +171,7 @@ protected:
                         rename = shownWindow(QStringLiteral("Change Markerlist Name"));
                         return framed(rename) && on.contains(rename->frameGeometry());
                     },
-                    5000))
+                    kShownWithin))
                     << "the rename opened on " << GetParam().on;
                 change();
                 expectAllOnAMonitor({w, help, fontSize, rename});
@@ -226,7 +238,9 @@ TEST_P(TwoScreensUnplugged, EveryWindowLiesOnAMonitorTheXServerHas) {
             preferences = shownWindow(QStringLiteral("Preferences"));
             return framed(&about) && framed(preferences);
         },
-        5000));
+        kShownWithin))
+        << "About " << shownText(&about).toStdString() << "; Preferences "
+        << shownText(preferences).toStdString();
     expectAllOnAMonitor({&about, preferences});
 }
 
