@@ -5,11 +5,13 @@
 #include "platform/ui/Monitors.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace dy {
@@ -74,46 +76,73 @@ class Watch : public QObject {
 public:
     std::vector<QRect> before; // the monitors before the change under way
     QTimer timer;
-    QTimer moved; // one check for the moves of one turn of the event loop
     std::size_t pass = 0;
 
     Watch() {
         before = wholeAreas(monitors());
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, &Watch::nextPass);
-        moved.setSingleShot(true);
-        moved.setInterval(0);
-        connect(&moved, &QTimer::timeout, this, &Watch::bringStrandedIn);
+        soon.setSingleShot(true);
+        soon.setInterval(0);
+        connect(&soon, &QTimer::timeout, this, &Watch::bringStrandedIn);
     }
 
-    // The monitors changed, or a window was restored: checks from now on.
+    // The monitors changed: checks from now on.
     void start() {
         pass = 0;
         timer.start(kPasses[0]);
     }
 
 protected:
-    // A window restored from maximised, full-screen or minimised; while the checks run, a
-    // window the window manager moves or resizes (its restore may come late) is checked at once.
+    // A window restored from maximised, full-screen or minimised is checked at once, and again
+    // when the window manager's restore lands (it may come later, on a loaded machine): its
+    // first move or resize within a few seconds. Nothing else: a window the coach drags
+    // afterwards stays where the coach puts it.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
+            return false;
         if (!watched->isWidgetType()) return false;
-        const auto* widget = static_cast<QWidget*>(watched);
-        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-            timer.isActive() && widget->isWindow() && isProgramWindow(*widget)) {
-            moved.start();
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow() || !isProgramWindow(*widget)) return false;
+        forgetOldRestores();
+        if (type != QEvent::WindowStateChange) {
+            const auto landed = [&](const Restoring& r) {
+                return r.window == widget && widget->frameGeometry() != r.frame;
+            };
+            if (std::erase_if(restoring, landed) > 0) soon.start();
             return false;
         }
-        if (event->type() != QEvent::WindowStateChange) return false;
         const Qt::WindowStates away =
             Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-        if (widget->isWindow() && isProgramWindow(*widget) &&
-            (static_cast<QWindowStateChangeEvent*>(event)->oldState() & away) &&
-            !(widget->windowState() & away))
-            start();
+        if ((static_cast<QWindowStateChangeEvent*>(event)->oldState() & away) &&
+            !(widget->windowState() & away)) {
+            std::erase_if(restoring, [&](const Restoring& r) { return r.window == widget; });
+            restoring.push_back({widget, widget->frameGeometry(), Clock::now()});
+            soon.start();
+        }
         return false;
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kRestoreLands = std::chrono::seconds(3);
+    struct Restoring {
+        QPointer<QWidget> window;
+        QRect frame; // as it was when restored
+        Clock::time_point since;
+    };
+    std::vector<Restoring> restoring; // until the window manager's restore lands
+    QTimer soon;                      // one check for what one turn of the event loop brings
+
+    void forgetOldRestores() {
+        if (restoring.empty()) return;
+        const Clock::time_point now = Clock::now();
+        std::erase_if(restoring, [&](const Restoring& r) {
+            return !r.window || now - r.since > kRestoreLands;
+        });
+    }
+
     void bringStrandedIn() {
         const std::vector<ScreenArea> all = monitors();
         if (all.empty()) return;

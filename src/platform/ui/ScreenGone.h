@@ -9,8 +9,8 @@
 // accord at the same moment, so the program acts at once and checks again while things
 // settle. A window that lies across the seam of two monitors, as the coach left it, stays
 // while it lies wholly inside the monitors. A window restored from maximised, full-screen or
-// minimised is checked the same way: the window manager may restore it to a place that no
-// longer exists.
+// minimised is checked the same way, at once and when the window manager's restore lands:
+// it may restore it to a place that no longer exists.
 
 namespace dy {
 
