@@ -13,6 +13,7 @@
 #include "desktop/ModalWatchdog.h"
 #include "desktop/XTools.h"
 #include "platform/ui/QtUiServices.h"
+#include "platform/ui/X11.h"
 #include "windows/EditMarkerListName.h"
 #include "windows/HelpAndFeedback.h"
 
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 
 using namespace dy;
 using namespace dy::test;
@@ -99,9 +101,24 @@ protected:
         ADD_FAILURE() << "no monitor " << output.toStdString();
         return {};
     }
-    static bool framed(const QWidget* window) {
+    static bool exposed(const QWidget* window) {
         return window && window->isVisible() && window->windowHandle() &&
-               window->windowHandle()->isExposed() && window->frameGeometry() != window->geometry();
+               window->windowHandle()->isExposed();
+    }
+    static bool framed(const QWidget* window) {
+        return exposed(window) && window->frameGeometry() != window->geometry();
+    }
+    // Shown, and put in a frame of its own by the window manager, as the X server has it. Qt
+    // learns the frame's size only at the window's next configure event, and one that came
+    // before the frame leaves its frame the window itself until the window moves.
+    static bool placed(const QWidget* window) {
+        if (!exposed(window)) return false;
+        xcb_connection_t* connection = qtX11Connection();
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(
+            connection, xcb_query_tree(connection, xcb_window_t(window->winId())), nullptr);
+        const bool framedByTheWindowManager = tree && tree->parent != tree->root;
+        std::free(tree);
+        return framedByTheWindowManager;
     }
     // How far the window is shown, for a failure's message.
     static QString shownText(const QWidget* window) {
@@ -236,7 +253,7 @@ TEST_P(TwoScreensUnplugged, EveryWindowLiesOnAMonitorTheXServerHas) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             preferences = shownWindow(QStringLiteral("Preferences"));
-            return framed(&about) && framed(preferences);
+            return placed(&about) && placed(preferences);
         },
         kShownWithin))
         << "About " << shownText(&about).toStdString() << "; Preferences "
