@@ -220,7 +220,7 @@ protected:
             << "maximised onto DUMMY0, at " << frameText(w->frameGeometry()).toStdString();
         const QRect maximised = w->frameGeometry();
         change();
-        QTest::qWait(1500);
+        QTest::qWait(3500); // the program's checks after the change are over
         // The window manager restores it late, as on a loaded machine: after the program's
         // first checks.
         auto* held = new HeldWindowManager;
