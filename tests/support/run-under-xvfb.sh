@@ -191,7 +191,13 @@ start_x() {
   wm=$!
   # Tests may hold it still a moment (SIGSTOP) while they play its part.
   export DRILLYARD_TEST_WM_PID="$wm"
-  await "$wm" "$wm_name" "$state/wm.log" managed
+  await "$wm" "$wm_name" "$state/wm.log" managed || return 1
+  # The server's first key from XTEST (xdotool) changes its keyboard's keymap, and the window
+  # manager then takes back all its key bindings and binds them anew, one by one: a test's
+  # Alt+Tab sent meanwhile reaches the program. That first key is sent now; the test program
+  # waits for the window manager to answer (tests/support/WindowManagerReady.h), after it has
+  # bound them anew.
+  timeout 10 xdotool key shift >>"$state/wm.log" 2>&1 || true
 }
 started=""
 for _ in 1 2 3 4 5; do
