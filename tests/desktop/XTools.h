@@ -2,6 +2,8 @@
 // What a coach does through the X server and the window manager (openbox), from the desktop
 // tests: keys typed, clicks, minimising and restoring, closing by the title bar, another
 // program's window in front.
+#include "platform/ui/X11.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QProcess>
@@ -9,9 +11,15 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace dy::test {
+
+// How long a window may take to be shown and framed by the window manager, on a loaded machine.
+constexpr int kShownWithin = 10000; // ms
 
 // Runs an X tool on the test's display; its standard output.
 inline QString runX(const QString& program, const QStringList& arguments) {
@@ -130,6 +138,45 @@ inline const XMonitor* monitorHolding(const std::vector<XMonitor>& monitors, con
     for (const XMonitor& monitor : monitors)
         if (monitor.area.contains(frame)) return &monitor;
     return nullptr;
+}
+
+// The window manager's frame around `window` where the X server has it now: the window's
+// ancestor that is a child of the root. None before the window manager has framed it. Qt
+// learns a frame's size only at the window's next configure event, so one that came before the
+// frame leaves Qt's frame the window itself until the window moves.
+inline std::optional<QRect> frameOnX(const QWidget* window) {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection || !window || !window->windowHandle()) return std::nullopt;
+    xcb_window_t id = xcb_window_t(window->winId());
+    bool framed = false;
+    for (;;) {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
+        if (!tree) return std::nullopt;
+        const bool top = tree->parent == tree->root;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (top) break;
+        id = parent;
+        framed = true;
+    }
+    if (!framed) return std::nullopt;
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (!geometry) return std::nullopt;
+    const int border = geometry->border_width;
+    const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border,
+                      geometry->height + 2 * border);
+    std::free(geometry);
+    return frame;
+}
+inline bool exposed(const QWidget* window) {
+    return window && window->isVisible() && window->windowHandle() &&
+           window->windowHandle()->isExposed();
+}
+// Shown, and framed by the window manager as the X server has it.
+inline bool placed(const QWidget* window) {
+    return exposed(window) && frameOnX(window).has_value();
 }
 
 inline QWidget* shownWindow(const QString& title) {

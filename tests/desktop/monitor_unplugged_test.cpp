@@ -21,15 +21,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <cstdlib>
 
 using namespace dy;
 using namespace dy::test;
 
 namespace monitor_unplugged_test {
-
-// How long a window may take to be shown and framed by the window manager, on a loaded machine.
-constexpr int kShownWithin = 10000; // ms
 
 // Where the program's windows are when the monitors change.
 enum class Windows {
@@ -101,25 +97,6 @@ protected:
         ADD_FAILURE() << "no monitor " << output.toStdString();
         return {};
     }
-    static bool exposed(const QWidget* window) {
-        return window && window->isVisible() && window->windowHandle() &&
-               window->windowHandle()->isExposed();
-    }
-    static bool framed(const QWidget* window) {
-        return exposed(window) && window->frameGeometry() != window->geometry();
-    }
-    // Shown, and put in a frame of its own by the window manager, as the X server has it. Qt
-    // learns the frame's size only at the window's next configure event, and one that came
-    // before the frame leaves its frame the window itself until the window moves.
-    static bool placed(const QWidget* window) {
-        if (!exposed(window)) return false;
-        xcb_connection_t* connection = qtX11Connection();
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(
-            connection, xcb_query_tree(connection, xcb_window_t(window->winId())), nullptr);
-        const bool framedByTheWindowManager = tree && tree->parent != tree->root;
-        std::free(tree);
-        return framedByTheWindowManager;
-    }
     // How far the window is shown, for a failure's message.
     static QString shownText(const QWidget* window) {
         if (!window) return QStringLiteral("not open");
@@ -170,7 +147,7 @@ protected:
             [&] {
                 help = shownWindow(QStringLiteral("Help"));
                 fontSize = shownWindow(QStringLiteral("Custom Font Size"));
-                return framed(help) && framed(fontSize);
+                return placed(help) && placed(fontSize);
             },
             kShownWithin));
         moveTo(help, QPoint(on.right() - help->frameGeometry().width() + 1, on.top() + 60));
@@ -186,7 +163,7 @@ protected:
                 ASSERT_TRUE(QTest::qWaitFor(
                     [&] {
                         rename = shownWindow(QStringLiteral("Change Markerlist Name"));
-                        return framed(rename) && on.contains(rename->frameGeometry());
+                        return placed(rename) && on.contains(rename->frameGeometry());
                     },
                     kShownWithin))
                     << "the rename opened on " << GetParam().on;

@@ -550,37 +550,24 @@ INSTANTIATE_TEST_SUITE_P(BothHolds, SwitchingToTheDrawing,
 
 // The window's frame where the X server has it (Qt's idea of it can lag behind after the
 // window manager restored the window).
-QRect frameOnScreen(QWidget* window) {
-    QRect client;
-    const QStringList lines =
-        runX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())})
-            .split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
-        if (line.contains(QLatin1String("Absolute upper-left X"))) client.moveLeft(value);
-        if (line.contains(QLatin1String("Absolute upper-left Y"))) client.moveTop(value);
-        if (line.contains(QLatin1String("Width:"))) client.setWidth(value);
-        if (line.contains(QLatin1String("Height:"))) client.setHeight(value);
-    }
-    const QRect frame = window->frameGeometry(), inner = window->geometry();
-    return client.adjusted(frame.left() - inner.left(), frame.top() - inner.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+QRect frameOnXOrQt(QWidget* window) {
+    return frameOnX(window).value_or(window->frameGeometry());
 }
 
 // A click on the window's title bar where no other of these windows covers it.
 void clickTitleBar(QWidget* window, const std::vector<QWidget*>& others) {
     // Where it stays: openbox animates a window it restores from minimised.
-    QRect frame = frameOnScreen(window);
+    QRect frame = frameOnXOrQt(window);
     for (int i = 0; i < 20; ++i) {
         QTest::qWait(50);
-        const QRect now = frameOnScreen(window);
+        const QRect now = frameOnXOrQt(window);
         if (now == frame) break;
         frame = now;
     }
     const int y = frame.top() + (window->geometry().top() - window->frameGeometry().top()) / 2;
     std::vector<QRect> covers;
     for (QWidget* other : others)
-        if (other != window) covers.push_back(frameOnScreen(other));
+        if (other != window) covers.push_back(frameOnXOrQt(other));
     for (int x = frame.left() + 30; x < frame.right() - 100; x += 20) {
         const QPoint spot(x, y);
         if (std::none_of(covers.begin(), covers.end(),

@@ -44,7 +44,7 @@ protected:
         w->resize(760, 560);
         w->move(right->geometry().topLeft() + QPoint(60, 40));
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return right->geometry().contains(w->frameGeometry()); }, 5000))
+            [this] { return right->geometry().contains(w->frameGeometry()); }, kShownWithin))
             << "the main window is on the right monitor";
     }
 
@@ -56,17 +56,16 @@ protected:
         QObject::connect(&watch, &QTimer::timeout, [&] {
             QWidget* window = shownWindow(QString::fromLatin1(row.title));
             // Once it is mapped and the window manager framed it.
-            if (!window || !window->windowHandle() || !window->windowHandle()->isExposed() ||
-                window->frameGeometry() == window->geometry())
-                return;
+            if (!placed(window)) return;
             watch.stop();
-            frame = window->frameGeometry();
+            frame = frameOnX(window).value_or(QRect());
             window->close();
         });
         watch.start();
         ModalWatchdog watchdog; // a modal one never seen framed is closed all the same
         row.open();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isValid(); }, 5000)) << "the window showed";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isValid(); }, kShownWithin))
+            << "the window showed";
         watch.stop();
         return frame;
     }
@@ -96,7 +95,7 @@ TEST_F(TwoScreens, WindowsOpenOnTheMonitorOfTheMainWindow) {
             << "at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
             << frame.height();
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
     }
     installUiServices(scripted);
 }
