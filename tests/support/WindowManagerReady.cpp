@@ -1,25 +1,14 @@
 #include "support/WindowManagerReady.h"
 
+#include "platform/ui/X11.h"
+
 #include <poll.h>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace dy::test {
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
-} // namespace
 
 bool awaitWindowManager(std::chrono::milliseconds limit) {
     using Clock = std::chrono::steady_clock;
@@ -31,7 +20,7 @@ bool awaitWindowManager(std::chrono::milliseconds limit) {
         return false;
     }
     xcb_connection_t* c = connection.get();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = rootOf(c);
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0,
@@ -41,8 +30,8 @@ bool awaitWindowManager(std::chrono::milliseconds limit) {
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    request.type = atomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atomNamed(c, "_NET_FRAME_EXTENTS");
     Clock::time_point nextAsk = Clock::now();
     while (Clock::now() < end) {
         // Asked again now and then, in case a window manager drops what came before its loop.
