@@ -170,6 +170,14 @@ inline std::optional<QRect> frameOnX(const QWidget* window) {
     std::free(geometry);
     return frame;
 }
+// "x,y wxh", for a failure's message.
+inline QString frameText(const QRect& frame) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
+}
 inline bool exposed(const QWidget* window) {
     return window && window->isVisible() && window->windowHandle() &&
            window->windowHandle()->isExposed();

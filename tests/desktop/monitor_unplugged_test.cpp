@@ -47,14 +47,6 @@ std::ostream& operator<<(std::ostream& out, const Row& row) {
     return out << row.name;
 }
 
-QString frameText(const QRect& frame) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(frame.width())
-        .arg(frame.height());
-}
-
 QString monitorsText(const std::vector<XMonitor>& monitors) {
     QStringList text;
     for (const XMonitor& monitor : monitors)

@@ -100,4 +100,30 @@ TEST_F(TwoScreens, WindowsOpenOnTheMonitorOfTheMainWindow) {
     installUiServices(scripted);
 }
 
+// Help left by the coach sticking out past the right monitor's edge stays there when the main
+// window is maximised and restored: a restore checks the restored window only.
+TEST_F(TwoScreens, AWindowLeftPartlyOffStaysWhenAnotherIsRestored) {
+    showHelpWindow();
+    QWidget* help = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            help = shownWindow(QStringLiteral("Help"));
+            return placed(help);
+        },
+        kShownWithin));
+    const QPoint parked(right->geometry().right() - 200, right->geometry().top() + 100);
+    help->move(parked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameOnX(help)->topLeft() == parked; }, 5000))
+        << "Help at " << frameText(*frameOnX(help)).toStdString();
+    w->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMaximized(); }, 5000));
+    QTest::qWait(300);
+    w->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMaximized(); }, 5000));
+    QTest::qWait(1500); // the restore lands, and the checks it brings are over
+    EXPECT_EQ(frameOnX(help)->topLeft(), parked)
+        << "Help at " << frameText(*frameOnX(help)).toStdString();
+    help->close();
+}
+
 } // namespace two_screens_test

@@ -12,6 +12,7 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace dy {
@@ -84,7 +85,7 @@ public:
         connect(&timer, &QTimer::timeout, this, &Watch::nextPass);
         soon.setSingleShot(true);
         soon.setInterval(0);
-        connect(&soon, &QTimer::timeout, this, &Watch::bringStrandedIn);
+        connect(&soon, &QTimer::timeout, this, &Watch::bringRestoredIn);
     }
 
     // The monitors changed: checks from now on.
@@ -97,7 +98,7 @@ protected:
     // A window restored from maximised, full-screen or minimised is checked at once, and again
     // when the window manager's restore lands (it may come later, on a loaded machine): its
     // first move or resize within a few seconds. Nothing else: a window the coach drags
-    // afterwards stays where the coach puts it.
+    // afterwards stays where the coach puts it, and the other windows stay where they are.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
@@ -110,7 +111,7 @@ protected:
             const auto landed = [&](const Restoring& r) {
                 return r.window == widget && widget->frameGeometry() != r.frame;
             };
-            if (std::erase_if(restoring, landed) > 0) soon.start();
+            if (std::erase_if(restoring, landed) > 0) checkSoon(widget);
             return false;
         }
         const Qt::WindowStates away =
@@ -119,7 +120,7 @@ protected:
             !(widget->windowState() & away)) {
             std::erase_if(restoring, [&](const Restoring& r) { return r.window == widget; });
             restoring.push_back({widget, widget->frameGeometry(), Clock::now()});
-            soon.start();
+            checkSoon(widget);
         }
         return false;
     }
@@ -132,8 +133,21 @@ private:
         QRect frame; // as it was when restored
         Clock::time_point since;
     };
-    std::vector<Restoring> restoring; // until the window manager's restore lands
-    QTimer soon;                      // one check for what one turn of the event loop brings
+    std::vector<Restoring> restoring;  // until the window manager's restore lands
+    QList<QPointer<QWidget>> restored; // checked once the event loop has turned
+    QTimer soon;
+
+    void checkSoon(QWidget* window) {
+        if (!restored.contains(window)) restored.push_back(window);
+        soon.start();
+    }
+
+    void bringRestoredIn() {
+        QList<QWidget*> windows;
+        for (const QPointer<QWidget>& window : std::exchange(restored, {}))
+            if (window) windows.push_back(window);
+        bringIn(windows);
+    }
 
     void forgetOldRestores() {
         if (restoring.empty()) return;
@@ -143,20 +157,25 @@ private:
         });
     }
 
-    void bringStrandedIn() {
+    // Brings in those of `windows` that are stranded: the main window first, onto the primary
+    // monitor; the others follow it to its monitor.
+    void bringIn(const QList<QWidget*>& windows) {
         const std::vector<ScreenArea> all = monitors();
         if (all.empty()) return;
         const std::vector<QRect> now = wholeAreas(all);
+        const auto isStranded = [&](const QWidget* w) {
+            return isProgramWindow(*w) && stranded(w->frameGeometry(), before, now);
+        };
         QWidget* main = mainScreenWindow();
-        // The main window first: the others follow it to its monitor.
-        if (main && isProgramWindow(*main) && stranded(main->frameGeometry(), before, now))
+        if (main && windows.contains(main) && isStranded(main))
             bringInside(*main, all.front().available);
         const std::optional<ScreenArea> target = mainScreen();
         if (!target) return;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != main && isProgramWindow(*top) && stranded(top->frameGeometry(), before, now))
-                bringInside(*top, target->available);
+        for (QWidget* top : windows)
+            if (top != main && isStranded(top)) bringInside(*top, target->available);
     }
+
+    void bringStrandedIn() { bringIn(QApplication::topLevelWidgets()); }
 
     void nextPass() {
         bringStrandedIn();
