@@ -111,18 +111,18 @@ TEST_F(TwoScreens, AWindowLeftPartlyOffStaysWhenAnotherIsRestored) {
             return placed(help);
         },
         kShownWithin));
+    const auto helpFrame = [&] { return frameOnX(help).value_or(QRect()); };
     const QPoint parked(right->geometry().right() - 200, right->geometry().top() + 100);
     help->move(parked);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frameOnX(help)->topLeft() == parked; }, 5000))
-        << "Help at " << frameText(*frameOnX(help)).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helpFrame().topLeft() == parked; }, 5000))
+        << "Help at " << frameText(helpFrame()).toStdString();
     w->showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMaximized(); }, 5000));
     QTest::qWait(300);
     w->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMaximized(); }, 5000));
     QTest::qWait(1500); // the restore lands, and the checks it brings are over
-    EXPECT_EQ(frameOnX(help)->topLeft(), parked)
-        << "Help at " << frameText(*frameOnX(help)).toStdString();
+    EXPECT_EQ(helpFrame().topLeft(), parked) << "Help at " << frameText(helpFrame()).toStdString();
     help->close();
 }
 
