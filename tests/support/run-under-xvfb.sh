@@ -9,15 +9,16 @@
 # it: the server is started as /usr/lib/xorg/Xorg, not through /usr/bin/Xorg, which goes
 # through xserver-xorg-legacy's wrapper where that is installed, and the wrapper lets only
 # root and console users start a server (the dummy driver needs no root).
-# DRILLYARD_TEST_WM names the window manager: openbox (the default), xfwm4 or metacity, each
-# with compositing off, no session manager, and a HOME, XDG folders, GSettings (in memory)
-# and D-Bus session bus of its own: the developer's own settings never reach the tests (xfwm4
+# DRILLYARD_TEST_WM names the window manager: openbox (the default), xfwm4, metacity, GNOME's
+# mutter or KDE's kwin (both on X11), each with compositing off (mutter always composites),
+# no session manager, and a HOME, XDG folders, GSettings (in memory) and D-Bus session bus of
+# its own: the developer's own settings never reach the tests (xfwm4
 # reads its settings through xfconfd, which the bus starts with the bus's HOME), and nothing
 # is written into them.
 # Everything it starts (X server, bus and what the bus starts, window manager, the program)
 # runs in a session of its own (setsid), ended as a group; when the runner itself is killed
 # without its cleanup (SIGKILL, as CTest's timeout sends), a watcher of its own ends them.
-# Usage: [DRILLYARD_TEST_SCREENS=two] [DRILLYARD_TEST_WM=openbox|xfwm4|metacity]
+# Usage: [DRILLYARD_TEST_SCREENS=two] [DRILLYARD_TEST_WM=openbox|xfwm4|metacity|mutter|kwin]
 #        run-under-xvfb.sh program [args...]
 set -euo pipefail
 wm_name="${DRILLYARD_TEST_WM:-openbox}"
@@ -26,9 +27,11 @@ case "$wm_name" in
 openbox) wm_command=(openbox --sm-disable) ;;
 xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
 metacity) wm_command=(metacity --compositor=none --sm-disable) ;;
+mutter) wm_command=(mutter --x11 --replace --sm-disable) ;;
+kwin) wm_command=(env KWIN_COMPOSE=N kwin_x11) ;;
 *)
   echo "run-under-xvfb.sh: unknown window manager \"$wm_name\" in DRILLYARD_TEST_WM" \
-    "(openbox, xfwm4 or metacity)" >&2
+    "(openbox, xfwm4, metacity, mutter or kwin)" >&2
   exit 2
   ;;
 esac
