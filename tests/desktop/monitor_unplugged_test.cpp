@@ -4,8 +4,10 @@
 // (the primary one included: X moves the other to 0,0), a mode made smaller, a maximised main
 // window restored afterwards. Every window, the modal rename too, then lies wholly on a
 // monitor the X server has (`xrandr --listmonitors`, not Qt's screens), and About and
-// Preferences opened afterwards open on one. The rows under xfwm4 run with
-// DRILLYARD_TEST_WM=xfwm4 as well.
+// Preferences opened afterwards open on one. A window the coach left partly off an edge that a
+// change does not touch (an output's property set, a monitor plugged in, a minimised window
+// restored with no change between) stays where it was, to the pixel. The rows under xfwm4 run
+// with DRILLYARD_TEST_WM=xfwm4 as well.
 #include "app/AboutDrillyard.h"
 #include "controls/PopupControls.h"
 #include "desktop/DesktopFixture.h"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
 using namespace dy;
 using namespace dy::test;
@@ -54,7 +57,9 @@ QString monitorsText(const std::vector<XMonitor>& monitors) {
     return text.join(QStringLiteral("; "));
 }
 
-class TwoScreensUnplugged : public DesktopWindowTest, public testing::WithParamInterface<Row> {
+// The main window shown at 760x560 on two monitors; afterwards, the monitors as the runner made
+// them.
+class TwoMonitors : public DesktopWindowTest {
 protected:
     std::shared_ptr<UiServices> scripted;
 
@@ -89,6 +94,22 @@ protected:
         ADD_FAILURE() << "no monitor " << output.toStdString();
         return {};
     }
+    // Moves the window until its frame lies at `topLeft`, as the window manager shows it.
+    static void moveTo(QWidget* window, QPoint topLeft) {
+        window->move(topLeft);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == topLeft; }, 5000))
+            << window->windowTitle().toStdString() << " at "
+            << frameText(window->frameGeometry()).toStdString();
+    }
+};
+
+QStringList turnedOff(const char* output) {
+    return {QStringLiteral("--output"), QString::fromLatin1(output), QStringLiteral("--off")};
+}
+
+class TwoScreensUnplugged : public TwoMonitors, public testing::WithParamInterface<Row> {
+protected:
     // How far the window is shown, for a failure's message.
     static QString shownText(const QWidget* window) {
         if (!window) return QStringLiteral("not open");
@@ -97,14 +118,6 @@ protected:
             .arg(window->windowHandle() && window->windowHandle()->isExposed() ? "exposed"
                                                                                : "not exposed")
             .arg(frameText(window->frameGeometry()), frameText(window->geometry()));
-    }
-    // Moves the window until its frame lies at `topLeft`, as the window manager shows it.
-    static void moveTo(QWidget* window, QPoint topLeft) {
-        window->move(topLeft);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == topLeft; }, 5000))
-            << window->windowTitle().toStdString() << " at "
-            << frameText(window->frameGeometry()).toStdString();
     }
     static void change() { runX(QStringLiteral("xrandr"), GetParam().change); }
     // Waits a few seconds for every window to lie wholly on a monitor the X server has, and a
@@ -230,10 +243,6 @@ TEST_P(TwoScreensUnplugged, EveryWindowLiesOnAMonitorTheXServerHas) {
     expectAllOnAMonitor({&about, preferences});
 }
 
-QStringList turnedOff(const char* output) {
-    return {QStringLiteral("--output"), QString::fromLatin1(output), QStringLiteral("--off")};
-}
-
 const Row kRows[] = {
     {"RightOffWindowsOnIt", Windows::NearTheRightEdge, "DUMMY1", turnedOff("DUMMY1")},
     {"PrimaryOffWindowsOnIt", Windows::NearTheRightEdge, "DUMMY0", turnedOff("DUMMY0")},
@@ -254,6 +263,104 @@ const Row kXfwm4Rows[] = {
     {"PrimaryOffWindowsOnTheOther", Windows::NearTheRightEdge, "DUMMY1", turnedOff("DUMMY0")},
 };
 INSTANTIATE_TEST_SUITE_P(Xfwm4TwoScreens, TwoScreensUnplugged, testing::ValuesIn(kXfwm4Rows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// What happens while windows lie partly off an edge of the monitors.
+enum class Event {
+    PropertySet,       // an output's property set: the monitors as they were
+    PluggedIn,         // the right monitor turned on beside the left one alone
+    MinimisedRestored, // the main window minimised and restored, the monitors as they were
+};
+
+struct PartlyOffRow {
+    const char* name;
+    Event event;
+    QPoint main;                // where the coach left the main window's frame
+    std::optional<QPoint> help; // and Help's, when it is open
+};
+
+std::ostream& operator<<(std::ostream& out, const PartlyOffRow& row) {
+    return out << row.name;
+}
+
+class TwoScreensPartlyOff : public TwoMonitors, public testing::WithParamInterface<PartlyOffRow> {
+protected:
+    static QPoint frameNow(const QWidget* window) {
+        return frameOnX(window).value_or(QRect()).topLeft();
+    }
+    static std::string pointText(QPoint point) {
+        return QStringLiteral("%1,%2").arg(point.x()).arg(point.y()).toStdString();
+    }
+};
+
+TEST_P(TwoScreensPartlyOff, AWindowTheChangeTookNothingFromStays) {
+    const PartlyOffRow& row = GetParam();
+    if (row.event == Event::PluggedIn) {
+        runX(QStringLiteral("xrandr"), turnedOff("DUMMY1"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return listMonitors().size() == 1; }, 5000));
+    }
+    QList<QWidget*> windows{w};
+    QList<QPoint> places{row.main};
+    if (row.help) {
+        showHelpWindow();
+        QWidget* help = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                help = shownWindow(QStringLiteral("Help"));
+                return placed(help);
+            },
+            kShownWithin));
+        windows << help;
+        places << *row.help;
+    }
+    for (qsizetype i = 0; i < windows.size(); ++i)
+        windows[i]->move(places[i]);
+    const auto anyMoved = [&] {
+        for (qsizetype i = 0; i < windows.size(); ++i)
+            if (frameNow(windows[i]) != places[i]) return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !anyMoved(); }, 5000))
+        << "the window manager shows the frames where they were put: the main window at "
+        << frameText(frameOnX(w).value_or(QRect())).toStdString();
+
+    switch (row.event) {
+    case Event::PropertySet:
+        runX(QStringLiteral("xrandr"),
+             {QStringLiteral("--output"), QStringLiteral("DUMMY0"), QStringLiteral("--set"),
+              QStringLiteral("WIDTH_MM"), QStringLiteral("300")});
+        break;
+    case Event::PluggedIn:
+        runX(QStringLiteral("xrandr"),
+             {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--mode"),
+              QStringLiteral("1024x768"), QStringLiteral("--right-of"), QStringLiteral("DUMMY0")});
+        ASSERT_TRUE(QTest::qWaitFor([] { return listMonitors().size() == 2; }, 5000));
+        break;
+    case Event::MinimisedRestored:
+        minimise(w);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 5000));
+        activateFromTaskbar(w);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMinimized(); }, 5000));
+        break;
+    }
+    // The program's checks after a change or a restore are over within three seconds.
+    (void)QTest::qWaitFor(anyMoved, 3500); // told below, window by window
+    for (qsizetype i = 0; i < windows.size(); ++i)
+        EXPECT_EQ(pointText(frameNow(windows[i])), pointText(places[i]))
+            << windows[i]->windowTitle().toStdString();
+}
+
+// DUMMY0 is 1280x1024 at 0,0; DUMMY1 1024x768 right of it, up to x 2304.
+const PartlyOffRow kPartlyOffRows[] = {
+    {"PropertySetMainOffTheLeft", Event::PropertySet, {-400, 150}, std::nullopt},
+    {"PropertySetMainOffTheRightOfTheRightOne", Event::PropertySet, {2004, 150}, {{-150, 500}}},
+    {"PluggedInMainOffTheLeftHelpOffTheBottom", Event::PluggedIn, {-400, 150}, {{600, 900}}},
+    {"PluggedInMainOffTheBottomHelpOffTheLeft", Event::PluggedIn, {200, 800}, {{-150, 300}}},
+    {"MinimisedRestoredMainOffTheLeft", Event::MinimisedRestored, {-400, 150}, std::nullopt},
+};
+INSTANTIATE_TEST_SUITE_P(TwoScreens, TwoScreensPartlyOff, testing::ValuesIn(kPartlyOffRows),
+                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Xfwm4TwoScreens, TwoScreensPartlyOff, testing::ValuesIn(kPartlyOffRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace monitor_unplugged_test

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace dy {
 namespace {
@@ -98,8 +99,9 @@ private:
 };
 
 struct Watcher {
-    std::function<void()> changed;
-    QTimer soon; // one call for the several notifications a change brings
+    std::function<void(const std::vector<QRect>&)> changed;
+    std::vector<QRect> seen; // the monitors' areas when last read
+    QTimer soon;             // one look for the several notifications a change brings
     std::unique_ptr<RandrEvents> randr;
 };
 
@@ -126,14 +128,28 @@ std::vector<ScreenArea> monitors() {
     return fromQt();
 }
 
-void watchMonitors(std::function<void()> changed) {
+std::vector<QRect> monitorAreas() {
+    std::vector<QRect> areas;
+    for (const ScreenArea& monitor : monitors())
+        areas.push_back(monitor.geometry);
+    return areas;
+}
+
+void watchMonitors(std::function<void(const std::vector<QRect>& before)> changed) {
     Watcher& state = watcher();
     const bool first = !state.changed;
     state.changed = std::move(changed);
+    state.seen = monitorAreas();
     if (!first) return;
     state.soon.setSingleShot(true);
     state.soon.setInterval(0);
-    QObject::connect(&state.soon, &QTimer::timeout, [] { watcher().changed(); });
+    QObject::connect(&state.soon, &QTimer::timeout, [] {
+        Watcher& w = watcher();
+        std::vector<QRect> now = monitorAreas();
+        if (now == w.seen) return;
+        const std::vector<QRect> before = std::exchange(w.seen, std::move(now));
+        w.changed(before);
+    });
     QTimer* soon = &state.soon;
     const auto later = [soon] { soon->start(); };
     QObject::connect(qApp, &QGuiApplication::screenAdded, soon, [later](QScreen* screen) {

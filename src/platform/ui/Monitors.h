@@ -15,9 +15,14 @@ namespace dy {
 // Empty only when the system has no screen.
 std::vector<ScreenArea> monitors();
 
-// `changed` runs once the event loop is free after the monitors changed: RandR's screen,
-// CRTC and output notifications on the program's own X connection, and Qt's screen signals.
-// One watcher; a later call replaces it.
-void watchMonitors(std::function<void()> changed);
+// The monitors' whole areas, in the order monitors() gives them.
+std::vector<QRect> monitorAreas();
+
+// `changed` runs once the event loop is free after the monitors changed: their whole areas
+// differ from those seen before. RandR's screen, CRTC and output notifications on the
+// program's own X connection and Qt's screen signals have them read again; a notification
+// that leaves them as they were (an output's property set, a brightness key) runs nothing.
+// `before` holds the areas as they were. One watcher; a later call replaces it.
+void watchMonitors(std::function<void(const std::vector<QRect>& before)> changed);
 
 } // namespace dy

@@ -22,30 +22,36 @@ namespace {
 // the last change): the window manager's own moves come in between.
 constexpr int kPasses[] = {0, 250, 750, 1500, 3000};
 
-std::vector<QRect> wholeAreas(const std::vector<ScreenArea>& monitors) {
-    std::vector<QRect> areas;
-    for (const ScreenArea& monitor : monitors)
-        areas.push_back(monitor.geometry);
-    return areas;
-}
-
 bool onOneMonitor(const QRect& frame, const std::vector<QRect>& monitors) {
     return std::any_of(monitors.begin(), monitors.end(),
                        [&](const QRect& monitor) { return monitor.contains(frame); });
 }
 
-bool insideMonitors(const QRect& frame, const std::vector<QRect>& monitors) {
-    QRegion outside(frame);
+QRegion covered(const std::vector<QRect>& monitors) {
+    QRegion all;
     for (const QRect& monitor : monitors)
-        outside -= monitor;
-    return outside.isEmpty();
+        all += monitor;
+    return all;
 }
 
-// A window to bring in: part of it lies off every monitor, or it lay wholly on one before
-// the change and lies on none now.
-bool stranded(const QRect& frame, const std::vector<QRect>& before, const std::vector<QRect>& now) {
-    return !onOneMonitor(frame, now) &&
-           (!insideMonitors(frame, now) || onOneMonitor(frame, before));
+// A window to bring in after the monitors changed from `before` to `now`: the change took
+// something from it (it lay wholly on a monitor and no longer does, or a part of it that lay
+// on a monitor lies on none now), or its title bar lies on no monitor. A window partly off an
+// edge the change did not touch stays.
+bool stranded(const QRect& frame, const QRect& titleBar, const std::vector<QRect>& before,
+              const std::vector<QRect>& now) {
+    if (onOneMonitor(frame, now)) return false;
+    if (onOneMonitor(frame, before)) return true;
+    const QRegion nowCovered = covered(now);
+    if (!(covered(before).intersected(frame) - nowCovered).isEmpty()) return true;
+    return !nowCovered.intersects(titleBar);
+}
+
+// The strip of the frame above the window: the window manager's title bar.
+QRect titleBarOf(const QWidget& w) {
+    const QRect frame = w.frameGeometry();
+    return QRect(frame.left(), frame.top(), frame.width(),
+                 std::max(1, w.geometry().top() - frame.top()));
 }
 
 // A window of the program that has been shown: no menu or tooltip.
@@ -75,12 +81,7 @@ void bringInside(QWidget& w, const QRect& available) {
 
 class Watch : public QObject {
 public:
-    std::vector<QRect> before; // the monitors before the change under way
-    QTimer timer;
-    std::size_t pass = 0;
-
     Watch() {
-        before = wholeAreas(monitors());
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, &Watch::nextPass);
         soon.setSingleShot(true);
@@ -88,17 +89,21 @@ public:
         connect(&soon, &QTimer::timeout, this, &Watch::bringRestoredIn);
     }
 
-    // The monitors changed: checks from now on.
-    void start() {
+    // The monitors changed from `was`: checks from now on, against the monitors before the
+    // first of the changes that come close together.
+    void start(const std::vector<QRect>& was) {
+        if (pass >= std::size(kPasses)) before = was;
         pass = 0;
         timer.start(kPasses[0]);
     }
 
 protected:
-    // A window restored from maximised, full-screen or minimised is checked at once, and again
-    // when the window manager's restore lands (it may come later, on a loaded machine): its
-    // first move or resize within a few seconds. Nothing else: a window the coach drags
-    // afterwards stays where the coach puts it, and the other windows stay where they are.
+    // A window leaving its normal state (maximised, full-screen, minimised) notes the monitors
+    // then. Restored, it is judged against them: where they are the same it stays where the
+    // window manager restores it; else it is checked at once, and again when the window
+    // manager's restore lands (it may come later, on a loaded machine): its first move or
+    // resize within a few seconds. Nothing else: a window the coach drags afterwards stays
+    // where the coach puts it, and the other windows stay where they are.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
@@ -111,16 +116,30 @@ protected:
             const auto landed = [&](const Restoring& r) {
                 return r.window == widget && widget->frameGeometry() != r.frame;
             };
-            if (std::erase_if(restoring, landed) > 0) checkSoon(widget);
+            const auto found = std::find_if(restoring.begin(), restoring.end(), landed);
+            if (found != restoring.end()) {
+                const std::vector<QRect> left = found->left;
+                restoring.erase(found);
+                checkSoon(widget, left);
+            }
             return false;
         }
         const Qt::WindowStates away =
             Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-        if ((static_cast<QWindowStateChangeEvent*>(event)->oldState() & away) &&
-            !(widget->windowState() & away)) {
+        const bool wasAway = static_cast<QWindowStateChangeEvent*>(event)->oldState() & away;
+        const bool isAway = widget->windowState() & away;
+        if (!wasAway && isAway) {
+            std::erase_if(awayFrom, [&](const Away& a) { return !a.window || a.window == widget; });
+            awayFrom.push_back({widget, monitorAreas()});
+        } else if (wasAway && !isAway) {
             std::erase_if(restoring, [&](const Restoring& r) { return r.window == widget; });
-            restoring.push_back({widget, widget->frameGeometry(), Clock::now()});
-            checkSoon(widget);
+            const auto noted = std::find_if(awayFrom.begin(), awayFrom.end(),
+                                            [&](const Away& a) { return a.window == widget; });
+            std::vector<QRect> left = noted != awayFrom.end() ? noted->monitors : before;
+            if (noted != awayFrom.end()) awayFrom.erase(noted);
+            if (left == monitorAreas()) return false;
+            restoring.push_back({widget, widget->frameGeometry(), left, Clock::now()});
+            checkSoon(widget, left);
         }
         return false;
     }
@@ -128,25 +147,37 @@ protected:
 private:
     using Clock = std::chrono::steady_clock;
     static constexpr auto kRestoreLands = std::chrono::seconds(3);
+    struct Away {
+        QPointer<QWidget> window;
+        std::vector<QRect> monitors; // when it left its normal state
+    };
     struct Restoring {
         QPointer<QWidget> window;
-        QRect frame; // as it was when restored
+        QRect frame;             // as it was when restored
+        std::vector<QRect> left; // the monitors when it left its normal state
         Clock::time_point since;
     };
-    std::vector<Restoring> restoring;  // until the window manager's restore lands
-    QList<QPointer<QWidget>> restored; // checked once the event loop has turned
+    struct Restored {
+        QPointer<QWidget> window;
+        std::vector<QRect> left;
+    };
+    std::vector<QRect> before = monitorAreas(); // the monitors before the change under way
+    QTimer timer;
+    std::size_t pass = std::size(kPasses); // none under way
+    std::vector<Away> awayFrom;            // windows out of their normal state
+    std::vector<Restoring> restoring;      // until the window manager's restore lands
+    std::vector<Restored> restored;        // checked once the event loop has turned
     QTimer soon;
 
-    void checkSoon(QWidget* window) {
-        if (!restored.contains(window)) restored.push_back(window);
+    void checkSoon(QWidget* window, const std::vector<QRect>& left) {
+        std::erase_if(restored, [&](const Restored& r) { return r.window == window; });
+        restored.push_back({window, left});
         soon.start();
     }
 
     void bringRestoredIn() {
-        QList<QWidget*> windows;
-        for (const QPointer<QWidget>& window : std::exchange(restored, {}))
-            if (window) windows.push_back(window);
-        bringIn(windows);
+        for (const Restored& r : std::exchange(restored, {}))
+            if (r.window) bringIn({r.window.data()}, r.left);
     }
 
     void forgetOldRestores() {
@@ -157,14 +188,16 @@ private:
         });
     }
 
-    // Brings in those of `windows` that are stranded: the main window first, onto the primary
-    // monitor; the others follow it to its monitor.
-    void bringIn(const QList<QWidget*>& windows) {
+    // Brings in those of `windows` that are stranded since the monitors were `was`: the main
+    // window first, onto the primary monitor; the others follow it to its monitor.
+    void bringIn(const QList<QWidget*>& windows, const std::vector<QRect>& was) {
         const std::vector<ScreenArea> all = monitors();
         if (all.empty()) return;
-        const std::vector<QRect> now = wholeAreas(all);
+        std::vector<QRect> now;
+        for (const ScreenArea& monitor : all)
+            now.push_back(monitor.geometry);
         const auto isStranded = [&](const QWidget* w) {
-            return isProgramWindow(*w) && stranded(w->frameGeometry(), before, now);
+            return isProgramWindow(*w) && stranded(w->frameGeometry(), titleBarOf(*w), was, now);
         };
         QWidget* main = mainScreenWindow();
         if (main && windows.contains(main) && isStranded(main))
@@ -175,15 +208,9 @@ private:
             if (top != main && isStranded(top)) bringInside(*top, target->available);
     }
 
-    void bringStrandedIn() { bringIn(QApplication::topLevelWidgets()); }
-
     void nextPass() {
-        bringStrandedIn();
-        if (++pass < std::size(kPasses)) {
-            timer.start(kPasses[pass] - kPasses[pass - 1]);
-        } else {
-            before = wholeAreas(monitors()); // the next change is judged from these
-        }
+        bringIn(QApplication::topLevelWidgets(), before);
+        if (++pass < std::size(kPasses)) timer.start(kPasses[pass] - kPasses[pass - 1]);
     }
 };
 
@@ -194,7 +221,7 @@ void keepWindowsOnRemainingScreens() {
     if (watch) return;
     watch = new Watch;
     qApp->installEventFilter(watch);
-    watchMonitors([] { watch->start(); });
+    watchMonitors([](const std::vector<QRect>& before) { watch->start(before); });
 }
 
 } // namespace dy
