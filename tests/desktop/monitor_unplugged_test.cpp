@@ -268,6 +268,9 @@ INSTANTIATE_TEST_SUITE_P(Xfwm4TwoScreens, TwoScreensUnplugged, testing::ValuesIn
 // What happens while windows lie partly off an edge of the monitors.
 enum class Event {
     PropertySet,       // an output's property set: the monitors as they were
+    QueriedAfterASet,  // the outputs queried (`xrandr -q`) after a property was set before
+                       // the windows were placed: RandR's screen-change and output
+                       // notifications, the monitors as they were
     PluggedIn,         // the right monitor turned on beside the left one alone
     MinimisedRestored, // the main window minimised and restored, the monitors as they were
 };
@@ -288,6 +291,16 @@ protected:
     static QPoint frameNow(const QWidget* window) {
         return frameOnX(window).value_or(QRect()).topLeft();
     }
+    // DUMMY0's width in millimetres set to another value: an output property.
+    static void setAnOutputProperty() {
+        static const QRegularExpression width(QStringLiteral(R"(WIDTH_MM:\s*(\d+))"));
+        const QRegularExpressionMatch now =
+            width.match(runX(QStringLiteral("xrandr"), {QStringLiteral("--props")}));
+        const int next = now.hasMatch() ? now.captured(1).toInt() + 1 : 300;
+        runX(QStringLiteral("xrandr"),
+             {QStringLiteral("--output"), QStringLiteral("DUMMY0"), QStringLiteral("--set"),
+              QStringLiteral("WIDTH_MM"), QString::number(next)});
+    }
     static std::string pointText(QPoint point) {
         return QStringLiteral("%1,%2").arg(point.x()).arg(point.y()).toStdString();
     }
@@ -299,6 +312,7 @@ TEST_P(TwoScreensPartlyOff, AWindowTheChangeTookNothingFromStays) {
         runX(QStringLiteral("xrandr"), turnedOff("DUMMY1"));
         ASSERT_TRUE(QTest::qWaitFor([] { return listMonitors().size() == 1; }, 5000));
     }
+    if (row.event == Event::QueriedAfterASet) setAnOutputProperty();
     QList<QWidget*> windows{w};
     QList<QPoint> places{row.main};
     if (row.help) {
@@ -326,9 +340,10 @@ TEST_P(TwoScreensPartlyOff, AWindowTheChangeTookNothingFromStays) {
 
     switch (row.event) {
     case Event::PropertySet:
-        runX(QStringLiteral("xrandr"),
-             {QStringLiteral("--output"), QStringLiteral("DUMMY0"), QStringLiteral("--set"),
-              QStringLiteral("WIDTH_MM"), QStringLiteral("300")});
+        setAnOutputProperty();
+        break;
+    case Event::QueriedAfterASet:
+        runX(QStringLiteral("xrandr"), {QStringLiteral("-q")});
         break;
     case Event::PluggedIn:
         runX(QStringLiteral("xrandr"),
@@ -354,6 +369,7 @@ TEST_P(TwoScreensPartlyOff, AWindowTheChangeTookNothingFromStays) {
 const PartlyOffRow kPartlyOffRows[] = {
     {"PropertySetMainOffTheLeft", Event::PropertySet, {-400, 150}, std::nullopt},
     {"PropertySetMainOffTheRightOfTheRightOne", Event::PropertySet, {2004, 150}, {{-150, 500}}},
+    {"QueriedAfterASetMainOffTheBottom", Event::QueriedAfterASet, {200, 800}, std::nullopt},
     {"PluggedInMainOffTheLeftHelpOffTheBottom", Event::PluggedIn, {-400, 150}, {{600, 900}}},
     {"PluggedInMainOffTheBottomHelpOffTheLeft", Event::PluggedIn, {200, 800}, {{-150, 300}}},
     {"MinimisedRestoredMainOffTheLeft", Event::MinimisedRestored, {-400, 150}, std::nullopt},
