@@ -35,6 +35,8 @@ enum class Windows {
     NearTheRightEdge, // the main window, Help and Custom Font Size against the monitor's
                       // right edge, the modal rename open
     AcrossTheSeam,    // the main window alone, most of it on the right monitor
+    TitleBarAbove,    // the main window alone on the monitor, its title bar above its top
+                      // edge: the change takes nothing from it
     Maximised,        // the main window across the seam, maximised onto the left monitor,
                       // restored after the change
 };
@@ -183,6 +185,17 @@ protected:
         EXPECT_TRUE(checked);
     }
 
+    void changeUnderATitleBarAbove() {
+        const QRect on = monitorArea(QString::fromLatin1(GetParam().on));
+        const QPoint above(on.left() + 100, on.top() - 60);
+        w->move(above);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return frameOnX(w).value_or(QRect()).topLeft() == above; }, 5000))
+            << "the main window at " << frameText(frameOnX(w).value_or(QRect())).toStdString();
+        change();
+        expectAllOnAMonitor({w});
+    }
+
     void changeAcrossTheSeam() {
         const QRect right = monitorArea(QStringLiteral("DUMMY1"));
         moveTo(w, QPoint(right.left() - 200, 300));
@@ -220,6 +233,9 @@ TEST_P(TwoScreensUnplugged, EveryWindowLiesOnAMonitorTheXServerHas) {
     case Windows::NearTheRightEdge:
         changeUnderTheRename();
         break;
+    case Windows::TitleBarAbove:
+        changeUnderATitleBarAbove();
+        break;
     case Windows::AcrossTheSeam:
         changeAcrossTheSeam();
         break;
@@ -253,6 +269,7 @@ const Row kRows[] = {
      {QStringLiteral("--output"), QStringLiteral("DUMMY1"), QStringLiteral("--mode"),
       QStringLiteral("800x600")}},
     {"RightOffMainWindowAcrossTheSeam", Windows::AcrossTheSeam, "DUMMY1", turnedOff("DUMMY1")},
+    {"RightOffMainWindowsTitleBarAbove", Windows::TitleBarAbove, "DUMMY0", turnedOff("DUMMY1")},
 };
 INSTANTIATE_TEST_SUITE_P(TwoScreens, TwoScreensUnplugged, testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
@@ -261,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(TwoScreens, TwoScreensUnplugged, testing::ValuesIn(kRow
 const Row kXfwm4Rows[] = {
     {"RightOffMaximisedRestored", Windows::Maximised, "DUMMY0", turnedOff("DUMMY1")},
     {"PrimaryOffWindowsOnTheOther", Windows::NearTheRightEdge, "DUMMY1", turnedOff("DUMMY0")},
+    {"RightOffMainWindowsTitleBarAbove", Windows::TitleBarAbove, "DUMMY0", turnedOff("DUMMY1")},
 };
 INSTANTIATE_TEST_SUITE_P(Xfwm4TwoScreens, TwoScreensUnplugged, testing::ValuesIn(kXfwm4Rows),
                          [](const auto& row) { return std::string(row.param.name); });
