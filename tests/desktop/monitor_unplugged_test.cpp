@@ -374,6 +374,8 @@ TEST_P(TwoScreensPartlyOff, AWindowTheChangeTookNothingFromStays) {
         ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 5000));
         activateFromTaskbar(w);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMinimized(); }, 5000));
+        // Openbox shows the restore by moving the frame in from elsewhere: it lands first.
+        (void)QTest::qWaitFor([&] { return !anyMoved(); }, 2000);
         break;
     }
     // The program's checks after a change or a restore are over within three seconds.
