@@ -30,7 +30,8 @@ class WordsInFront : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit WordsInFront(xcb_connection_t* connection)
         : QObject(QCoreApplication::instance()), connection_(connection), root_(rootOf(connection)),
-          stacking_(atomNamed(connection, "_NET_CLIENT_LIST_STACKING")) {
+          stacking_(atomNamed(connection, "_NET_CLIENT_LIST_STACKING")),
+          active_(atomNamed(connection, "_NET_ACTIVE_WINDOW")) {
         // The root's property changes, on Qt's connection (Qt selects them too).
         xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
             connection_, xcb_get_window_attributes(connection_, root_), nullptr);
@@ -60,7 +61,8 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (notice->window == root_ && notice->atom == stacking_) due();
+        if (notice->window == root_ && (notice->atom == stacking_ || notice->atom == active_))
+            due();
         return false;
     }
 
@@ -81,6 +83,7 @@ private:
     xcb_connection_t* connection_;
     xcb_window_t root_;
     xcb_atom_t stacking_;
+    xcb_atom_t active_;
     QList<QPointer<QWidget>> words_;
     bool due_ = false;
     std::vector<xcb_window_t> actedOn_; // the stacking last acted on
@@ -134,11 +137,12 @@ private:
         xcb_flush(connection_);
     }
 
-    std::vector<xcb_window_t> readStacking() const {
-        std::vector<xcb_window_t> order; // bottom first
+    // A root property of windows, read back now.
+    std::vector<xcb_window_t> readWindows(xcb_atom_t property) const {
+        std::vector<xcb_window_t> order;
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
             connection_,
-            xcb_get_property(connection_, 0, root_, stacking_, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+            xcb_get_property(connection_, 0, root_, property, XCB_ATOM_WINDOW, 0, 4096), nullptr);
         if (reply && reply->format == 32) {
             const auto* first = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
             order.assign(first, first + xcb_get_property_value_length(reply) / 4);
@@ -152,6 +156,16 @@ private:
         xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
 
+    // Whether a window of the program is the active one, as the window manager has it now (Qt
+    // hears of another program's window later than of its raising).
+    bool programActive() const {
+        const std::vector<xcb_window_t> active = readWindows(active_);
+        if (active.empty()) return QGuiApplication::applicationState() == Qt::ApplicationActive;
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() && top->isVisible() && idOf(top) == active.front()) return true;
+        return false;
+    }
+
     // Raises the words when another program window stands above one, then the modal dialogs
     // when a word stands above one; only while the program is active, so that no word comes
     // up over another program. A stacking already acted on is not acted on again: a window
@@ -159,8 +173,8 @@ private:
     void keep() {
         words_.removeAll(nullptr);
         hint(modalUp());
-        if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
-        const std::vector<xcb_window_t> order = readStacking();
+        if (!programActive()) return;
+        const std::vector<xcb_window_t> order = readWindows(stacking_); // bottom first
         if (order == actedOn_) return;
         const auto at = [&](const QWidget* w) {
             const auto it = std::find(order.begin(), order.end(), idOf(w));
