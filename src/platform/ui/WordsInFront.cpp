@@ -168,8 +168,8 @@ private:
 
     // Raises the words when another program window stands above one, then the modal dialogs
     // when a word stands above one; only while the program is active, so that no word comes
-    // up over another program. A stacking already acted on is not acted on again: a window
-    // manager that does not follow is not asked over and over.
+    // up over another program. The stacking last acted on is not acted on again until another
+    // came between: a window manager that does not follow is not asked over and over.
     void keep() {
         words_.removeAll(nullptr);
         hint(modalUp());
@@ -197,7 +197,10 @@ private:
         std::sort(modals.begin(), modals.end());
         const bool wordsLow = words.front().first < topOther;
         const bool modalLow = !modals.empty() && modals.front().first < words.back().first;
-        if (!wordsLow && !modalLow) return;
+        if (!wordsLow && !modalLow) {
+            actedOn_.clear(); // the same stacking again later is a change of its own
+            return;
+        }
         actedOn_ = order;
         if (wordsLow)
             for (const auto& word : words)
