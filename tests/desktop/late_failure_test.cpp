@@ -5,6 +5,7 @@
 // has the keyboard (the main window asks for attention meanwhile) and for the end of a drag.
 #include "controls/PopupControls.h"
 #include "controls/TextControls.h"
+#include "desktop/ModalWatchdog.h"
 #include "desktop/XTools.h"
 #include "mainwindow/DocumentFixture.h"
 #include "platform/ui/LaterWordWindow.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <optional>
 
 using namespace dy;
@@ -47,6 +49,12 @@ struct CoachOnTheDesktop : ScriptedUiServices {
         if (onLaterWord) onLaterWord(text, window);
         desktop.showLaterWord(pass, text, window, std::move(closed));
     }
+    bool realModals = false; // modal dialogs shown as the desktop shows them
+    ModalAnswer runModal(const ModalDialog& dialog) override {
+        if (!realModals) return ScriptedUiServices::runModal(dialog);
+        modalsShown.append(dialog.name);
+        return desktop.runModal(dialog);
+    }
 };
 
 // Whether the window manager stacks `upper` above `lower`.
@@ -58,6 +66,20 @@ bool stackedAbove(const QWidget* upper, const QWidget* lower) {
         return stacking.indexOf(QStringLiteral("0x%1").arg(w->winId(), 0, 16));
     };
     return at(lower) >= 0 && at(upper) > at(lower);
+}
+
+// The program's windows by title as the window manager stacks them, bottom first.
+QString stackingText() {
+    const QString stacking =
+        runX(QStringLiteral("xprop"),
+             {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QStringList titles;
+    for (const QString& id : stacking.mid(stacking.indexOf('#') + 1).split(','))
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowHandle() &&
+                id.trimmed() == QStringLiteral("0x%1").arg(top->winId(), 0, 16))
+                titles << top->windowTitle();
+    return titles.join(QStringLiteral(" < "));
 }
 
 // How things stood when a word was told.
@@ -549,6 +571,97 @@ TEST_F(LateFailure, WordsOfTheSameTextStandApart) {
         5000));
     QTest::qWait(300);
     EXPECT_NE(words[0]->frameGeometry().topLeft(), words[1]->frameGeometry().topLeft());
+}
+
+// A word stands above every window of the program, whatever the window manager makes of its
+// hint, and below a modal question opened after it until that is answered: judged from the
+// window manager's stacking as the X server has it. Under openbox, and under xfwm4, metacity,
+// mutter and kwin as "<wm>:...".
+class WordInFront : public LateFailure {
+protected:
+    // Whether `upper` stands above `lower` within 5 s and still does a moment later.
+    static bool staysAbove(const QWidget* upper, const QWidget* lower) {
+        return QTest::qWaitFor([&] { return stackedAbove(upper, lower); }, 5000) &&
+               (QTest::qWait(500), stackedAbove(upper, lower));
+    }
+};
+
+// Feature Request's word: above the form while that is up, and above the main window once the
+// form is closed (after the word came, or right after Submit, before it came).
+TEST_F(WordInFront, AFormsWordStandsAboveTheFormAndThenTheMainWindow) {
+    for (const bool closedBeforeTheWord : {false, true}) {
+        SCOPED_TRACE(closedBeforeTheWord ? "the form closed right after Submit" : "the form up");
+        showFeatureRequestForm();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return FeatureRequest::existing() && FeatureRequest::existing()->isActiveWindow();
+            },
+            5000));
+        QPointer<FeatureRequest> form = FeatureRequest::existing();
+        form->PushButton2()->click(); // no server: fails at once
+        if (closedBeforeTheWord) form->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+        QPointer<QWidget> word = wordShown();
+        if (!closedBeforeTheWord) {
+            EXPECT_TRUE(staysAbove(word, form)) << stackingText().toStdString();
+            form->close();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        EXPECT_TRUE(staysAbove(word, w)) << stackingText().toStdString();
+        ASSERT_TRUE(word && word->isVisible()) << "the word outlives its form";
+        EXPECT_EQ(QApplication::activeWindow(), w);
+        delete word;
+    }
+}
+
+// The launcher's word up over an unsaved drawing; the coach opens a drawing (Ctrl+O): the save
+// offer stands above the word, the word above the main window, also after a click on the main
+// window; once the offer is answered the word stands above the main window again.
+TEST_F(WordInFront, TheSaveOfferOpenedAfterAWordStandsAboveIt) {
+    openMyDrawings();
+    launcher.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+    QPointer<QWidget> word = wordShown();
+    canvas().addObject(ObjectKind::attacker, 200, 300, 10, 24); // worth the save offer
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000))
+        << "active: " << activeXWindowName().toStdString();
+    WordActivations activations;
+    coach->realModals = true;
+
+    // The checks run inside the offer's modal loop; it is closed whatever they find.
+    ModalWatchdog watchdog;
+    QPointer<QWidget> offer;
+    bool checked = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!placed(modal)) return;
+        watch.stop();
+        offer = modal;
+        EXPECT_TRUE(staysAbove(offer, word)) << "offered: " << stackingText().toStdString();
+        EXPECT_TRUE(stackedAbove(word, w)) << stackingText().toStdString();
+        const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
+        QPoint grass = drawing.topLeft() + QPoint(20, 20);
+        if (offer->frameGeometry().contains(grass) || word->frameGeometry().contains(grass))
+            grass = drawing.bottomRight() - QPoint(20, 20);
+        clickAt(grass); // the main window, blocked by the offer
+        QTest::qWait(500);
+        EXPECT_TRUE(staysAbove(offer, word)) << "clicked: " << stackingText().toStdString();
+        EXPECT_TRUE(stackedAbove(word, w)) << stackingText().toStdString();
+        checked = true;
+        offer->close(); // as Cancel
+    });
+    watch.start();
+    pressKeys({QStringLiteral("ctrl+o")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checked && !offer; }, 30000));
+    coach->realModals = false;
+    EXPECT_EQ(coach->modalsShown, QStringList{QStringLiteral("SaveDoc")});
+    ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
+    ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    EXPECT_TRUE(staysAbove(word, w)) << "answered: " << stackingText().toStdString();
+    EXPECT_EQ(activations.count, 0) << "the word never had the keyboard";
 }
 
 } // namespace late_failure_test

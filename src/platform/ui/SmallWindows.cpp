@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowKinds.h"
 #include "platform/ui/WindowManagerActivation.h"
+#include "platform/ui/WordsInFront.h"
 
 #include <QApplication>
 #include <QEvent>

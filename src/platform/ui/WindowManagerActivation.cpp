@@ -306,16 +306,6 @@ bool desktopShownNoMoreLately() {
     return activationRequests() && activationRequests()->desktopShownNoMoreLately();
 }
 
-void keepInFrontOfProgram(QWidget* window) {
-    xcb_connection_t* connection = qtX11Connection();
-    const QWindow* handle = window ? window->windowHandle() : nullptr;
-    if (!connection || !handle) return;
-    const xcb_window_t root = rootOf(connection);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()),
-                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &root);
-    xcb_flush(connection);
-}
-
 void afterWindowSystemEvents(QObject* context, std::function<void()> then) {
     // One for the program's X connection, kept while the application lives.
     static QPointer<QCoreApplication> app;

@@ -51,11 +51,6 @@ void focusPastWindowManager(QWidget* window);
 // last moment (1.5 s), on the watching connection. False elsewhere.
 bool desktopShownNoMoreLately();
 
-// Has the window manager keep `window` (shown) in front of every window of the program: made
-// transient for the program's window group (WM_TRANSIENT_FOR the root window). Nothing
-// elsewhere.
-void keepInFrontOfProgram(QWidget* window);
-
 // Calls `then` (unless `context` is gone) once the program has handled every window-system
 // event the X server sent it before now, a press the window manager hands on late included;
 // elsewhere, after the events already queued.
