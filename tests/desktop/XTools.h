@@ -2,6 +2,7 @@
 // What a coach does through the X server and the window manager (openbox), from the desktop
 // tests: keys typed, clicks, minimising and restoring, closing by the title bar, another
 // program's window in front.
+#include "platform/ui/WindowManagerActivation.h"
 #include "platform/ui/X11.h"
 
 #include <QApplication>
@@ -185,6 +186,24 @@ inline bool exposed(const QWidget* window) {
 // Shown, and framed by the window manager as the X server has it.
 inline bool placed(const QWidget* window) {
     return exposed(window) && frameOnX(window).has_value();
+}
+
+// Waits until the program has handled every X event sent to it before now (the window
+// manager's answers to what the test asked of it through the X server included).
+inline bool afterXEvents(int limit = kShownWithin) {
+    QObject context;
+    bool handled = false;
+    afterWindowSystemEvents(&context, [&] { handled = true; });
+    return QTest::qWaitFor([&] { return handled; }, limit);
+}
+
+// Whether the window manager shows the desktop now (_NET_SHOWING_DESKTOP on the root).
+inline bool desktopShown() {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection) return false;
+    const std::vector<uint32_t> shown =
+        rootCardinals(connection, atomNamed(connection, "_NET_SHOWING_DESKTOP"));
+    return !shown.empty() && shown[0] != 0;
 }
 
 inline QWidget* shownWindow(const QString& title) {

@@ -5,6 +5,7 @@
 // has the keyboard (the main window asks for attention meanwhile) and for the end of a drag.
 #include "controls/PopupControls.h"
 #include "controls/TextControls.h"
+#include "desktop/WindowManagers.h"
 #include "desktop/XTools.h"
 #include "mainwindow/DocumentFixture.h"
 #include "platform/ui/LaterWordWindow.h"
@@ -448,22 +449,29 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
     const struct {
         const char* name;
         std::function<void()> leave, comeBack;
+        bool keysStay = false; // the window manager leaves the keys in the program
     } ways[] = {
         {"another program's window closes", [&] { other.emplace(); }, [&] { other.reset(); }},
         {"desktop shown and hidden",
          [] {
              runX(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QStringLiteral("on")});
+             (void)QTest::qWaitFor([] { return desktopShown(); }, 5000);
          },
          [] {
              runX(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QStringLiteral("off")});
-         }},
+         },
+         !windowManager().desktopTakesTheKeys},
     };
     for (int round = 0; round < 3; ++round)
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(way.name) + ", round " + std::to_string(round));
             way.leave();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+            if (way.keysStay)
+                ASSERT_TRUE(afterXEvents() && small->isActiveWindow()) << "the keys stayed";
+            else
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; },
+                    5000));
             way.comeBack();
             EXPECT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
             QTest::qWait(500);

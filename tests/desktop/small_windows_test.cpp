@@ -11,6 +11,7 @@
 #include "controls/TextControls.h"
 #include "desktop/DesktopFixture.h"
 #include "desktop/HeldWindowManager.h"
+#include "desktop/WindowManagers.h"
 #include "desktop/XTools.h"
 #include "mainwindow/DrawingCanvas.h"
 #include "platform/ui/QtUiServices.h"
@@ -314,6 +315,7 @@ struct WayBack {
     std::function<void(QWidget*)> leave;    // given the main window
     std::function<void(QWidget*)> comeBack; // returns once the window manager was asked
     bool inHelp = false;                    // done in the help window, which must be open
+    bool keysStay = false; // the window manager leaves the keys in the program on the way
 };
 
 // Threads that keep every core the test may run on busy while they live (as many as its
@@ -385,10 +387,12 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
         {"desktop shown and hidden", false,
          [](QWidget*) {
              wmctrl({QStringLiteral("-k"), QStringLiteral("on")});
+             (void)QTest::qWaitFor([] { return desktopShown(); }, 5000);
          },
          [](QWidget*) {
              wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
-         }},
+         },
+         false, !windowManager().desktopTakesTheKeys},
         {"another desktop and back", false,
          [](QWidget*) {
              wmctrl({QStringLiteral("-s"), QStringLiteral("1")});
@@ -399,9 +403,12 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
     };
 }
 
-// Leaves the program that way; false when it was not left.
+// Leaves the program that way; false when it was not left (on a way where the window manager
+// leaves the keys in the program: when it lost them).
 bool leave(const WayBack& way, QWidget* main) {
     way.leave(main);
+    if (way.keysStay) // as the window manager leaves them: the program stays active
+        return afterXEvents() && QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (!way.minimises) return programLeft();
     // A window of its own (help) may keep the program active.
     return QTest::qWaitFor([main] { return main->isMinimized(); }, 5000) &&
