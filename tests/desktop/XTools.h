@@ -4,6 +4,7 @@
 // program's window in front.
 #include "platform/ui/WindowManagerActivation.h"
 #include "platform/ui/X11.h"
+#include "support/WindowManagerReady.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -195,6 +196,34 @@ inline bool afterXEvents(int limit = kShownWithin) {
     bool handled = false;
     afterWindowSystemEvents(&context, [&] { handled = true; });
     return QTest::qWaitFor([&] { return handled; }, limit);
+}
+
+// Whether the X server's focus is in one of the program's windows.
+inline bool xFocusInProgram() {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection) return false;
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t id = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(focus);
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() && xcb_window_t(top->winId()) == id) return true;
+    return false;
+}
+
+// Waits until what has been set going has come to rest, for a check that nothing follows: the
+// window manager has handled everything asked of it before now and the program every X event
+// that came of it, twice over (what the program asked of the window manager in answer is done
+// too). Qt hears of a focus that went outside the program only after its own 100 ms (it waits
+// for one that comes to another of its windows); so far is waited then. False when the window
+// manager did not answer.
+inline bool settled() {
+    for (int round = 0; round < 2; ++round)
+        if (!awaitWindowManager(std::chrono::milliseconds(kShownWithin)) || !afterXEvents())
+            return false;
+    if (xFocusInProgram()) return true;
+    QTest::qWait(150);
+    return afterXEvents();
 }
 
 // Whether the window manager shows the desktop now (_NET_SHOWING_DESKTOP on the root).

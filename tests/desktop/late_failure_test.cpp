@@ -361,7 +361,7 @@ TEST_F(LateFailure, AWindowClosingLeavesTheKeysWhereTheyWentWithoutTheWord) {
     wordUpAsCustomFontSizeCloses(word);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
-    QTest::qWait(500);
+    EXPECT_TRUE(settled());
     EXPECT_EQ(QApplication::activeWindow(), w) << "and they stay there";
     EXPECT_TRUE(word && word->isVisible()) << "the word stays up";
 }
@@ -390,7 +390,7 @@ TEST_F(LateFailure, AWordPassedTheKeysIsNeverHandedThemOnReturn) {
             way.comeBack();
             EXPECT_TRUE(
                 QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
-            QTest::qWait(500);
+            EXPECT_TRUE(settled());
             EXPECT_EQ(QApplication::activeWindow(), w) << "the keys are in the drawing";
             ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
             EXPECT_FALSE(word->isActiveWindow());
@@ -474,7 +474,7 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
                     5000));
             way.comeBack();
             EXPECT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
-            QTest::qWait(500);
+            EXPECT_TRUE(settled());
             EXPECT_TRUE(small->isActiveWindow())
                 << "active: "
                 << (QApplication::activeWindow()

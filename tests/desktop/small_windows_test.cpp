@@ -411,8 +411,7 @@ bool leave(const WayBack& way, QWidget* main) {
         return afterXEvents() && QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (!way.minimises) return programLeft();
     // A window of its own (help) may keep the program active.
-    return QTest::qWaitFor([main] { return main->isMinimized(); }, 5000) &&
-           (QTest::qWait(200), true);
+    return QTest::qWaitFor([main] { return main->isMinimized(); }, 5000) && settled();
 }
 
 // Left and come back to by any way, the program gives the keyboard back to the window that
@@ -487,7 +486,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                 EXPECT_TRUE(QTest::qWaitFor(
                     [&] { return QApplication::activeWindow() == had && !w->isMinimized(); }, 5000))
                     << "the keyboard is back";
-                QTest::qWait(300); // a later activation by the window manager arrives
+                EXPECT_TRUE(settled()); // a later activation by the window manager came by now
                 busy.reset();
                 EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard stays";
                 EXPECT_TRUE(aKeyReaches(focus))
@@ -535,18 +534,18 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
         switchWindows(how.held);
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000))
             << "the switcher gave the drawing the keys";
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         EXPECT_EQ(QApplication::activeWindow(), w) << "and the drawing keeps them";
         ASSERT_TRUE(leave(way, w));
         way.comeBack(w);
         EXPECT_TRUE(QTest::qWaitFor(
             [this] { return QApplication::activeWindow() == w && !w->isMinimized(); }, 5000))
             << "back in the drawing";
-        QTest::qWait(500);
+        EXPECT_TRUE(settled());
         EXPECT_EQ(QApplication::activeWindow(), w) << "the keys stay in the drawing";
         field->clear();
         typeText(QStringLiteral("7"));
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         EXPECT_EQ(field->text(), QString()) << "typed into the size";
         other.reset();
     }
@@ -657,7 +656,7 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
                 EXPECT_TRUE(
                     QTest::qWaitFor([&] { return QApplication::activeWindow() == target; }, 5000))
                     << "the picked window took the keyboard";
-                QTest::qWait(300); // a hand-back would come by now
+                EXPECT_TRUE(settled()); // a hand-back came by now
                 EXPECT_EQ(QApplication::activeWindow(), target) << "and keeps it";
                 other.reset();
             }
@@ -719,7 +718,7 @@ protected:
 
     void expectTheMainWindowKeepsTheKeyboard() {
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         EXPECT_EQ(QApplication::activeWindow(), w) << "the keyboard stays with the main window";
     }
 };
