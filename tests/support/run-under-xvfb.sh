@@ -17,7 +17,8 @@
 # is written into them.
 # Everything it starts (X server, bus and what the bus starts, window manager, the program)
 # runs in a session of its own (setsid), ended as a group; when the runner itself is killed
-# without its cleanup (SIGKILL, as CTest's timeout sends), a watcher of its own ends them.
+# without its cleanup (SIGKILL, as CTest's timeout sends), a watcher of its own ends them and
+# removes what they leave in the temporary folder.
 # Usage: [DRILLYARD_TEST_SCREENS=two] [DRILLYARD_TEST_WM=openbox|xfwm4|metacity|mutter|kwin]
 #        run-under-xvfb.sh program [args...]
 set -euo pipefail
