@@ -213,14 +213,20 @@ inline bool xFocusInProgram() {
 
 // Waits until what has been set going has come to rest, for a check that nothing follows: the
 // window manager has handled everything asked of it before now and the program every X event
-// that came of it, twice over (what the program asked of the window manager in answer is done
-// too). Qt hears of a focus that went outside the program only after its own 100 ms (it waits
-// for one that comes to another of its windows); so far is waited then. False when the window
-// manager did not answer.
+// that came of it, over again until a round leaves the active window as it found it (what the
+// program asked of the window manager in answer is done too; at most six rounds). Qt hears of a
+// focus that went outside the program only after its own 100 ms (it waits for one that comes
+// to another of its windows); so far is waited then. False when the window manager did not
+// answer.
 inline bool settled() {
-    for (int round = 0; round < 2; ++round)
+    const QWidget* before = nullptr;
+    for (int round = 0; round < 6; ++round) {
         if (!awaitWindowManager(std::chrono::milliseconds(kShownWithin)) || !afterXEvents())
             return false;
+        const QWidget* now = QApplication::activeWindow();
+        if (round > 0 && now == before) break;
+        before = now;
+    }
     if (xFocusInProgram()) return true;
     QTest::qWait(150);
     return afterXEvents();

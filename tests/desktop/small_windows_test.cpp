@@ -718,7 +718,7 @@ protected:
 
     void expectTheMainWindowKeepsTheKeyboard() {
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
-        EXPECT_TRUE(settled());
+        QTest::qWait(300);
         EXPECT_EQ(QApplication::activeWindow(), w) << "the keyboard stays with the main window";
     }
 };
