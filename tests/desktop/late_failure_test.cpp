@@ -427,6 +427,10 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
     } else {
         openMyDrawings();
     }
+    // Chosen by the coach: a key of theirs comes first, so that the program asks for the window
+    // with a time of the coach's (mutter keeps the keys where they are for an older one).
+    pressKeys({QStringLiteral("shift")});
+    EXPECT_TRUE(afterXEvents());
     if (row.formations)
         w->_EditFormations_Action();
     else
