@@ -2,7 +2,9 @@
 // What a coach does through the X server and the window manager (openbox), from the desktop
 // tests: keys typed, clicks, minimising and restoring, closing by the title bar, another
 // program's window in front.
+#include "platform/ui/WindowManagerActivation.h"
 #include "platform/ui/X11.h"
+#include "support/WindowManagerReady.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -185,6 +187,58 @@ inline bool exposed(const QWidget* window) {
 // Shown, and framed by the window manager as the X server has it.
 inline bool placed(const QWidget* window) {
     return exposed(window) && frameOnX(window).has_value();
+}
+
+// Waits until the program has handled every X event sent to it before now (the window
+// manager's answers to what the test asked of it through the X server included).
+inline bool afterXEvents(int limit = kShownWithin) {
+    QObject context;
+    bool handled = false;
+    afterWindowSystemEvents(&context, [&] { handled = true; });
+    return QTest::qWaitFor([&] { return handled; }, limit);
+}
+
+// Whether the X server's focus is in one of the program's windows.
+inline bool xFocusInProgram() {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection) return false;
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t id = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(focus);
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() && xcb_window_t(top->winId()) == id) return true;
+    return false;
+}
+
+// Waits until what has been set going has come to rest, for a check that nothing follows: the
+// window manager has handled everything asked of it before now and the program every X event
+// that came of it, over again until a round leaves the active window as it found it (what the
+// program asked of the window manager in answer is done too; at most six rounds). Qt hears of a
+// focus that went outside the program only after its own 100 ms (it waits for one that comes
+// to another of its windows); so far is waited then. False when the window manager did not
+// answer.
+inline bool settled() {
+    const QWidget* before = nullptr;
+    for (int round = 0; round < 6; ++round) {
+        if (!awaitWindowManager(std::chrono::milliseconds(kShownWithin)) || !afterXEvents())
+            return false;
+        const QWidget* now = QApplication::activeWindow();
+        if (round > 0 && now == before) break;
+        before = now;
+    }
+    if (xFocusInProgram()) return true;
+    QTest::qWait(150);
+    return afterXEvents();
+}
+
+// Whether the window manager shows the desktop now (_NET_SHOWING_DESKTOP on the root).
+inline bool desktopShown() {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection) return false;
+    const std::vector<uint32_t> shown =
+        rootCardinals(connection, atomNamed(connection, "_NET_SHOWING_DESKTOP"));
+    return !shown.empty() && shown[0] != 0;
 }
 
 inline QWidget* shownWindow(const QString& title) {

@@ -6,6 +6,7 @@
 #include "controls/PopupControls.h"
 #include "controls/TextControls.h"
 #include "desktop/ModalWatchdog.h"
+#include "desktop/WindowManagers.h"
 #include "desktop/XTools.h"
 #include "mainwindow/DocumentFixture.h"
 #include "platform/ui/LaterWordWindow.h"
@@ -382,7 +383,7 @@ TEST_F(LateFailure, AWindowClosingLeavesTheKeysWhereTheyWentWithoutTheWord) {
     wordUpAsCustomFontSizeCloses(word);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
-    QTest::qWait(500);
+    EXPECT_TRUE(settled());
     EXPECT_EQ(QApplication::activeWindow(), w) << "and they stay there";
     EXPECT_TRUE(word && word->isVisible()) << "the word stays up";
 }
@@ -411,7 +412,7 @@ TEST_F(LateFailure, AWordPassedTheKeysIsNeverHandedThemOnReturn) {
             way.comeBack();
             EXPECT_TRUE(
                 QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
-            QTest::qWait(500);
+            EXPECT_TRUE(settled());
             EXPECT_EQ(QApplication::activeWindow(), w) << "the keys are in the drawing";
             ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
             EXPECT_FALSE(word->isActiveWindow());
@@ -448,6 +449,10 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
     } else {
         openMyDrawings();
     }
+    // Chosen by the coach: a key of theirs comes first, so that the program asks for the window
+    // with a time of the coach's (mutter keeps the keys where they are for an older one).
+    pressKeys({QStringLiteral("shift")});
+    EXPECT_TRUE(afterXEvents());
     if (row.formations)
         w->_EditFormations_Action();
     else
@@ -470,25 +475,32 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
     const struct {
         const char* name;
         std::function<void()> leave, comeBack;
+        bool keysStay = false; // the window manager leaves the keys in the program
     } ways[] = {
         {"another program's window closes", [&] { other.emplace(); }, [&] { other.reset(); }},
         {"desktop shown and hidden",
          [] {
              runX(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QStringLiteral("on")});
+             (void)QTest::qWaitFor([] { return desktopShown(); }, 5000);
          },
          [] {
              runX(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QStringLiteral("off")});
-         }},
+         },
+         !windowManager().desktopTakesTheKeys},
     };
     for (int round = 0; round < 3; ++round)
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(way.name) + ", round " + std::to_string(round));
             way.leave();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+            if (way.keysStay)
+                ASSERT_TRUE(afterXEvents() && small->isActiveWindow()) << "the keys stayed";
+            else
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; },
+                    5000));
             way.comeBack();
             EXPECT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
-            QTest::qWait(500);
+            EXPECT_TRUE(settled());
             EXPECT_TRUE(small->isActiveWindow())
                 << "active: "
                 << (QApplication::activeWindow()

@@ -11,6 +11,7 @@
 #include "controls/TextControls.h"
 #include "desktop/DesktopFixture.h"
 #include "desktop/HeldWindowManager.h"
+#include "desktop/WindowManagers.h"
 #include "desktop/XTools.h"
 #include "mainwindow/DrawingCanvas.h"
 #include "platform/ui/QtUiServices.h"
@@ -314,6 +315,7 @@ struct WayBack {
     std::function<void(QWidget*)> leave;    // given the main window
     std::function<void(QWidget*)> comeBack; // returns once the window manager was asked
     bool inHelp = false;                    // done in the help window, which must be open
+    bool keysStay = false; // the window manager leaves the keys in the program on the way
 };
 
 // Threads that keep every core the test may run on busy while they live (as many as its
@@ -385,10 +387,12 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
         {"desktop shown and hidden", false,
          [](QWidget*) {
              wmctrl({QStringLiteral("-k"), QStringLiteral("on")});
+             (void)QTest::qWaitFor([] { return desktopShown(); }, 5000);
          },
          [](QWidget*) {
              wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
-         }},
+         },
+         false, !windowManager().desktopTakesTheKeys},
         {"another desktop and back", false,
          [](QWidget*) {
              wmctrl({QStringLiteral("-s"), QStringLiteral("1")});
@@ -399,13 +403,15 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
     };
 }
 
-// Leaves the program that way; false when it was not left.
+// Leaves the program that way; false when it was not left (on a way where the window manager
+// leaves the keys in the program: when it lost them).
 bool leave(const WayBack& way, QWidget* main) {
     way.leave(main);
+    if (way.keysStay) // as the window manager leaves them: the program stays active
+        return afterXEvents() && QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (!way.minimises) return programLeft();
     // A window of its own (help) may keep the program active.
-    return QTest::qWaitFor([main] { return main->isMinimized(); }, 5000) &&
-           (QTest::qWait(200), true);
+    return QTest::qWaitFor([main] { return main->isMinimized(); }, 5000) && settled();
 }
 
 // Left and come back to by any way, the program gives the keyboard back to the window that
@@ -480,7 +486,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                 EXPECT_TRUE(QTest::qWaitFor(
                     [&] { return QApplication::activeWindow() == had && !w->isMinimized(); }, 5000))
                     << "the keyboard is back";
-                QTest::qWait(300); // a later activation by the window manager arrives
+                EXPECT_TRUE(settled()); // a later activation by the window manager came by now
                 busy.reset();
                 EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard stays";
                 EXPECT_TRUE(aKeyReaches(focus))
@@ -528,18 +534,18 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
         switchWindows(how.held);
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000))
             << "the switcher gave the drawing the keys";
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         EXPECT_EQ(QApplication::activeWindow(), w) << "and the drawing keeps them";
         ASSERT_TRUE(leave(way, w));
         way.comeBack(w);
         EXPECT_TRUE(QTest::qWaitFor(
             [this] { return QApplication::activeWindow() == w && !w->isMinimized(); }, 5000))
             << "back in the drawing";
-        QTest::qWait(500);
+        EXPECT_TRUE(settled());
         EXPECT_EQ(QApplication::activeWindow(), w) << "the keys stay in the drawing";
         field->clear();
         typeText(QStringLiteral("7"));
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         EXPECT_EQ(field->text(), QString()) << "typed into the size";
         other.reset();
     }
@@ -650,7 +656,7 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
                 EXPECT_TRUE(
                     QTest::qWaitFor([&] { return QApplication::activeWindow() == target; }, 5000))
                     << "the picked window took the keyboard";
-                QTest::qWait(300); // a hand-back would come by now
+                EXPECT_TRUE(settled()); // a hand-back came by now
                 EXPECT_EQ(QApplication::activeWindow(), target) << "and keeps it";
                 other.reset();
             }

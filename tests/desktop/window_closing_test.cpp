@@ -116,7 +116,7 @@ protected:
         case Way::ClickElsewhereThenDefault:
         case Way::ClickElsewhereThenOther:
             clickOn(w->Canvas1());
-            QTest::qWait(150);
+            EXPECT_TRUE(settled());
             clickOn(way == Way::ClickElsewhereThenOther ? other : own);
             break;
         case Way::Return:
@@ -128,7 +128,7 @@ protected:
         case Way::Escape: {
             const QPointer<QWidget> open = window; // Escape may close and delete it
             pressKeys({QStringLiteral("Escape")});
-            QTest::qWait(200); // a window that Escape does not close, the title bar closes
+            EXPECT_TRUE(settled()); // a window that Escape does not close, the title bar closes
             if (open && open->isVisible()) pressKeys({QStringLiteral("alt+F4")});
             break;
         }

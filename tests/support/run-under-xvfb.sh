@@ -17,7 +17,8 @@
 # is written into them.
 # Everything it starts (X server, bus and what the bus starts, window manager, the program)
 # runs in a session of its own (setsid), ended as a group; when the runner itself is killed
-# without its cleanup (SIGKILL, as CTest's timeout sends), a watcher of its own ends them.
+# without its cleanup (SIGKILL, as CTest's timeout sends), a watcher of its own ends them and
+# removes what they leave in the temporary folder.
 # Usage: [DRILLYARD_TEST_SCREENS=two] [DRILLYARD_TEST_WM=openbox|xfwm4|metacity|mutter|kwin]
 #        run-under-xvfb.sh program [args...]
 set -euo pipefail
@@ -42,17 +43,24 @@ bus=""
 program=""
 # The window manager's and the bus's own home and folders; no accessibility bus.
 home="$state/home"
-mkdir -p "$home" "$state/runtime"
+mkdir -p "$home/.config" "$state/runtime"
 chmod 700 "$state/runtime"
+# kwin starts with one desktop; it gets four, as the others have.
+if [ "$wm_name" = kwin ]; then
+  printf '[Desktops]\nNumber=4\nRows=1\n' >"$home/.config/kwinrc"
+fi
 own_folders=(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
   XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state"
   XDG_RUNTIME_DIR="$state/runtime" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1)
 # spawn <command...>: started in the background in a session of its own, its PID (= its
-# process group) noted for the watcher. The caller reads the PID from $!.
+# process group) noted for the watcher by the process itself before it runs the command, so
+# that no kill of the runner comes between the two; once noted, it runs only while the runner
+# does (else the watcher may have read the notes already). The caller reads the PID from $!.
 : >"$state/groups"
 spawn() {
-  setsid "$@" &
-  echo "$!" >>"$state/groups"
+  # shellcheck disable=SC2016
+  setsid bash -c 'echo "$$" >>"$0" && kill -0 "$1" 2>/dev/null || exit 1
+    shift; exec "$@"' "$state/groups" "$$" "$@" &
 }
 # end_group <pid>: the process group ended (woken first, as a test may hold it still), and
 # the process waited for.
@@ -61,14 +69,27 @@ end_group() {
   kill -- "-$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
 }
-# The watcher: ends every noted group once the runner is gone without its cleanup.
-setsid bash -c 'tail --pid="$1" -s 0.5 -f /dev/null
+# The watcher: once the runner is gone without its cleanup, it ends every noted group and
+# removes what they leave in the system's temporary folder: the runner's folder (with the
+# program's temporary folder in it, see below) and the X server's socket and lock, which a
+# server killed leaves behind (the socket while it is the one the server made, the lock while
+# it names a server of the runner's; with -displayfd the servers here take none). It is
+# started from a subshell that ends at once, so that it is no descendant of the runner: CTest's
+# timeout kills the runner's whole tree of processes.
+# shellcheck disable=SC2016
+watcher="$(setsid bash -c 'tail --pid="$1" -s 0.5 -f /dev/null
   [ -d "$2" ] || exit 0
   while read -r g; do kill -CONT -- "-$g"; kill -- "-$g"; done <"$2/groups" 2>/dev/null
   sleep 2
   while read -r g; do kill -KILL -- "-$g"; done <"$2/groups" 2>/dev/null
-  rm -rf "$2"' watcher "$$" "$state" </dev/null >/dev/null 2>&1 &
-watcher=$!
+  n="$(head -n 1 "$2/display" 2>/dev/null)"
+  if [[ "$n" =~ ^[0-9]+$ ]]; then
+    socket="/tmp/.X11-unix/X$n"
+    [ "$(stat -c %i "$socket" 2>/dev/null)" != "$(cat "$2/socket" 2>/dev/null)" ] || rm -f "$socket"
+    read -r owner <"/tmp/.X$n-lock" 2>/dev/null && grep -qx "$owner" "$2/groups" &&
+      rm -f "/tmp/.X$n-lock"
+  fi
+  rm -rf "$2"' watcher "$$" "$state" </dev/null >/dev/null 2>&1 & echo "$!")"
 # stop_x: the window manager, the bus and the X server ended.
 stop_x() {
   for pid in "$wm" "$bus" "$server"; do
@@ -78,7 +99,7 @@ stop_x() {
   bus=""
   server=""
   : >"$state/groups"
-  rm -f "$state/display" "$state/bus"
+  rm -f "$state/display" "$state/socket" "$state/bus"
 }
 cleanup() {
   [ -z "$program" ] || end_group "$program"
@@ -175,6 +196,7 @@ start_x() {
   # The server answers on its display before anything else is started on it (-noreset: the
   # check leaving it alone does not start it over).
   await "$server" "X server" "$state/server.log" answers || return 1
+  stat -c %i "/tmp/.X11-unix/X${DISPLAY#:}" >"$state/socket" 2>/dev/null || true
   if [ "${DRILLYARD_TEST_SCREENS:-}" = two ]; then
     # The second output gets a mode the server knows and goes right of the first.
     { timeout 10 xrandr --addmode DUMMY1 1024x768 &&
@@ -217,7 +239,9 @@ if [ -z "$started" ]; then
 fi
 # The test program keeps the xcb platform on this server (see tests/support/test_main.cpp). It
 # runs in the background so that a signal to the runner is handled at once.
-DRILLYARD_TEST_X_SERVER="$DISPLAY" QT_QPA_PLATFORM=xcb spawn "$@"
+# Its temporary files go into the runner's folder, which the watcher removes too.
+mkdir "$state/tmp"
+DRILLYARD_TEST_X_SERVER="$DISPLAY" QT_QPA_PLATFORM=xcb TMPDIR="$state/tmp" spawn "$@"
 program=$!
 status=0
 wait "$program" || status=$?

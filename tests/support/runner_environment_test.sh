@@ -6,10 +6,12 @@
 #   error or a wait without end;
 # - a test program that needs no display lists its tests with QT_QPA_PLATFORM=xcb exported and
 #   no DISPLAY, as CTest's discovery runs it in the caller's environment;
-# - the developer's own settings stay out and untouched: under a HOME whose Xfce settings have
-#   focus following the mouse and 7 workspaces, the runner's xfwm4 clicks to focus and shows
-#   4, and that HOME is left exactly as it was;
-# - nothing the runner started outlives it when it is killed (CTest's timeout sends SIGKILL);
+# - the developer's own settings stay out and untouched: under a HOME whose Xfce, KDE and
+#   GNOME settings have focus following the mouse and 7 workspaces, the runner's xfwm4 clicks
+#   to focus and it, mutter and kwin show 4, and that HOME is left exactly as it was;
+# - nothing the runner started outlives it when it is killed (CTest's timeout sends SIGKILL to
+#   it and every process under it), also when killed just as it started one, and nothing it
+#   made stays in the temporary folder (its own, the program's, the X server's socket);
 # - a window manager it does not know fails at once, naming it.
 # Usage: runner_environment_test.sh <run-under-xvfb.sh> <a test program that needs no display>
 set -euo pipefail
@@ -58,7 +60,7 @@ if ((status != 0)) || ! [ -s "$work/out" ]; then
   fail "listing with QT_QPA_PLATFORM=xcb and no display: status $status: $(cat "$work/err")"
 fi
 
-# The developer's own Xfce settings.
+# The developer's own settings: Xfce's, KDE's (kwinrc, shortcuts) and GNOME's (dconf).
 home="$work/home"
 mkdir -p "$home/.config/xfce4/xfconf/xfce-perchannel-xml"
 cat >"$home/.config/xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml" <<'EOF'
@@ -70,38 +72,54 @@ cat >"$home/.config/xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml" <<'EOF'
   </property>
 </channel>
 EOF
+printf '[Desktops]\nNumber=7\nRows=1\n\n[Windows]\nFocusPolicy=FocusFollowsMouse\n' \
+  >"$home/.config/kwinrc"
+printf '[kwin]\nShow Desktop=Meta+D,Meta+D,Peek at Desktop\n' >"$home/.config/kglobalshortcutsrc"
+env -u XDG_CONFIG_HOME -u DBUS_SESSION_BUS_ADDRESS HOME="$home" GSETTINGS_BACKEND=dconf \
+  dbus-run-session -- gsettings set org.gnome.desktop.wm.preferences num-workspaces 7 2>/dev/null
+[ -s "$home/.config/dconf/user" ] || fail "no dconf settings made in the test's HOME"
 listing() { (cd "$home" && find . -printf '%p %y %s %m %T@\n' && find . -type f -exec md5sum {} +) | sort; }
 before="$(listing)"
-# What xfwm4 shows, and what its settings daemon on the runner's bus (named in xfwm4's
-# environment) holds.
+# What each window manager shows, and for xfwm4 what its settings daemon on the runner's bus
+# (named in xfwm4's environment) holds: the runner's own settings, 4 desktops and a click to
+# focus, never the 7 of the HOME above.
 # shellcheck disable=SC2016
 show='xprop -root _NET_NUMBER_OF_DESKTOPS
   bus="$(tr "\0" "\n" </proc/"$DRILLYARD_TEST_WM_PID"/environ | sed -n "s/^DBUS_SESSION_BUS_ADDRESS=//p")"
-  echo "click_to_focus $(DBUS_SESSION_BUS_ADDRESS="$bus" xfconf-query -c xfwm4 -p /general/click_to_focus)"'
-status=0
-env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" \
-  DRILLYARD_TEST_WM=xfwm4 bash "$runner" bash -c "$show" >"$work/out" 2>"$work/err" || status=$?
-if ((status != 0)) || ! grep -qx '_NET_NUMBER_OF_DESKTOPS(CARDINAL) = 4' "$work/out" ||
-  ! grep -qx 'click_to_focus true' "$work/out"; then
-  fail "xfwm4 under a HOME with settings of its own: status $status: $(cat "$work/out" "$work/err")"
-fi
-after="$(listing)"
-[ "$after" = "$before" ] || fail "the runner changed its caller's HOME: $(diff <(echo "$before") <(echo "$after"))"
+  [ "$0" != xfwm4 ] ||
+    echo "click_to_focus $(DBUS_SESSION_BUS_ADDRESS="$bus" xfconf-query -c xfwm4 -p /general/click_to_focus)"'
+for wm in xfwm4 mutter kwin; do
+  status=0
+  env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" \
+    DRILLYARD_TEST_WM="$wm" bash "$runner" bash -c "$show" "$wm" >"$work/out" 2>"$work/err" ||
+    status=$?
+  if ((status != 0)) || ! grep -qx '_NET_NUMBER_OF_DESKTOPS(CARDINAL) = 4' "$work/out" ||
+    { [ "$wm" = xfwm4 ] && ! grep -qx 'click_to_focus true' "$work/out"; }; then
+    fail "$wm under a HOME with settings of its own: status $status: $(cat "$work/out" "$work/err")"
+  fi
+  after="$(listing)"
+  [ "$after" = "$before" ] ||
+    fail "the runner with $wm changed its caller's HOME: $(diff <(echo "$before") <(echo "$after"))"
+done
 
 # Killed while the program runs: everything it started (its children, and whatever has the
-# display in its environment: the bus, xfconfd, the window manager, the program) is gone soon.
-# shellcheck disable=SC2016
-DRILLYARD_TEST_WM=xfwm4 bash "$runner" bash -c 'echo "$DISPLAY" >"$0.tmp" && mv "$0.tmp" "$0" &&
-  exec sleep 600' "$work/display" >/dev/null 2>&1 &
-killed=$!
-for _ in $(seq 600); do
-  if [ -s "$work/display" ] || ! kill -0 "$killed" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-display="$(cat "$work/display" 2>/dev/null || true)"
-if [ -z "$display" ]; then
-  fail "killed: the program under the runner did not start"
-else
+# display in its environment: the bus, what the bus started, the window manager, the program)
+# is gone soon.
+for wm in xfwm4 mutter kwin; do
+  rm -f "$work/display"
+  # shellcheck disable=SC2016
+  DRILLYARD_TEST_WM="$wm" bash "$runner" bash -c 'echo "$DISPLAY" >"$0.tmp" && mv "$0.tmp" "$0" &&
+    exec sleep 600' "$work/display" >/dev/null 2>&1 &
+  killed=$!
+  for _ in $(seq 600); do
+    if [ -s "$work/display" ] || ! kill -0 "$killed" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  display="$(cat "$work/display" 2>/dev/null || true)"
+  if [ -z "$display" ]; then
+    fail "killed under $wm: the program under the runner did not start"
+    continue
+  fi
   # (grep fails on a process that ends while it reads.)
   started="$(ps -o pid= --ppid "$killed" || true
     { grep -lsz "^DISPLAY=$display\$" /proc/[0-9]*/environ || true; } | cut -d/ -f3)"
@@ -114,7 +132,85 @@ else
     sleep 0.1
   done
   if [ -n "$left" ]; then
-    fail "killed: still running 10 s later: $(ps -o pid=,args= -p "$(paste -sd, <<<"$left")")"
+    fail "killed under $wm: still running 10 s later: $(ps -o pid=,args= -p "$(paste -sd, <<<"$left")")"
+  fi
+done
+
+# Killed just after it started its X server, before its next command: the server, which then
+# runs, is ended all the same. The runner's bash is killed from a DEBUG trap (read through
+# BASH_ENV) once the process it started last runs the X server.
+cat >"$work/hook" <<'EOF'
+unset BASH_ENV
+set -T
+trap '((BASH_SUBSHELL)) || [ -z "${!:-}" ] || [ "$!" = "${seen-}" ] || {
+  seen=$!
+  for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+    case "$(tr "\0" " " <"/proc/$seen/cmdline" 2>/dev/null)" in
+    Xvfb*) echo "$seen" >"$HOOK_OUT" && kill -KILL $$ ;;
+    *"tail --pid"* | "") break ;;
+    esac
+    sleep 0.1
+  done
+}' DEBUG
+EOF
+BASH_ENV="$work/hook" HOOK_OUT="$work/server" bash "$runner" sleep 600 >/dev/null 2>&1 &
+wait "$!" 2>/dev/null || true
+server="$(cat "$work/server" 2>/dev/null || true)"
+if [ -z "$server" ]; then
+  fail "killed as it started its X server: the runner was not killed there"
+else
+  for _ in $(seq 100); do
+    if ! kill -0 "$server" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  if kill -0 "$server" 2>/dev/null; then
+    fail "killed as it started its X server: still running 10 s later: $(ps -o args= -p "$server")"
+    kill -KILL "$server"
+  fi
+fi
+
+# Killed as CTest's timeout kills a test: the runner and every process under it at once
+# (SIGKILL). Nothing it made stays in the temporary folder: neither its own folder nor the
+# program's, nor the X server's socket.
+descendants() {
+  local child
+  for child in $(ps -o pid= --ppid "$1"); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+mkdir "$work/tmp"
+rm -f "$work/display"
+# shellcheck disable=SC2016
+TMPDIR="$work/tmp" bash "$runner" bash -c 'mktemp -d >/dev/null && echo "$DISPLAY" >"$0.tmp" &&
+  mv "$0.tmp" "$0" && exec sleep 600' "$work/display" >/dev/null 2>&1 &
+killed=$!
+for _ in $(seq 600); do
+  if [ -s "$work/display" ] || ! kill -0 "$killed" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+display="$(cat "$work/display" 2>/dev/null || true)"
+if [ -z "$display" ]; then
+  fail "killed with its tree: the program under the runner did not start"
+else
+  socket="/tmp/.X11-unix/X${display#:}"
+  inode="$(stat -c %i "$socket")"
+  kill -STOP "$killed"
+  tree="$(descendants "$killed")"
+  # shellcheck disable=SC2086
+  kill -KILL "$killed" $tree
+  wait "$killed" 2>/dev/null || true
+  for _ in $(seq 100); do
+    if [ -z "$(ls -A "$work/tmp")" ] && [ "$(stat -c %i "$socket" 2>/dev/null)" != "$inode" ]; then
+      break
+    fi
+    sleep 0.1
+  done
+  [ -z "$(ls -A "$work/tmp")" ] ||
+    fail "killed with its tree: left in the temporary folder: $(cd "$work/tmp" && find . -maxdepth 2)"
+  if [ "$(stat -c %i "$socket" 2>/dev/null)" = "$inode" ]; then
+    fail "killed with its tree: the X server's socket $socket is left"
+    rm -f "$socket"
   fi
 fi
 
