@@ -361,6 +361,14 @@ void wmctrl(const QStringList& arguments) {
     runX(QStringLiteral("wmctrl"), arguments);
 }
 
+// A click in another program's window (OtherProgram's).
+void clickOtherProgram() {
+    xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Elsewhere$"),
+             QStringLiteral("mousemove"), QStringLiteral("--window"), QStringLiteral("%1"),
+             QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
+
 // Every way of leaving the program and coming back; `other` holds another program's window
 // while it is in front.
 std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
@@ -389,6 +397,24 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
          [](QWidget*) {
              wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
          }},
+        // The window switcher gives the other program the keys during its grab (metacity,
+        // mutter): the switch after, which began in the other program, is still a way back.
+        {"an Alt+Tab trip away and back, away by a click, back by Alt+Tab", false,
+         [&](QWidget*) {
+             QWidget* had = QApplication::activeWindow();
+             other = std::make_unique<OtherProgram>();
+             const auto backBy = [&](QWidget* window) {
+                 activateFromTaskbar(window);
+                 (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == had; }, 3000);
+                 QTest::qWait(300); // a hand-back would come by now
+             };
+             backBy(had);
+             switchWindows("0.05");
+             (void)programLeft();
+             backBy(had);
+             clickOtherProgram();
+         },
+         [](QWidget*) { switchWindows("0.05"); }},
         {"another desktop and back", false,
          [](QWidget*) {
              wmctrl({QStringLiteral("-s"), QStringLiteral("1")});
@@ -486,6 +512,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                 EXPECT_TRUE(aKeyReaches(focus))
                     << "a key reached " << focus->objectName().toStdString();
                 if (QApplication::activeWindow() != had) had->activateWindow();
+                other.reset(); // left open by a way that comes back from it
             }
         }
         window->close();
@@ -494,6 +521,45 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BusyCores, RestoringTheProgram, ::testing::Range(0, kRestoredWindows));
+
+// Custom Font Size has the keys; the coach goes to another program by the window switcher,
+// which there gives that program the keys during its grab (metacity, mutter: the program hears
+// of no ungrab), and comes back by the taskbar; then away by a click, and back by the switcher
+// onto the drawing: a switch that began in another program, so a way back, and the keys are
+// back in Custom Font Size. Quiet and with every core busy. Under openbox, and as
+// "metacity:..." and "mutter:..." under those.
+TEST_F(SmallWindowsTest, ASwitchFromAnotherProgramStaysAWayBackAfterATripBySwitching) {
+    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    QWidget* custom = shownActive("Custom Font Size");
+    ASSERT_NE(custom, nullptr);
+    QLineEdit* field = Window3::existing()->EditField1();
+    std::unique_ptr<OtherProgram> other;
+    const std::vector<WayBack> ways = waysBack(other);
+    const auto way = std::find_if(ways.begin(), ways.end(), [](const WayBack& way) {
+        return std::string(way.name).find("an Alt+Tab trip") == 0;
+    });
+    ASSERT_NE(way, ways.end());
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "quiet");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        std::optional<BusyCores> busy;
+        if (loaded) busy.emplace();
+        ASSERT_TRUE(leave(*way, w));
+        way->comeBack(w);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 5000))
+            << "the keys are back in Custom Font Size";
+        QTest::qWait(300); // a later activation by the window manager arrives
+        busy.reset();
+        EXPECT_TRUE(isActive(custom)) << "and stay there";
+        field->clear();
+        typeText(QStringLiteral("9"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == QStringLiteral("9"); }, 3000))
+            << "typed into the size";
+        field->clear();
+        other.reset();
+        if (!isActive(custom)) custom->activateWindow();
+    }
+}
 
 // The coach switches from Custom Font Size to the drawing with the window manager's window
 // switcher, Alt let go at once or held while the switcher shows: the drawing is picked. Left and
@@ -622,7 +688,8 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
     for (const WayBack& way : ways) {
         // Help is not minimised with the program; Alt+Tab from it goes where openbox's order of
         // windows says.
-        if ((way.minimises && had == help) || way.name == std::string("Alt+Tab") || way.inHelp)
+        if ((way.minimises && had == help) ||
+            std::string(way.name).find("Alt+Tab") != std::string::npos || way.inHelp)
             continue;
         for (QWidget* target : windows) {
             // Picking the main window to come back is coming back by its taskbar entry.

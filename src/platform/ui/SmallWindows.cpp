@@ -4,6 +4,7 @@
 #include "platform/ui/WindowManagerActivation.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -104,7 +105,8 @@ bool canTakeTheKeyboard(const QWidget* w, const QWidget* mainWindow) {
 //              press on another window asks the window manager for that one, after it.
 // A word that comes later is never remembered nor handed the keyboard: the window manager
 // passing it the keyboard is passed on (to the window the hand-back gives it, else the one
-// that had it last), and so is its closing while it has the keyboard.
+// that had it last), and so is its closing while it has the keyboard; the window switcher's
+// pick of it is the coach's, however the program was counted left meanwhile.
 class SmallWindowFilter : public QObject {
 public:
     using QObject::QObject;
@@ -190,7 +192,7 @@ private:
     Activation lastHow_ = Activation::Passed;
     QPointer<QWidget> leftFrom_;    // had the keyboard when the program was left
     QPointer<QWidget> handedTo_;    // the hand-back's window
-    bool handBackAsked_ = false;    // HandBackDue is on its way
+    QElapsedTimer handBackAsked_;   // since HandBackDue is on its way (invalid: none is)
     bool passedComingBack_ = false; // and was asked by a pass nobody asked for
     bool awayMinimised_ = false;    // away because the main window was minimised
     QPointer<QWidget> passing_;     // a word the window manager passed the keyboard, at work
@@ -264,7 +266,7 @@ private:
             }
             return;
         case Happening::HandBackDue:
-            handBackAsked_ = false;
+            handBackAsked_.invalidate();
             if (phase_ != Phase::ComingBack || QApplication::activeWindow() != lastActivated_)
                 return;
             if (QWidget* back = handBackTarget(); back && back != lastActivated_) {
@@ -341,10 +343,15 @@ private:
         const bool program = window == mainWindow && !picked;
         const bool passed = how == Activation::Passed &&
                             (window != remembered_ || !canTakeTheKeyboard(window, mainWindow));
-        if (program || passed || isWord(window)) {
+        // The switcher's pick of a word is the coach's act on it, also when Qt counted the
+        // program left while the switcher held the keyboard.
+        const bool wordPassed = isWord(window) && how != Activation::Switched;
+        if (program || passed || wordPassed) {
             passedComingBack_ = !program;
-            if (handBackAsked_) return;
-            handBackAsked_ = true;
+            // A mark lost to an X error never comes.
+            constexpr qint64 kMarkLostAfter = 2000; // ms
+            if (handBackAsked_.isValid() && handBackAsked_.elapsed() < kMarkLostAfter) return;
+            handBackAsked_.start();
             afterWindowSystemEvents(this, [this] { step(Happening::HandBackDue, nullptr); });
             return;
         }

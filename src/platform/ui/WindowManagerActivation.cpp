@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -120,6 +121,8 @@ private:
             }
             std::free(event);
         }
+        // A broken connection stays readable: the notifier would fire for ever.
+        if (xcb_connection_has_error(connection_) && reader_) reader_->setEnabled(false);
     }
 
     bool readDesktopShown() {
@@ -128,11 +131,28 @@ private:
     }
 };
 
+// Whether the X focus is in a window of the program now, as the X server says.
+bool programHasTheFocus() {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection) return false;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!reply) return false;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [focus](const QWindow* window) {
+        return window->handle() && xcb_window_t(window->winId()) == focus;
+    });
+}
+
 // The window manager's window switcher (Alt+Tab) grabs the keyboard while it shows: the
 // program window that had the keyboard hears of it (a focus-out whose mode is a grab's), and
 // the window switched to gets the keyboard during the grab or as it ends (openbox ungrabs,
 // then focuses). A switch that began elsewhere (another program had the keyboard) is a way
-// back to the program, not a pick among its windows.
+// back to the program, not a pick among its windows. A switcher that gives another program
+// the keyboard during its grab (metacity, mutter) ends it there: the program hears of no
+// ungrab, so the grab counts as ended once the X focus has left the program.
 class SwitchWatch : public QAbstractNativeEventFilter {
 public:
     SwitchWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
@@ -154,7 +174,8 @@ public:
         if (kind == XCB_FOCUS_OUT && focus->mode == XCB_NOTIFY_MODE_GRAB) {
             from_ = focus->event;
             grabbed_ = true;
-        } else if (focus->mode == XCB_NOTIFY_MODE_UNGRAB && grabbed_) {
+        } else if (grabbed_ && (focus->mode == XCB_NOTIFY_MODE_UNGRAB ||
+                                (kind == XCB_FOCUS_OUT && !programHasTheFocus()))) {
             grabbed_ = false;
             ended_ = std::chrono::steady_clock::now();
         }
