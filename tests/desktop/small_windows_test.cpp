@@ -1011,6 +1011,55 @@ TEST_F(SmallWindowsTest, APassAsTheDesktopIsShownNoMoreGoesBackToTheWindowThatHa
     }
 }
 
+// Come back to by the taskbar, the program hands the keys back to the small window that had them;
+// at once, with no key or press, the desktop is shown 1.5 s and hidden: the keys are back in the
+// small window (kwin, with no desktop window, leaves them there as it shows the desktop, and
+// passes them to the main window as it shows it no more). Quiet and with every core busy.
+// Under openbox, and as "kwin:..." under kwin.
+constexpr const char* kHandedBack[] = {"Custom Font Size", "Preferences"};
+class ShowingTheDesktopAfterAHandBack : public SmallWindowsTest,
+                                        public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShowingTheDesktopAfterAHandBack, GivesTheKeysBackToTheSmallWindow) {
+    const std::string title = kHandedBack[GetParam()];
+    SCOPED_TRACE(title);
+    if (title == "Custom Font Size")
+        w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    else
+        w->_EditPreferences_Action();
+    QWidget* small = shownActive(title.c_str());
+    ASSERT_NE(small, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    // As the X server has it: Qt counts a window active as soon as it asks for it.
+    const auto smallHasTheKeys = [&] {
+        return isActive(small) && !w->isMinimized() &&
+               runX(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed() ==
+                   QString::number(small->winId());
+    };
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "quiet");
+        std::optional<OtherProgram> other(std::in_place);
+        ASSERT_TRUE(programLeft());
+        std::optional<BusyCores> busy;
+        if (loaded) busy.emplace();
+        activateFromTaskbar(w);
+        ASSERT_TRUE(QTest::qWaitFor(smallHasTheKeys, 5000)) << "handed back";
+        wmctrl({QStringLiteral("-k"), QStringLiteral("on")});
+        QTest::qWait(1500);
+        wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
+        QTest::qWait(500); // the window manager's pass, and the program's answer, come by now
+        EXPECT_TRUE(QTest::qWaitFor(smallHasTheKeys, 5000)) << "the keys are back";
+        busy.reset();
+        EXPECT_TRUE(aKeyReaches(focus)) << "a key reached " << focus->objectName().toStdString();
+        other.reset();
+        if (!isActive(small)) small->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor(smallHasTheKeys, 5000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, ShowingTheDesktopAfterAHandBack,
+                         ::testing::Range(0, int(std::size(kHandedBack))));
+
 // A later start hands the running copy a drawing while the coach is in another program, with
 // a small window last active: the drawing opens, and the main window the hand-over brings
 // forward takes the keyboard.

@@ -73,9 +73,7 @@ public:
     // one out only after it got it, and so after the root's watchers did.
     bool askedFor(xcb_window_t window) {
         if (request_ == XCB_ATOM_NONE) return false;
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-        read();
+        readAll();
         const bool asked = asked_.count(window) > 0;
         asked_.clear();
         return asked;
@@ -85,11 +83,15 @@ public:
     // X server has told by now.
     bool desktopShownNoMoreLately() {
         constexpr auto kLately = std::chrono::milliseconds(1500);
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-        read();
+        readAll();
         return !desktopShown_ && desktopShownUntil_ &&
                std::chrono::steady_clock::now() - *desktopShownUntil_ < kLately;
+    }
+
+    // How many showings of the desktop have ended, as the X server has told by now.
+    unsigned desktopShowingsEnded() {
+        readAll();
+        return showingsEnded_;
     }
 
 private:
@@ -100,6 +102,20 @@ private:
     xcb_atom_t showingDesktop_ = XCB_ATOM_NONE;
     bool desktopShown_ = false;
     std::optional<std::chrono::steady_clock::time_point> desktopShownUntil_;
+    unsigned showingsEnded_ = 0;
+
+    // Every event the X server sent before now.
+    void readAll() {
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        read();
+    }
+
+    void showingEnded() {
+        desktopShown_ = false;
+        desktopShownUntil_ = std::chrono::steady_clock::now();
+        ++showingsEnded_;
+    }
 
     void read() {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
@@ -109,14 +125,14 @@ private:
                 if (message->type == request_) asked_.insert(message->window);
                 // A pager's request to show the desktop no more.
                 if (message->type == showingDesktop_ && message->data.data32[0] == 0)
-                    desktopShownUntil_ = std::chrono::steady_clock::now();
+                    showingEnded();
             } else if (kind == XCB_PROPERTY_NOTIFY &&
                        reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom ==
                            showingDesktop_) {
                 // Read now, not as it was changed: a showing that came and went at once
                 // is told by the request that ended it.
                 const bool shown = readDesktopShown();
-                if (desktopShown_ && !shown) desktopShownUntil_ = std::chrono::steady_clock::now();
+                if (desktopShown_ && !shown) showingEnded();
                 desktopShown_ = shown;
             }
             std::free(event);
@@ -325,6 +341,10 @@ void focusPastWindowManager(QWidget* window) {
 
 bool desktopShownNoMoreLately() {
     return activationRequests() && activationRequests()->desktopShownNoMoreLately();
+}
+
+unsigned desktopShowingsEnded() {
+    return activationRequests() ? activationRequests()->desktopShowingsEnded() : 0;
 }
 
 void keepInFrontOfProgram(QWidget* window) {

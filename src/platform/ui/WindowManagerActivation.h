@@ -51,6 +51,10 @@ void focusPastWindowManager(QWidget* window);
 // last moment (1.5 s), on the watching connection. False elsewhere.
 bool desktopShownNoMoreLately();
 
+// How many times the window manager has stopped showing the desktop so far, as the X server
+// has told by now, on the watching connection. 0 elsewhere.
+unsigned desktopShowingsEnded();
+
 // Has the window manager keep `window` (shown) in front of every window of the program: made
 // transient for the program's window group (WM_TRANSIENT_FOR the root window). Nothing
 // elsewhere.
