@@ -516,6 +516,45 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
 INSTANTIATE_TEST_SUITE_P(Rows, ComingBackWithAWordUp,
                          ::testing::Range(0, int(std::size(kWordBesideRows))));
 
+// A word up, the drawing has the keys; the coach turns to the word with the window manager's
+// window switcher, Alt let go at once or held while the switcher shows: the coach's own act on
+// the word, which keeps the keys (the X focus) until Escape closes it; the keys are back in
+// the drawing. Under openbox, and as "xfwm4:..." and "metacity:..." under those.
+constexpr const char* kHolds[] = {"0.05", "0.6"}; // seconds Alt is held after Tab
+class SwitchingToAWord : public LateFailure, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SwitchingToAWord, KeepsTheKeysUntilEscapeClosesIt) {
+    const QString held = QString::fromLatin1(kHolds[GetParam()]);
+    SCOPED_TRACE("Alt held " + held.toStdString() + " s");
+    openMyDrawings();
+    launcher.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+    QPointer<QWidget> word = wordShown();
+    QTest::qWait(300);
+    ASSERT_EQ(QApplication::activeWindow(), w) << "the word took nothing";
+    const auto wordHasTheKeys = [&] {
+        return word && word->isActiveWindow() &&
+               runX(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed() ==
+                   QString::number(word->winId());
+    };
+    // The program handles its events while Alt is held, as it does under a coach's hand.
+    QProcess hand;
+    hand.start(QStringLiteral("xdotool"),
+               {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
+                QStringLiteral("Tab"), QStringLiteral("sleep"), held, QStringLiteral("keyup"),
+                QStringLiteral("alt")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hand.state() == QProcess::NotRunning; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(wordHasTheKeys, 3000)) << "the switcher gave the word the keys";
+    QTest::qWait(1000);
+    EXPECT_TRUE(wordHasTheKeys()) << "and the word keeps them";
+    pressKeys({QStringLiteral("Escape")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !word; }, 3000)) << "Escape closed it";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000))
+        << "the keys are back in the drawing";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHolds, SwitchingToAWord, ::testing::Range(0, int(std::size(kHolds))));
+
 // Feature Request's word stays in sight until the coach closes it: after the coach comes back
 // with a click on the drawing, or by restoring the minimised main window, it is in front of the
 // main window; closing the form leaves it up, in front of the main window.

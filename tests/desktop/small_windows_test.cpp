@@ -363,6 +363,14 @@ void wmctrl(const QStringList& arguments) {
     runX(QStringLiteral("wmctrl"), arguments);
 }
 
+// A click in another program's window (OtherProgram's).
+void clickOtherProgram() {
+    xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Elsewhere$"),
+             QStringLiteral("mousemove"), QStringLiteral("--window"), QStringLiteral("%1"),
+             QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
+
 // Every way of leaving the program and coming back; `other` holds another program's window
 // while it is in front.
 std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
@@ -393,6 +401,24 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
              wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
          },
          false, !windowManager().desktopTakesTheKeys},
+        // The window switcher gives the other program the keys during its grab (metacity,
+        // mutter): the switch after, which began in the other program, is still a way back.
+        {"an Alt+Tab trip away and back, away by a click, back by Alt+Tab", false,
+         [&](QWidget*) {
+             QWidget* had = QApplication::activeWindow();
+             other = std::make_unique<OtherProgram>();
+             const auto backBy = [&](QWidget* window) {
+                 activateFromTaskbar(window);
+                 (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == had; }, 3000);
+                 (void)settled(); // a hand-back would come by now
+             };
+             backBy(had);
+             switchWindows("0.05");
+             (void)programLeft();
+             backBy(had);
+             clickOtherProgram();
+         },
+         [](QWidget*) { switchWindows("0.05"); }},
         {"another desktop and back", false,
          [](QWidget*) {
              wmctrl({QStringLiteral("-s"), QStringLiteral("1")});
@@ -492,6 +518,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                 EXPECT_TRUE(aKeyReaches(focus))
                     << "a key reached " << focus->objectName().toStdString();
                 if (QApplication::activeWindow() != had) had->activateWindow();
+                other.reset(); // left open by a way that comes back from it
             }
         }
         window->close();
@@ -500,6 +527,45 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BusyCores, RestoringTheProgram, ::testing::Range(0, kRestoredWindows));
+
+// Custom Font Size has the keys; the coach goes to another program by the window switcher,
+// which there gives that program the keys during its grab (metacity, mutter: the program hears
+// of no ungrab), and comes back by the taskbar; then away by a click, and back by the switcher
+// onto the drawing: a switch that began in another program, so a way back, and the keys are
+// back in Custom Font Size. Quiet and with every core busy. Under openbox, and as
+// "metacity:..." and "mutter:..." under those.
+TEST_F(SmallWindowsTest, ASwitchFromAnotherProgramStaysAWayBackAfterATripBySwitching) {
+    w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    QWidget* custom = shownActive("Custom Font Size");
+    ASSERT_NE(custom, nullptr);
+    QLineEdit* field = Window3::existing()->EditField1();
+    std::unique_ptr<OtherProgram> other;
+    const std::vector<WayBack> ways = waysBack(other);
+    const auto way = std::find_if(ways.begin(), ways.end(), [](const WayBack& way) {
+        return std::string(way.name).find("an Alt+Tab trip") == 0;
+    });
+    ASSERT_NE(way, ways.end());
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "quiet");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        std::optional<BusyCores> busy;
+        if (loaded) busy.emplace();
+        ASSERT_TRUE(leave(*way, w));
+        way->comeBack(w);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 5000))
+            << "the keys are back in Custom Font Size";
+        QTest::qWait(300); // a later activation by the window manager arrives
+        busy.reset();
+        EXPECT_TRUE(isActive(custom)) << "and stay there";
+        field->clear();
+        typeText(QStringLiteral("9"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == QStringLiteral("9"); }, 3000))
+            << "typed into the size";
+        field->clear();
+        other.reset();
+        if (!isActive(custom)) custom->activateWindow();
+    }
+}
 
 // The coach switches from Custom Font Size to the drawing with the window manager's window
 // switcher, Alt let go at once or held while the switcher shows: the drawing is picked. Left and
@@ -628,7 +694,8 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
     for (const WayBack& way : ways) {
         // Help is not minimised with the program; Alt+Tab from it goes where openbox's order of
         // windows says.
-        if ((way.minimises && had == help) || way.name == std::string("Alt+Tab") || way.inHelp)
+        if ((way.minimises && had == help) ||
+            std::string(way.name).find("Alt+Tab") != std::string::npos || way.inHelp)
             continue;
         for (QWidget* target : windows) {
             // Picking the main window to come back is coming back by its taskbar entry.
@@ -949,6 +1016,55 @@ TEST_F(SmallWindowsTest, APassAsTheDesktopIsShownNoMoreGoesBackToTheWindowThatHa
         EXPECT_TRUE(isActive(custom)) << "where show desktop found the keys";
     }
 }
+
+// Come back to by the taskbar, the program hands the keys back to the small window that had them;
+// at once, with no key or press, the desktop is shown 1.5 s and hidden: the keys are back in the
+// small window (kwin, with no desktop window, leaves them there as it shows the desktop, and
+// passes them to the main window as it shows it no more). Quiet and with every core busy.
+// Under openbox, and as "kwin:..." under kwin.
+constexpr const char* kHandedBack[] = {"Custom Font Size", "Preferences"};
+class ShowingTheDesktopAfterAHandBack : public SmallWindowsTest,
+                                        public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShowingTheDesktopAfterAHandBack, GivesTheKeysBackToTheSmallWindow) {
+    const std::string title = kHandedBack[GetParam()];
+    SCOPED_TRACE(title);
+    if (title == "Custom Font Size")
+        w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
+    else
+        w->_EditPreferences_Action();
+    QWidget* small = shownActive(title.c_str());
+    ASSERT_NE(small, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    // As the X server has it: Qt counts a window active as soon as it asks for it.
+    const auto smallHasTheKeys = [&] {
+        return isActive(small) && !w->isMinimized() &&
+               runX(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed() ==
+                   QString::number(small->winId());
+    };
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "quiet");
+        std::optional<OtherProgram> other(std::in_place);
+        ASSERT_TRUE(programLeft());
+        std::optional<BusyCores> busy;
+        if (loaded) busy.emplace();
+        activateFromTaskbar(w);
+        ASSERT_TRUE(QTest::qWaitFor(smallHasTheKeys, 5000)) << "handed back";
+        wmctrl({QStringLiteral("-k"), QStringLiteral("on")});
+        QTest::qWait(1500);
+        wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
+        QTest::qWait(500); // the window manager's pass, and the program's answer, come by now
+        EXPECT_TRUE(QTest::qWaitFor(smallHasTheKeys, 5000)) << "the keys are back";
+        busy.reset();
+        EXPECT_TRUE(aKeyReaches(focus)) << "a key reached " << focus->objectName().toStdString();
+        other.reset();
+        if (!isActive(small)) small->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor(smallHasTheKeys, 5000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, ShowingTheDesktopAfterAHandBack,
+                         ::testing::Range(0, int(std::size(kHandedBack))));
 
 // A later start hands the running copy a drawing while the coach is in another program, with
 // a small window last active: the drawing opens, and the main window the hand-over brings

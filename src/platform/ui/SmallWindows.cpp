@@ -5,6 +5,7 @@
 #include "platform/ui/WordsInFront.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -102,10 +103,12 @@ bool canTakeTheKeyboard(const QWidget* w, const QWidget* mainWindow) {
 //              event the X server sent before has come; any other activation, a key or a
 //              press is the coach's pick.
 //   HandedBack the remembered window was asked for; until the coach's next key or press, a
-//              press on another window asks the window manager for that one, after it.
+//              press on another window asks the window manager for that one, after it, and a
+//              pass to another window as the desktop is shown no more goes back, as at work.
 // A word that comes later is never remembered nor handed the keyboard: the window manager
 // passing it the keyboard is passed on (to the window the hand-back gives it, else the one
-// that had it last), and so is its closing while it has the keyboard.
+// that had it last), and so is its closing while it has the keyboard; the window switcher's
+// pick of it is the coach's, however the program was counted left meanwhile.
 class SmallWindowFilter : public QObject {
 public:
     using QObject::QObject;
@@ -122,8 +125,8 @@ public:
         Pressed,          // the coach pressed a mouse button in a program window
         KeyPressed,       // the coach pressed a key in a program window
         ProgramActivates, // the program puts a window in front with the keyboard
-        StrayPassDue,     // a window passed the keyboard at work, past the events the X
-                          // server sent before
+        StrayPassDue,     // a window passed the keyboard at work or handed back, past the
+                          // events the X server sent before
         PassOnDue,        // a word passed the keyboard at work, past the events the X server
                           // sent before
         WordPassesOn,     // a word that comes later with the keyboard passes it on
@@ -189,13 +192,14 @@ private:
     QList<QPointer<QWidget>> hadKeys_; // the windows that had the keyboard, latest last
     QPointer<QWidget> lastActivated_;  // and how, as classified then
     Activation lastHow_ = Activation::Passed;
-    QPointer<QWidget> leftFrom_;    // had the keyboard when the program was left
-    QPointer<QWidget> handedTo_;    // the hand-back's window
-    bool handBackAsked_ = false;    // HandBackDue is on its way
-    bool passedComingBack_ = false; // and was asked by a pass nobody asked for
-    bool awayMinimised_ = false;    // away because the main window was minimised
-    QPointer<QWidget> passing_;     // a word the window manager passed the keyboard, at work
-    QPointer<QWidget> strayPass_;   // another window it passed the keyboard, at work
+    QPointer<QWidget> leftFrom_;           // had the keyboard when the program was left
+    QPointer<QWidget> handedTo_;           // the hand-back's window
+    unsigned showingsEndedAtHandBack_ = 0; // of the desktop, as it was asked for
+    QElapsedTimer handBackAsked_;          // since HandBackDue is on its way (invalid: none is)
+    bool passedComingBack_ = false;        // and was asked by a pass nobody asked for
+    bool awayMinimised_ = false;           // away because the main window was minimised
+    QPointer<QWidget> passing_;            // a word the window manager passed the keyboard, at work
+    QPointer<QWidget> strayPass_;          // another window it passed the keyboard (not a word)
 
     WindowKind kind(const QWidget* window) const { return kindOf(window, mainWindow); }
     bool isWord(const QWidget* window) const { return kind(window) == WindowKind::LaterWord; }
@@ -243,21 +247,18 @@ private:
                     }
                 } else if (handedBack(window) || how != Activation::Passed) {
                     track(window);
-                } else if (window != remembered_ && canTakeTheKeyboard(remembered_, mainWindow)) {
-                    // Passed by the window manager by itself while the remembered window is
-                    // up, as the desktop is shown no more (kwin, which hid nothing, activates
-                    // the main window): unless the coach acts there first, it goes back.
-                    // Elsewhere a pass may come on the way to hiding the windows (xfwm4
-                    // passes the keyboard to the main window as it shows the desktop).
-                    strayPass_ = window;
-                    afterWindowSystemEvents(this,
-                                            [this] { step(Happening::StrayPassDue, nullptr); });
+                } else {
+                    noteStrayPass(window);
                 }
                 return;
             case Phase::Away: // help given the keyboard while the main window is minimised
                 return;
             case Phase::HandedBack:
-                if (isWord(window) && how == Activation::Passed) passOn(handedTo_);
+                if (how != Activation::Passed) return;
+                if (isWord(window))
+                    passOn(handedTo_);
+                else
+                    noteStrayPass(window);
                 return;
             case Phase::ComingBack:
                 activatedComingBack(window, how);
@@ -265,14 +266,11 @@ private:
             }
             return;
         case Happening::HandBackDue:
-            handBackAsked_ = false;
+            handBackAsked_.invalidate();
             if (phase_ != Phase::ComingBack || QApplication::activeWindow() != lastActivated_)
                 return;
             if (QWidget* back = handBackTarget(); back && back != lastActivated_) {
-                phase_ = Phase::HandedBack;
-                handedTo_ = back;
-                back->raise();
-                back->activateWindow();
+                handBackTo(back);
             } else {
                 phase_ = Phase::AtWork;
                 if (back)
@@ -283,14 +281,13 @@ private:
             }
             return;
         case Happening::StrayPassDue:
-            if (phase_ == Phase::AtWork && strayPass_ &&
-                QApplication::activeWindow() == strayPass_ && isBack() &&
-                canTakeTheKeyboard(remembered_, mainWindow) && desktopShownNoMoreLately()) {
-                phase_ = Phase::HandedBack;
-                handedTo_ = remembered_;
-                remembered_->raise();
-                remembered_->activateWindow();
-            }
+            // Just after a hand-back, only a showing of the desktop ended since (not one the
+            // coach came back by) explains a pass.
+            if (QWidget* back = strayPassTarget();
+                back && strayPass_ && QApplication::activeWindow() == strayPass_ && isBack() &&
+                desktopShownNoMoreLately() &&
+                (phase_ == Phase::AtWork || desktopShowingsEnded() > showingsEndedAtHandBack_))
+                handBackTo(back);
             strayPass_ = nullptr;
             return;
         case Happening::PassOnDue:
@@ -318,6 +315,36 @@ private:
         }
     }
 
+    // Asks the window manager for `back`, which gets the keyboard back.
+    void handBackTo(QWidget* back) {
+        phase_ = Phase::HandedBack;
+        handedTo_ = back;
+        showingsEndedAtHandBack_ = desktopShowingsEnded();
+        back->raise();
+        back->activateWindow();
+    }
+
+    // The window a stray pass goes back to: at work the remembered one, handed back the
+    // hand-back's; none when it cannot take the keyboard.
+    QWidget* strayPassTarget() const {
+        QWidget* back = phase_ == Phase::AtWork       ? remembered_.data()
+                        : phase_ == Phase::HandedBack ? handedTo_.data()
+                                                      : nullptr;
+        return canTakeTheKeyboard(back, mainWindow) ? back : nullptr;
+    }
+
+    // Another window than the one that goes back passed the keyboard by the window manager by
+    // itself, at work or just after a hand-back, as the desktop is shown no more (kwin, which
+    // hid nothing, activates the main window): unless the coach acts there first, it goes
+    // back. Elsewhere a pass may come on the way to hiding the windows (xfwm4 passes the
+    // keyboard to the main window as it shows the desktop).
+    void noteStrayPass(QWidget* window) {
+        const QWidget* back = strayPassTarget();
+        if (!back || window == back) return;
+        strayPass_ = window;
+        afterWindowSystemEvents(this, [this] { step(Happening::StrayPassDue, nullptr); });
+    }
+
     // The program is active and its main window up.
     bool isBack() const {
         return QGuiApplication::applicationState() == Qt::ApplicationActive && mainWindow &&
@@ -342,10 +369,15 @@ private:
         const bool program = window == mainWindow && !picked;
         const bool passed = how == Activation::Passed &&
                             (window != remembered_ || !canTakeTheKeyboard(window, mainWindow));
-        if (program || passed || isWord(window)) {
+        // The switcher's pick of a word is the coach's act on it, also when Qt counted the
+        // program left while the switcher held the keyboard.
+        const bool wordPassed = isWord(window) && how != Activation::Switched;
+        if (program || passed || wordPassed) {
             passedComingBack_ = !program;
-            if (handBackAsked_) return;
-            handBackAsked_ = true;
+            // A mark lost to an X error never comes.
+            constexpr qint64 kMarkLostAfter = 2000; // ms
+            if (handBackAsked_.isValid() && handBackAsked_.elapsed() < kMarkLostAfter) return;
+            handBackAsked_.start();
             afterWindowSystemEvents(this, [this] { step(Happening::HandBackDue, nullptr); });
             return;
         }

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -72,9 +73,7 @@ public:
     // one out only after it got it, and so after the root's watchers did.
     bool askedFor(xcb_window_t window) {
         if (request_ == XCB_ATOM_NONE) return false;
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-        read();
+        readAll();
         const bool asked = asked_.count(window) > 0;
         asked_.clear();
         return asked;
@@ -84,11 +83,15 @@ public:
     // X server has told by now.
     bool desktopShownNoMoreLately() {
         constexpr auto kLately = std::chrono::milliseconds(1500);
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-        read();
+        readAll();
         return !desktopShown_ && desktopShownUntil_ &&
                std::chrono::steady_clock::now() - *desktopShownUntil_ < kLately;
+    }
+
+    // How many showings of the desktop have ended, as the X server has told by now.
+    unsigned desktopShowingsEnded() {
+        readAll();
+        return showingsEnded_;
     }
 
 private:
@@ -99,6 +102,20 @@ private:
     xcb_atom_t showingDesktop_ = XCB_ATOM_NONE;
     bool desktopShown_ = false;
     std::optional<std::chrono::steady_clock::time_point> desktopShownUntil_;
+    unsigned showingsEnded_ = 0;
+
+    // Every event the X server sent before now.
+    void readAll() {
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        read();
+    }
+
+    void showingEnded() {
+        desktopShown_ = false;
+        desktopShownUntil_ = std::chrono::steady_clock::now();
+        ++showingsEnded_;
+    }
 
     void read() {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
@@ -108,18 +125,20 @@ private:
                 if (message->type == request_) asked_.insert(message->window);
                 // A pager's request to show the desktop no more.
                 if (message->type == showingDesktop_ && message->data.data32[0] == 0)
-                    desktopShownUntil_ = std::chrono::steady_clock::now();
+                    showingEnded();
             } else if (kind == XCB_PROPERTY_NOTIFY &&
                        reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom ==
                            showingDesktop_) {
                 // Read now, not as it was changed: a showing that came and went at once
                 // is told by the request that ended it.
                 const bool shown = readDesktopShown();
-                if (desktopShown_ && !shown) desktopShownUntil_ = std::chrono::steady_clock::now();
+                if (desktopShown_ && !shown) showingEnded();
                 desktopShown_ = shown;
             }
             std::free(event);
         }
+        // A broken connection stays readable: the notifier would fire for ever.
+        if (xcb_connection_has_error(connection_) && reader_) reader_->setEnabled(false);
     }
 
     bool readDesktopShown() {
@@ -128,11 +147,28 @@ private:
     }
 };
 
+// Whether the X focus is in a window of the program now, as the X server says.
+bool programHasTheFocus() {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection) return false;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!reply) return false;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [focus](const QWindow* window) {
+        return window->handle() && xcb_window_t(window->winId()) == focus;
+    });
+}
+
 // The window manager's window switcher (Alt+Tab) grabs the keyboard while it shows: the
 // program window that had the keyboard hears of it (a focus-out whose mode is a grab's), and
 // the window switched to gets the keyboard during the grab or as it ends (openbox ungrabs,
 // then focuses). A switch that began elsewhere (another program had the keyboard) is a way
-// back to the program, not a pick among its windows.
+// back to the program, not a pick among its windows. A switcher that gives another program
+// the keyboard during its grab (metacity, mutter) ends it there: the program hears of no
+// ungrab, so the grab counts as ended once the X focus has left the program.
 class SwitchWatch : public QAbstractNativeEventFilter {
 public:
     SwitchWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
@@ -154,7 +190,8 @@ public:
         if (kind == XCB_FOCUS_OUT && focus->mode == XCB_NOTIFY_MODE_GRAB) {
             from_ = focus->event;
             grabbed_ = true;
-        } else if (focus->mode == XCB_NOTIFY_MODE_UNGRAB && grabbed_) {
+        } else if (grabbed_ && (focus->mode == XCB_NOTIFY_MODE_UNGRAB ||
+                                (kind == XCB_FOCUS_OUT && !programHasTheFocus()))) {
             grabbed_ = false;
             ended_ = std::chrono::steady_clock::now();
         }
@@ -304,6 +341,10 @@ void focusPastWindowManager(QWidget* window) {
 
 bool desktopShownNoMoreLately() {
     return activationRequests() && activationRequests()->desktopShownNoMoreLately();
+}
+
+unsigned desktopShowingsEnded() {
+    return activationRequests() ? activationRequests()->desktopShowingsEnded() : 0;
 }
 
 void afterWindowSystemEvents(QObject* context, std::function<void()> then) {

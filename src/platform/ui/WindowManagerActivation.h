@@ -51,6 +51,10 @@ void focusPastWindowManager(QWidget* window);
 // last moment (1.5 s), on the watching connection. False elsewhere.
 bool desktopShownNoMoreLately();
 
+// How many times the window manager has stopped showing the desktop so far, as the X server
+// has told by now, on the watching connection. 0 elsewhere.
+unsigned desktopShowingsEnded();
+
 // Calls `then` (unless `context` is gone) once the program has handled every window-system
 // event the X server sent it before now, a press the window manager hands on late included;
 // elsewhere, after the events already queued.
