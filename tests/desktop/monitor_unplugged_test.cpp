@@ -20,6 +20,7 @@
 #include "windows/HelpAndFeedback.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -373,9 +374,19 @@ TEST_P(TwoScreensPartlyOff, AWindowTheChangeTookNothingFromStays) {
         minimise(w);
         ASSERT_TRUE(QTest::qWaitFor([this] { return w->isMinimized(); }, 5000));
         activateFromTaskbar(w);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMinimized(); }, 5000));
-        // Openbox shows the restore by moving the frame in from elsewhere: it lands first.
-        (void)QTest::qWaitFor([&] { return !anyMoved(); }, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->isMinimized() && exposed(w); }, 5000));
+        {
+            // Openbox shows the restore by moving the frame in from elsewhere, once it has
+            // mapped it again: the frame lands first and rests there a moment.
+            QElapsedTimer resting;
+            resting.start();
+            (void)QTest::qWaitFor(
+                [&] {
+                    if (anyMoved()) resting.restart();
+                    return resting.elapsed() >= 500;
+                },
+                3000);
+        }
         break;
     }
     // The program's checks after a change or a restore are over within three seconds.
