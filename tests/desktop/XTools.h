@@ -247,4 +247,18 @@ inline QWidget* shownWindow(const QString& title) {
     return nullptr;
 }
 
+// The shown window of that title once the window manager has framed it on the X server
+// (within kShownWithin), else null.
+inline QWidget* placedWindow(const QString& title) {
+    QWidget* window = nullptr;
+    return QTest::qWaitFor(
+               [&] {
+                   window = shownWindow(title);
+                   return placed(window);
+               },
+               kShownWithin)
+               ? window
+               : nullptr;
+}
+
 } // namespace dy::test

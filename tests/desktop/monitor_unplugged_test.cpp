@@ -336,13 +336,8 @@ TEST_P(TwoScreensPartlyOff, AWindowTheChangeTookNothingFromStays) {
     QList<QPoint> places{row.main};
     if (row.help) {
         showHelpWindow();
-        QWidget* help = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                help = shownWindow(QStringLiteral("Help"));
-                return placed(help);
-            },
-            kShownWithin));
+        QWidget* help = placedWindow(QStringLiteral("Help"));
+        ASSERT_NE(help, nullptr);
         windows << help;
         places << *row.help;
     }

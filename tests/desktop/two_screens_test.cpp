@@ -104,13 +104,8 @@ TEST_F(TwoScreens, WindowsOpenOnTheMonitorOfTheMainWindow) {
 // window is maximised and restored: a restore checks the restored window only.
 TEST_F(TwoScreens, AWindowLeftPartlyOffStaysWhenAnotherIsRestored) {
     showHelpWindow();
-    QWidget* help = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            help = shownWindow(QStringLiteral("Help"));
-            return placed(help);
-        },
-        kShownWithin));
+    QWidget* help = placedWindow(QStringLiteral("Help"));
+    ASSERT_NE(help, nullptr);
     const auto helpFrame = [&] { return frameOnX(help).value_or(QRect()); };
     const QPoint parked(right->geometry().right() - 200, right->geometry().top() + 100);
     help->move(parked);

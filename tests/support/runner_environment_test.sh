@@ -105,17 +105,23 @@ done
 # Killed while the program runs: everything it started (its children, and whatever has the
 # display in its environment: the bus, what the bus started, the window manager, the program)
 # is gone soon.
-for wm in xfwm4 mutter kwin; do
+# start_killable [NAME=value...]: a runner started in the background with those settings,
+# whose program makes a temporary folder, notes its display and sleeps; $killed is the
+# runner's PID, $display the display (empty when the program did not start).
+start_killable() {
   rm -f "$work/display"
   # shellcheck disable=SC2016
-  DRILLYARD_TEST_WM="$wm" bash "$runner" bash -c 'echo "$DISPLAY" >"$0.tmp" && mv "$0.tmp" "$0" &&
-    exec sleep 600' "$work/display" >/dev/null 2>&1 &
+  env "$@" bash "$runner" bash -c 'mktemp -d >/dev/null && echo "$DISPLAY" >"$0.tmp" &&
+    mv "$0.tmp" "$0" && exec sleep 600' "$work/display" >/dev/null 2>&1 &
   killed=$!
   for _ in $(seq 600); do
     if [ -s "$work/display" ] || ! kill -0 "$killed" 2>/dev/null; then break; fi
     sleep 0.1
   done
   display="$(cat "$work/display" 2>/dev/null || true)"
+}
+for wm in xfwm4 mutter kwin; do
+  start_killable DRILLYARD_TEST_WM="$wm"
   if [ -z "$display" ]; then
     fail "killed under $wm: the program under the runner did not start"
     continue
@@ -180,16 +186,7 @@ descendants() {
   done
 }
 mkdir "$work/tmp"
-rm -f "$work/display"
-# shellcheck disable=SC2016
-TMPDIR="$work/tmp" bash "$runner" bash -c 'mktemp -d >/dev/null && echo "$DISPLAY" >"$0.tmp" &&
-  mv "$0.tmp" "$0" && exec sleep 600' "$work/display" >/dev/null 2>&1 &
-killed=$!
-for _ in $(seq 600); do
-  if [ -s "$work/display" ] || ! kill -0 "$killed" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-display="$(cat "$work/display" 2>/dev/null || true)"
+start_killable TMPDIR="$work/tmp"
 if [ -z "$display" ]; then
   fail "killed with its tree: the program under the runner did not start"
 else
