@@ -188,7 +188,7 @@ public:
         const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
         if (focus->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
         if (kind == XCB_FOCUS_OUT && focus->mode == XCB_NOTIFY_MODE_GRAB) {
-            from_ = focus->event;
+            from_ = keysAt(focus->event);
             grabbed_ = true;
         } else if (grabbed_ && (focus->mode == XCB_NOTIFY_MODE_UNGRAB ||
                                 (kind == XCB_FOCUS_OUT && !programHasTheFocus()))) {
@@ -196,6 +196,15 @@ public:
             ended_ = std::chrono::steady_clock::now();
         }
         return false;
+    }
+
+    // The program window that has the keys as the X focus leaves `focused`: Qt hands keys to
+    // its own active window. mutter can leave the X focus on the main window while a tool
+    // window in front of it is the active one, so the X focus alone would count the
+    // switcher's pick of the main window as the keyboard back where it was.
+    static xcb_window_t keysAt(xcb_window_t focused) {
+        const QWindow* active = QGuiApplication::focusWindow();
+        return active && active->handle() ? xcb_window_t(active->winId()) : focused;
     }
 
     // Whether `window`'s activation now is such a switch to it; read once.
