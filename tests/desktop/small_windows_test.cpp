@@ -320,10 +320,12 @@ struct WayBack {
 
 // Threads that keep every core the test may run on busy while they live (as many as its
 // affinity mask allows, what nproc counts): the X server, the window manager and the program
-// all run late, as on a loaded machine.
+// all run late, as on a loaded machine. None with DRILLYARD_TEST_QUIET=1 (a test's rows run
+// again under another window manager, whose loaded rounds then run quiet).
 class BusyCores {
 public:
     BusyCores() {
+        if (qEnvironmentVariableIntValue("DRILLYARD_TEST_QUIET") == 1) return;
         cpu_set_t allowed;
         CPU_ZERO(&allowed);
         const int cores =
