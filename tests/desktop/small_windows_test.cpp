@@ -535,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(BusyCores, RestoringTheProgram, ::testing::Range(0, kRe
 // of no ungrab), and comes back by the taskbar; then away by a click, and back by the switcher
 // onto the drawing: a switch that began in another program, so a way back, and the keys are
 // back in Custom Font Size. Quiet and with every core busy. Under openbox, and as
-// "metacity:..." and "mutter:..." under those.
+// "metacity:..." under metacity (see tests/CMakeLists.txt for mutter).
 TEST_F(SmallWindowsTest, ASwitchFromAnotherProgramStaysAWayBackAfterATripBySwitching) {
     w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
     QWidget* custom = shownActive("Custom Font Size");
