@@ -172,6 +172,7 @@ private:
     // came between: a window manager that does not follow is not asked over and over.
     void keep() {
         words_.removeAll(nullptr);
+        if (words_.isEmpty()) return; // no word up: nothing to read from the X server
         hint(modalUp());
         if (!programActive()) return;
         const std::vector<xcb_window_t> order = readWindows(stacking_); // bottom first
