@@ -444,7 +444,13 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
     SCOPED_TRACE(row.name);
     if (row.formsWord) {
         showFeatureRequestForm();
-        ASSERT_TRUE(QTest::qWaitFor([] { return FeatureRequest::existing(); }, 5000));
+        // Up with the keys before the coach's key below, which then goes to it (pressed earlier,
+        // the key's time is older than the form's: mutter keeps the keys in the form).
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return FeatureRequest::existing() && FeatureRequest::existing()->isActiveWindow();
+            },
+            5000));
         FeatureRequest::existing()->move(40, 560);
     } else {
         openMyDrawings();

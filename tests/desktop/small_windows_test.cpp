@@ -318,14 +318,18 @@ struct WayBack {
     bool keysStay = false; // the window manager leaves the keys in the program on the way
 };
 
+// Whether the loaded rounds are left out (DRILLYARD_TEST_QUIET=1): a table's rows run again
+// under another window manager, quiet, as their loaded rounds run under openbox.
+bool quietRun() {
+    return qEnvironmentVariableIntValue("DRILLYARD_TEST_QUIET") == 1;
+}
+
 // Threads that keep every core the test may run on busy while they live (as many as its
 // affinity mask allows, what nproc counts): the X server, the window manager and the program
-// all run late, as on a loaded machine. None with DRILLYARD_TEST_QUIET=1 (a test's rows run
-// again under another window manager, whose loaded rounds then run quiet).
+// all run late, as on a loaded machine.
 class BusyCores {
 public:
     BusyCores() {
-        if (qEnvironmentVariableIntValue("DRILLYARD_TEST_QUIET") == 1) return;
         cpu_set_t allowed;
         CPU_ZERO(&allowed);
         const int cores =
@@ -416,7 +420,8 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
              };
              backBy(had);
              switchWindows("0.05");
-             (void)programLeft();
+             // Left, mostly; kwin's switcher at times picks the small window's main window.
+             (void)settled();
              backBy(had);
              clickOtherProgram();
          },
@@ -448,8 +453,9 @@ bool leave(const WayBack& way, QWidget* main) {
 // again take none). Also with help open, which the window manager gives the keyboard to
 // while the main window is minimised: a key pressed there (the Alt of Alt+Tab) is no choice
 // of the coach's among the drawing's windows. Every way is taken several times, also with
-// every core busy, so that a hand-back that races the window manager's own activation shows.
-// One test for each window of the table below, so that they run side by side.
+// every core busy, so that a hand-back that races the window manager's own activation shows
+// (once each and quiet in a quiet run). One test for each window of the table below, so that
+// they run side by side.
 constexpr int kRestoredWindows = 8;
 class RestoringTheProgram : public SmallWindowsTest, public ::testing::WithParamInterface<int> {};
 
@@ -502,7 +508,8 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
         for (const WayBack& way : ways) {
             if (way.minimises && smallHadIt && !row.minimisedWithTheProgram) continue;
             if (way.inHelp && !row.helpOpen) continue;
-            for (const bool loaded : {false, true, true}) {
+            for (const bool loaded :
+                 quietRun() ? std::vector<bool>{false} : std::vector<bool>{false, true, true}) {
                 SCOPED_TRACE(std::string(row.title) + (smallHadIt ? " active" : ", main active") +
                              ", " + way.name + (loaded ? ", loaded" : ""));
                 ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(had); }, 3000))

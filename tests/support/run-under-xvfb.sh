@@ -19,9 +19,15 @@
 # runs in a session of its own (setsid), ended as a group; when the runner itself is killed
 # without its cleanup (SIGKILL, as CTest's timeout sends), a watcher of its own ends them and
 # removes what they leave in the temporary folder.
+# DRILLYARD_TEST_X_WAIT: how many seconds each wait for the X server, bus or window manager
+# may take (10 when unset; the runner's own test makes the waits short).
 # Usage: [DRILLYARD_TEST_SCREENS=two] [DRILLYARD_TEST_WM=openbox|xfwm4|metacity|mutter|kwin]
 #        run-under-xvfb.sh program [args...]
 set -euo pipefail
+wait_s="${DRILLYARD_TEST_X_WAIT:-10}"
+case "$wait_s" in
+'' | 0* | *[!0-9]*) wait_s=10 ;;
+esac
 wm_name="${DRILLYARD_TEST_WM:-openbox}"
 # The window managers by name (compositing off, no session manager).
 case "$wm_name" in
@@ -118,13 +124,13 @@ now_ms() {
   local t="${EPOCHREALTIME//[!0-9]/}"
   echo $((10#$t / 1000))
 }
-# await <pid> <name> <log> <check...>: waits up to 10 s for the check to pass while <pid>
-# runs; else writes why into $state/failure and fails. A check gets what is left of the 10 s
+# await <pid> <name> <log> <check...>: waits up to $wait_s s for the check to pass while <pid>
+# runs; else writes why into $state/failure and fails. A check gets what is left of that time
 # in $limit (seconds), so that an X server that stops answering cannot hold it longer.
 await() {
   local pid="$1" name="$2" log="$3" end left
   shift 3
-  end=$(($(now_ms) + 10000))
+  end=$(($(now_ms) + wait_s * 1000))
   while left=$((end - $(now_ms))) && ((left > 0)); do
     limit="$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))" "$@" && return 0
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -134,7 +140,7 @@ await() {
     fi
     sleep 0.1
   done
-  echo "$name did not come up within 10 s" >"$state/failure"
+  echo "$name did not come up within $wait_s s" >"$state/failure"
   cat "$log" >>"$state/failure"
   return 1
 }

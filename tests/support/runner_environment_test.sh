@@ -41,14 +41,15 @@ for round in 1 2 3; do
   fi
 done
 
-# An X server that never comes up: the runner gives up after its five bounded tries.
+# An X server that never comes up: the runner gives up after its five bounded tries (of 1 s
+# each here, 10 s by default).
 mkdir "$work/bin"
 printf '#!/bin/sh\nexec sleep 600\n' >"$work/bin/Xvfb"
 chmod +x "$work/bin/Xvfb"
 status=0
-"${comma[@]}" PATH="$work/bin:$PATH" timeout 120 bash "$runner" true >"$work/out" 2>"$work/err" ||
-  status=$?
-if ((status != 1)) || ! grep -q "X server did not come up within 10 s" "$work/err"; then
+"${comma[@]}" PATH="$work/bin:$PATH" DRILLYARD_TEST_X_WAIT=1 timeout 60 bash "$runner" true \
+  >"$work/out" 2>"$work/err" || status=$?
+if ((status != 1)) || ! grep -q "X server did not come up within 1 s" "$work/err"; then
   fail "a server that never comes up: status $status: $(cat "$work/err")"
 fi
 
