@@ -42,6 +42,11 @@ kwin) wm_command=(env KWIN_COMPOSE=N kwin_x11) ;;
   exit 2
   ;;
 esac
+# A listing of a test program's tests (CTest's discovery, once for each window manager's rows)
+# needs no display: the program runs as it is, on the platform the test main picks.
+for arg in "$@"; do
+  if [ "$arg" = --gtest_list_tests ]; then exec "$@"; fi
+done
 state="$(mktemp -d)"
 server=""
 wm=""
