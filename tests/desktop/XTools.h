@@ -198,19 +198,6 @@ inline bool afterXEvents(int limit = kShownWithin) {
     return QTest::qWaitFor([&] { return handled; }, limit);
 }
 
-// Whether the X server's focus is in one of the program's windows.
-inline bool xFocusInProgram() {
-    xcb_connection_t* connection = qtX11Connection();
-    if (!connection) return false;
-    xcb_get_input_focus_reply_t* focus =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t id = focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(focus);
-    for (const QWidget* top : QApplication::topLevelWidgets())
-        if (top->windowHandle() && xcb_window_t(top->winId()) == id) return true;
-    return false;
-}
-
 // Waits until what has been set going has come to rest, for a check that nothing follows: the
 // window manager has handled everything asked of it before now and the program every X event
 // that came of it, over again until a round leaves the active window as it found it (what the
@@ -227,7 +214,7 @@ inline bool settled() {
         if (round > 0 && now == before) break;
         before = now;
     }
-    if (xFocusInProgram()) return true;
+    if (programHasTheFocus()) return true;
     QTest::qWait(150);
     return afterXEvents();
 }

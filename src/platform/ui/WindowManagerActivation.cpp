@@ -147,21 +147,6 @@ private:
     }
 };
 
-// Whether the X focus is in a window of the program now, as the X server says.
-bool programHasTheFocus() {
-    xcb_connection_t* connection = qtX11Connection();
-    if (!connection) return false;
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    if (!reply) return false;
-    const xcb_window_t focus = reply->focus;
-    std::free(reply);
-    const QWindowList windows = QGuiApplication::allWindows();
-    return std::any_of(windows.cbegin(), windows.cend(), [focus](const QWindow* window) {
-        return window->handle() && xcb_window_t(window->winId()) == focus;
-    });
-}
-
 // The window manager's window switcher (Alt+Tab) grabs the keyboard while it shows: the
 // program window that had the keyboard hears of it (a focus-out whose mode is a grab's), and
 // the window switched to gets the keyboard during the grab or as it ends (openbox ungrabs,
@@ -276,6 +261,20 @@ private:
 };
 
 } // namespace
+
+bool programHasTheFocus() {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection) return false;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!reply) return false;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [focus](const QWindow* window) {
+        return window->handle() && xcb_window_t(window->winId()) == focus;
+    });
+}
 
 void activateThroughWindowManager(QWidget* window, quint32 time) {
     xcb_connection_t* connection = qtX11Connection();

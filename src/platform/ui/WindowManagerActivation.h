@@ -47,6 +47,10 @@ Activation howActivated(const QWidget* window);
 // whatever the program asks next. Elsewhere, Qt's activation.
 void focusPastWindowManager(QWidget* window);
 
+// Whether the X focus is in one of the program's windows now, as the X server says. False
+// elsewhere.
+bool programHasTheFocus();
+
 // Whether the window manager stopped showing the desktop (_NET_SHOWING_DESKTOP) within the
 // last moment (1.5 s), on the watching connection. False elsewhere.
 bool desktopShownNoMoreLately();
