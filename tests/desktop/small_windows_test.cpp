@@ -41,7 +41,6 @@
 #include <atomic>
 #include <functional>
 #include <optional>
-#include <sched.h>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -324,18 +323,15 @@ bool quietRun() {
     return qEnvironmentVariableIntValue("DRILLYARD_TEST_QUIET") == 1;
 }
 
-// Threads that keep every core the test may run on busy while they live (as many as its
-// affinity mask allows, what nproc counts): the X server, the window manager and the program
-// all run late, as on a loaded machine.
+// Threads that keep two cores busy while they live, as `stress-ng --cpu 2` does: the X
+// server, the window manager and the program all run late, as on a loaded machine. A test that
+// uses them holds two of CTest's "cores" (tests/CMakeLists.txt), so that no other test that
+// keeps a core busy runs on them meanwhile; the desktop tests beside it hold under that load.
 class BusyCores {
 public:
+    static constexpr int kThreads = 2;
     BusyCores() {
-        cpu_set_t allowed;
-        CPU_ZERO(&allowed);
-        const int cores =
-            sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
-        const int n = std::max(2, cores);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < kThreads; ++i)
             threads_.emplace_back([this] {
                 while (!stop_.load(std::memory_order_relaxed)) {
                 }
@@ -577,13 +573,18 @@ TEST_F(SmallWindowsTest, ASwitchFromAnotherProgramStaysAWayBackAfterATripBySwitc
 }
 
 // The coach switches from Custom Font Size to the drawing with the window manager's window
-// switcher, Alt let go at once or held while the switcher shows: the drawing is picked. Left and
-// come back to by any way, the keys are in the drawing, and a digit typed reaches no size
-// field. Under openbox, and as "xfwm4:..." and "metacity:..." under those.
+// switcher, Alt let go at once or held while the switcher shows, also after a visit to another
+// program and back as a taskbar brings it (metacity's switcher then takes the X focus to
+// itself while it shows): the drawing is picked. Left and come back to by any way, the keys
+// are in the drawing, and a digit typed reaches no size field. Under openbox, and as
+// "<wm>:..." under the others.
 const struct {
     const char* name;
-    const char* held; // seconds Alt is held after Tab
-} kSwitches[] = {{"Alt+Tab", "0.05"}, {"Alt held 0.6 s", "0.6"}};
+    const char* held;              // seconds Alt is held after Tab
+    bool visitedElsewhere = false; // another program had the keys, then the taskbar came back
+} kSwitches[] = {{"Alt+Tab", "0.05"},
+                 {"Alt held 0.6 s", "0.6"},
+                 {"Alt+Tab after a visit to another program", "0.05", true}};
 
 class SwitchingToTheDrawing : public SmallWindowsTest, public ::testing::WithParamInterface<int> {};
 
@@ -606,6 +607,20 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
         SCOPED_TRACE(std::string("back by ") + way.name);
         custom->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        if (how.visitedElsewhere) {
+            other = std::make_unique<OtherProgram>();
+            for (const bool byClick : {false, true}) {
+                if (byClick) clickOtherProgram();
+                ASSERT_TRUE(programLeft());
+                activateFromTaskbar(w);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 5000))
+                    << "the taskbar brought back Custom Font Size";
+                EXPECT_TRUE(settled());
+            }
+            other.reset(); // so that the switcher's next window is the drawing
+            EXPECT_TRUE(settled());
+            ASSERT_TRUE(isActive(custom));
+        }
         switchWindows(how.held);
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000))
             << "the switcher gave the drawing the keys";
@@ -1072,7 +1087,7 @@ TEST_P(ShowingTheDesktopAfterAHandBack, GivesTheKeysBackToTheSmallWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, ShowingTheDesktopAfterAHandBack,
+INSTANTIATE_TEST_SUITE_P(BusyCores, ShowingTheDesktopAfterAHandBack,
                          ::testing::Range(0, int(std::size(kHandedBack))));
 
 // A later start hands the running copy a drawing while the coach is in another program, with

@@ -1,9 +1,12 @@
 // The window switcher's keyboard grab as the program hears of it, fed to the program's native
 // event filters as the X server sends it: a grab that began in a program window and moved the
-// keys on during the grab with no ungrab heard. Where the keys stayed in the program, a later
-// activation is the switch; where they went to another program (whose window the ungrab goes
-// to), the grab ended there and a later activation is no switch.
+// keys on during the grab with no ungrab heard, or ended with its ungrab. Where the keys stayed
+// in the program, or the switcher parked the X focus on nothing or on a window of the window
+// manager's own, a later activation is the switch, however late it comes; where they went to
+// another program (whose window the ungrab goes to), during the grab or after its end, the
+// switch ended there and a later activation is no switch.
 #include "desktop/DesktopFixture.h"
+#include "desktop/HeldWindowManager.h"
 #include "desktop/XTools.h"
 #include "platform/ui/WindowManagerActivation.h"
 
@@ -29,12 +32,23 @@ void feedFocus(uint8_t kind, WId window, uint8_t mode) {
     QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
 }
 
+enum class FocusDuringGrab { Program, Nothing, WindowManagers, AnotherProgram };
+
 const struct {
     const char* name;
-    bool keysLeft; // another program has the keys as the focus-out comes
+    FocusDuringGrab focus; // where the X focus is as the focus-out during the grab comes
+    bool ungrabbed;        // the grab's ungrab is heard before the activation
+    bool elsewhereAfter;   // then another program has the keys
+    bool switched;         // the activation is the switch
 } kGrabs[] = {
-    {"the keys stayed in the program", false},
-    {"the keys went to another program", true},
+    {"the keys stayed in the program", FocusDuringGrab::Program, false, false, true},
+    {"the switcher parked the focus on nothing", FocusDuringGrab::Nothing, false, false, true},
+    {"the switcher parked the focus on a window of the window manager's",
+     FocusDuringGrab::WindowManagers, false, false, true},
+    {"the keys went to another program", FocusDuringGrab::AnotherProgram, false, false, false},
+    {"the grab ended and the pick came late", FocusDuringGrab::Program, true, false, true},
+    {"the grab ended, then another program had the keys", FocusDuringGrab::Program, true, true,
+     false},
 };
 
 class SwitchWatchTest : public DesktopWindowTest, public ::testing::WithParamInterface<int> {};
@@ -47,17 +61,39 @@ TEST_P(SwitchWatchTest, ALaterActivationIsASwitchOnlyWhileTheKeysStayed) {
     QWidget* prefs = Preferences::existing();
     ASSERT_TRUE(prefs);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == prefs; }, 5000));
+    ASSERT_TRUE(placed(w));
     std::optional<OtherProgram> other;
-    if (row.keysLeft) {
+    // The window manager, held still, puts the focus back nowhere meanwhile.
+    std::optional<HeldWindowManager> held;
+    switch (row.focus) {
+    case FocusDuringGrab::Program:
+        break;
+    case FocusDuringGrab::Nothing:
+        held.emplace();
+        held->focus(XCB_WINDOW_NONE);
+        break;
+    case FocusDuringGrab::WindowManagers:
+        held.emplace();
+        held->focus(topLevelOf(qtX11Connection(), xcb_window_t(w->winId())));
+        break;
+    case FocusDuringGrab::AnotherProgram:
         other.emplace();
         ASSERT_TRUE(QTest::qWaitFor(
             [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+        break;
     }
+    ASSERT_TRUE(afterXEvents()); // the real focus events came first
     feedFocus(XCB_FOCUS_OUT, prefs->winId(), XCB_NOTIFY_MODE_GRAB);
     feedFocus(XCB_FOCUS_OUT, prefs->winId(), XCB_NOTIFY_MODE_WHILE_GRABBED);
-    QTest::qWait(300); // later than the moment after a grab's end that still counts
-    EXPECT_EQ(howActivated(w) == Activation::Switched, !row.keysLeft);
-    feedFocus(XCB_FOCUS_IN, prefs->winId(), XCB_NOTIFY_MODE_UNGRAB);
+    if (row.ungrabbed) feedFocus(XCB_FOCUS_IN, prefs->winId(), XCB_NOTIFY_MODE_UNGRAB);
+    if (row.elsewhereAfter) {
+        other.emplace(); // its activation's focus-out reaches the program for real
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
+    }
+    QTest::qWait(300); // late, as a window manager on a busy machine is
+    EXPECT_EQ(howActivated(w) == Activation::Switched, row.switched);
+    if (!row.ungrabbed) feedFocus(XCB_FOCUS_IN, prefs->winId(), XCB_NOTIFY_MODE_UNGRAB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SwitchWatchTest, ::testing::Range(0, int(std::size(kGrabs))));

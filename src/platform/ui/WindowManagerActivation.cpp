@@ -29,19 +29,41 @@ extern "C" char* XDisplayString(Display* display);
 namespace dy {
 namespace {
 
-// The child of the root window that holds `window`: the window manager's frame around it.
-xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window) {
-    for (int depth = 0; depth < 16; ++depth) {
+// Whether `window` is one of the program's own windows (Qt's).
+bool programWindow(xcb_window_t window) {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [window](const QWindow* w) {
+        return w->handle() && xcb_window_t(w->winId()) == window;
+    });
+}
+
+// Whether `window` lies in another program's window: it or a window it lies in is a client
+// the window manager lists (_NET_CLIENT_LIST) and not one of the program's. None, PointerRoot,
+// the root and the window manager's own windows (frames, its switcher, the window it parks the
+// focus on) are no program's.
+bool anotherProgramsWindow(xcb_connection_t* connection, xcb_window_t window) {
+    if (window == XCB_WINDOW_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT) return false;
+    const std::vector<xcb_window_t> clients =
+        rootWindows(connection, atomNamed(connection, "_NET_CLIENT_LIST"));
+    for (int depth = 0; depth < 16 && window != XCB_WINDOW_NONE; ++depth) {
+        if (std::find(clients.begin(), clients.end(), window) != clients.end())
+            return !programWindow(window);
         xcb_query_tree_reply_t* tree =
             xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-        if (!tree) return XCB_WINDOW_NONE;
-        const bool top = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
-        const xcb_window_t parent = tree->parent;
+        if (!tree) return false;
+        window = tree->parent;
         std::free(tree);
-        if (top) return window;
-        window = parent;
     }
-    return XCB_WINDOW_NONE;
+    return false;
+}
+
+// The window that has the X focus now, as the X server says.
+xcb_window_t xFocus(xcb_connection_t* connection) {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    return focus;
 }
 
 // The requests to activate a window, as the root window gets them (a connection of its own:
@@ -94,6 +116,16 @@ public:
         return showingsEnded_;
     }
 
+    // How many times the window manager has made another program's window the active one
+    // (_NET_ACTIVE_WINDOW), as read so far: each change is read as it comes.
+    unsigned keysElsewhere() const { return keysElsewhere_; }
+
+    // The same, once every change the X server told before now is read.
+    unsigned keysElsewhereByNow() {
+        readAll();
+        return keysElsewhere_;
+    }
+
 private:
     xcb_connection_t* connection_;
     xcb_atom_t request_ = XCB_ATOM_NONE;
@@ -103,6 +135,7 @@ private:
     bool desktopShown_ = false;
     std::optional<std::chrono::steady_clock::time_point> desktopShownUntil_;
     unsigned showingsEnded_ = 0;
+    unsigned keysElsewhere_ = 0;
 
     // Every event the X server sent before now.
     void readAll() {
@@ -126,14 +159,20 @@ private:
                 // A pager's request to show the desktop no more.
                 if (message->type == showingDesktop_ && message->data.data32[0] == 0)
                     showingEnded();
-            } else if (kind == XCB_PROPERTY_NOTIFY &&
-                       reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom ==
-                           showingDesktop_) {
-                // Read now, not as it was changed: a showing that came and went at once
-                // is told by the request that ended it.
-                const bool shown = readDesktopShown();
-                if (desktopShown_ && !shown) showingEnded();
-                desktopShown_ = shown;
+            } else if (kind == XCB_PROPERTY_NOTIFY) {
+                const xcb_atom_t atom =
+                    reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
+                if (atom == showingDesktop_) {
+                    // Read now, not as it was changed: a showing that came and went at once
+                    // is told by the request that ended it.
+                    const bool shown = readDesktopShown();
+                    if (desktopShown_ && !shown) showingEnded();
+                    desktopShown_ = shown;
+                } else if (atom == request_) {
+                    const std::vector<xcb_window_t> active = rootWindows(connection_, request_);
+                    if (!active.empty() && anotherProgramsWindow(connection_, active.front()))
+                        ++keysElsewhere_;
+                }
             }
             std::free(event);
         }
@@ -147,13 +186,33 @@ private:
     }
 };
 
+std::unique_ptr<ActivationRequests>& activationRequests() {
+    static std::unique_ptr<ActivationRequests> requests;
+    return requests;
+}
+
+// How often the window manager made another program's window active, as read so far, and once
+// the X server's word up to now is read.
+unsigned keysElsewhere() {
+    return activationRequests() ? activationRequests()->keysElsewhere() : 0;
+}
+unsigned keysElsewhereByNow() {
+    return activationRequests() ? activationRequests()->keysElsewhereByNow() : 0;
+}
+
 // The window manager's window switcher (Alt+Tab) grabs the keyboard while it shows: the
-// program window that had the keyboard hears of it (a focus-out whose mode is a grab's), and
-// the window switched to gets the keyboard during the grab or as it ends (openbox ungrabs,
-// then focuses). A switch that began elsewhere (another program had the keyboard) is a way
-// back to the program, not a pick among its windows. A switcher that gives another program
-// the keyboard during its grab (metacity, mutter) ends it there: the program hears of no
-// ungrab, so the grab counts as ended once the X focus has left the program.
+// program window that had the keyboard hears of it (a focus-out whose mode is a grab's). The
+// window switched to gets the keyboard during the grab (metacity, mutter) or after it (openbox
+// ungrabs, then focuses; a window manager running late on a busy machine, later still): the
+// first program window activated from the grab on is the switcher's pick, however late it
+// comes, unless the keys went to another program's window first, or it is the window the
+// switch began in (which the switch may still follow). The grab ends on its ungrab, on any
+// focus change with no grab under way (mode Normal: the switcher let go where the program
+// heard of no ungrab), or once the X focus is in another program's window: a switcher that
+// gives another program the keys sends the ungrab there. The switcher parking the X focus on
+// nothing or on a window of its own while it shows (metacity, once another program was
+// visited) is no such end. A switch that began elsewhere (another program had the keyboard)
+// is a way back to the program, not a pick among its windows.
 class SwitchWatch : public QAbstractNativeEventFilter {
 public:
     SwitchWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
@@ -175,10 +234,22 @@ public:
         if (kind == XCB_FOCUS_OUT && focus->mode == XCB_NOTIFY_MODE_GRAB) {
             from_ = keysAt(focus->event);
             grabbed_ = true;
-        } else if (grabbed_ && (focus->mode == XCB_NOTIFY_MODE_UNGRAB ||
-                                (kind == XCB_FOCUS_OUT && !programHasTheFocus()))) {
+            picked_ = false;
+            elsewhereAtGrab_ = keysElsewhere();
+            return false;
+        }
+        if (from_ == XCB_WINDOW_NONE) return false;
+        if (kind == XCB_FOCUS_IN && focus->mode == XCB_NOTIFY_MODE_GRAB) {
+            from_ = XCB_WINDOW_NONE; // the grab is the program's own (a menu, a popup)
             grabbed_ = false;
-            ended_ = std::chrono::steady_clock::now();
+            return false;
+        }
+        if (kind == XCB_FOCUS_OUT && focusInAnotherProgram()) {
+            from_ = XCB_WINDOW_NONE; // the switch, or the coach, took the keys there
+            grabbed_ = false;
+        } else if (grabbed_ && focus->mode != XCB_NOTIFY_MODE_WHILE_GRABBED) {
+            grabbed_ = false;
+            if (picked_) from_ = XCB_WINDOW_NONE; // the pick was read during the grab
         }
         return false;
     }
@@ -194,29 +265,35 @@ public:
 
     // Whether `window`'s activation now is such a switch to it; read once.
     bool switchedTo(xcb_window_t window) {
-        constexpr auto kGrabJustEnded = std::chrono::milliseconds(250);
+        if (from_ == XCB_WINDOW_NONE) return false;
+        if (keysElsewhereByNow() != elsewhereAtGrab_) {
+            from_ = XCB_WINDOW_NONE;
+            return false;
+        }
         // The keyboard back where it was as the grab ends may be followed by the switch.
-        if (from_ == XCB_WINDOW_NONE || from_ == window) return false;
-        const bool switched =
-            grabbed_ || std::chrono::steady_clock::now() - ended_ < kGrabJustEnded;
-        if (!grabbed_) from_ = XCB_WINDOW_NONE; // while it lasts, the switcher may go on
-        return switched;
+        if (from_ == window) return false;
+        if (grabbed_)
+            picked_ = true; // while it lasts, the switcher may go on
+        else
+            from_ = XCB_WINDOW_NONE;
+        return true;
     }
 
 private:
-    xcb_window_t from_ = XCB_WINDOW_NONE; // had the keyboard as the grab began
-    bool grabbed_ = false;
-    std::chrono::steady_clock::time_point ended_;
+    xcb_window_t from_ = XCB_WINDOW_NONE; // had the keyboard as the grab began; none: no switch
+    bool grabbed_ = false;                // the grab is under way
+    bool picked_ = false;                 // a pick was read during it
+    unsigned elsewhereAtGrab_ = 0;        // keysElsewhere() as it began
+
+    static bool focusInAnotherProgram() {
+        xcb_connection_t* connection = qtX11Connection();
+        return connection && anotherProgramsWindow(connection, xFocus(connection));
+    }
 };
 
 std::unique_ptr<SwitchWatch>& switchWatch() {
     static std::unique_ptr<SwitchWatch> watch;
     return watch;
-}
-
-std::unique_ptr<ActivationRequests>& activationRequests() {
-    static std::unique_ptr<ActivationRequests> requests;
-    return requests;
 }
 
 // Marks sent through the X server on the program's own connection: a property of a window of
@@ -264,16 +341,7 @@ private:
 
 bool programHasTheFocus() {
     xcb_connection_t* connection = qtX11Connection();
-    if (!connection) return false;
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    if (!reply) return false;
-    const xcb_window_t focus = reply->focus;
-    std::free(reply);
-    const QWindowList windows = QGuiApplication::allWindows();
-    return std::any_of(windows.cbegin(), windows.cend(), [focus](const QWindow* window) {
-        return window->handle() && xcb_window_t(window->winId()) == focus;
-    });
+    return connection && programWindow(xFocus(connection));
 }
 
 void activateThroughWindowManager(QWidget* window, quint32 time) {

@@ -24,11 +24,28 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-std::vector<uint32_t> rootCardinals(xcb_connection_t* connection, xcb_atom_t property) {
+xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window) {
+    for (int depth = 0; depth < 16; ++depth) {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!tree) return XCB_WINDOW_NONE;
+        const bool top = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (top) return window;
+        window = parent;
+    }
+    return XCB_WINDOW_NONE;
+}
+
+namespace {
+
+// The root window's 32-bit property of that type, up to 1024 values.
+std::vector<uint32_t> rootValues(xcb_connection_t* connection, xcb_atom_t property,
+                                 xcb_atom_t type) {
     if (property == XCB_ATOM_NONE) return {};
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, rootOf(connection), property, XCB_ATOM_CARDINAL, 0, 1024),
+        connection, xcb_get_property(connection, 0, rootOf(connection), property, type, 0, 1024),
         nullptr);
     std::vector<uint32_t> values;
     if (reply && reply->format == 32) {
@@ -37,6 +54,16 @@ std::vector<uint32_t> rootCardinals(xcb_connection_t* connection, xcb_atom_t pro
     }
     std::free(reply);
     return values;
+}
+
+} // namespace
+
+std::vector<uint32_t> rootCardinals(xcb_connection_t* connection, xcb_atom_t property) {
+    return rootValues(connection, property, XCB_ATOM_CARDINAL);
+}
+
+std::vector<xcb_window_t> rootWindows(xcb_connection_t* connection, xcb_atom_t property) {
+    return rootValues(connection, property, XCB_ATOM_WINDOW);
 }
 
 } // namespace dy

@@ -1,6 +1,6 @@
 #pragma once
 // The few X11 basics the platform layer's window code shares (libxcb): Qt's own connection,
-// the root window, atoms and the root's CARDINAL properties.
+// the root window, atoms and the root's CARDINAL and WINDOW properties.
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -13,10 +13,18 @@ xcb_connection_t* qtX11Connection();
 
 xcb_window_t rootOf(xcb_connection_t* connection);
 
+// The child of the root window that holds `window` (the window manager's frame around a
+// client), `window` itself when it is one; none when it is gone.
+xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window);
+
 // The atom of that name (made when missing); XCB_ATOM_NONE on failure.
 xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name);
 
 // The root window's CARDINAL property, up to 1024 values; empty when it has none.
 std::vector<uint32_t> rootCardinals(xcb_connection_t* connection, xcb_atom_t property);
+
+// The root window's WINDOW property (_NET_ACTIVE_WINDOW, _NET_CLIENT_LIST), up to 1024 values;
+// empty when it has none.
+std::vector<xcb_window_t> rootWindows(xcb_connection_t* connection, xcb_atom_t property);
 
 } // namespace dy
