@@ -119,9 +119,9 @@ public:
                                         QStringLiteral("--name"), QStringLiteral("^Elsewhere$")})
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (found.isEmpty()) return;
-        // Up once the window manager has carried out the activation: a window manager may
-        // focus the window as it maps it and carry out the request later, after a key the test
-        // sends next (mutter, busy).
+        // Up once the window manager has carried out the activation (it has answered a request
+        // sent after it): a window manager may focus the window as it maps it and carry out the
+        // request later, after a key the test sends next (mutter, busy).
         const xcb_window_t window = found.last().trimmed().toUInt();
         askToActivate(window);
         if (!awaitWindowManager(std::chrono::milliseconds(kShownWithin)) ||
