@@ -536,7 +536,10 @@ TEST_P(SwitchingToAWord, KeepsTheKeysUntilEscapeClosesIt) {
     launcher.stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
     QPointer<QWidget> word = wordShown();
-    QTest::qWait(300);
+    // The switcher offers the word once the window manager manages it; mutter, busy, handles
+    // a key before the map requests that came earlier.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return placed(word); }, kShownWithin)) << "framed";
+    ASSERT_TRUE(settled());
     ASSERT_EQ(QApplication::activeWindow(), w) << "the word took nothing";
     const auto wordHasTheKeys = [&] {
         return word && word->isActiveWindow() &&
