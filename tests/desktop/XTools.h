@@ -60,48 +60,14 @@ inline void activateFromTaskbar(QWidget* window) {
     xdotool({QStringLiteral("windowactivate"), QString::number(window->winId())});
 }
 
-// Asks the window manager, as a taskbar does (with no timestamp), to activate a window by its
-// X id. A round trip after it: the X server has passed the request on before any later one of
-// the test's, on any connection.
-inline void askToActivate(xcb_window_t window) {
-    xcb_connection_t* connection = qtX11Connection();
-    if (!connection) return;
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = window;
-    request.type = atomNamed(connection, "_NET_ACTIVE_WINDOW");
-    request.data.data32[0] = 2; // from a pager or taskbar
-    xcb_send_event(connection, 0, rootOf(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
 // The window manager's active window (_NET_ACTIVE_WINDOW on the root) as the X server has it
 // now; XCB_WINDOW_NONE when none is.
 inline xcb_window_t activeOnX() {
     xcb_connection_t* connection = qtX11Connection();
     if (!connection) return XCB_WINDOW_NONE;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, rootOf(connection),
-                         atomNamed(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
-        nullptr);
-    xcb_window_t active = XCB_WINDOW_NONE;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-        active = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    std::free(reply);
-    return active;
-}
-// The window that has the X focus now.
-inline xcb_window_t focusOnX() {
-    xcb_connection_t* connection = qtX11Connection();
-    if (!connection) return XCB_WINDOW_NONE;
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(reply);
-    return focus;
+    const std::vector<xcb_window_t> active =
+        rootWindows(connection, atomNamed(connection, "_NET_ACTIVE_WINDOW"));
+    return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active.front();
 }
 
 // Another program's window, shown with the keyboard while it runs.
@@ -123,9 +89,13 @@ public:
         // sent after it): a window manager may focus the window as it maps it and carry out the
         // request later, after a key the test sends next (mutter, busy).
         const xcb_window_t window = found.last().trimmed().toUInt();
-        askToActivate(window);
+        xcb_connection_t* connection = qtX11Connection();
+        // As a taskbar asks, with no timestamp; a round trip after it, so that the X server has
+        // passed it on before the request that waiting for the window manager sends.
+        askToActivate(connection, window, 2, 0, XCB_WINDOW_NONE);
+        (void)xFocus(connection);
         if (!awaitWindowManager(std::chrono::milliseconds(kShownWithin)) ||
-            !QTest::qWaitFor([window] { return activeOnX() == window && focusOnX() == window; },
+            !QTest::qWaitFor([&] { return activeOnX() == window && xFocus(connection) == window; },
                              kShownWithin))
             qWarning("The other program's window did not get the keys");
     }

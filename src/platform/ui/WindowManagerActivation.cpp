@@ -57,15 +57,6 @@ bool anotherProgramsWindow(xcb_connection_t* connection, xcb_window_t window) {
     return false;
 }
 
-// The window that has the X focus now, as the X server says.
-xcb_window_t xFocus(xcb_connection_t* connection) {
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
-    std::free(reply);
-    return focus;
-}
-
 // The requests to activate a window, as the root window gets them (a connection of its own:
 // selecting them on the program's would hand Qt every top-level window's changes). Read as
 // they come, so that the root's other changes do not pile up.
@@ -347,25 +338,13 @@ bool programHasTheFocus() {
 void activateThroughWindowManager(QWidget* window, quint32 time) {
     xcb_connection_t* connection = qtX11Connection();
     const QWindow* handle = window ? window->windowHandle() : nullptr;
-    const xcb_atom_t atom =
-        connection ? atomNamed(connection, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
-    if (!handle || atom == XCB_ATOM_NONE) {
+    if (!handle || !connection || atomNamed(connection, "_NET_ACTIVE_WINDOW") == XCB_ATOM_NONE) {
         if (window) window->activateWindow();
         return;
     }
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = xcb_window_t(handle->winId());
-    request.type = atom;
-    request.data.data32[0] = 1; // from an application
-    request.data.data32[1] = time;
     const QWindow* focus = QGuiApplication::focusWindow();
-    request.data.data32[2] = focus ? xcb_window_t(focus->winId()) : xcb_window_t(XCB_WINDOW_NONE);
-    xcb_send_event(connection, 0, rootOf(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    askToActivate(connection, xcb_window_t(handle->winId()), 1 /* from an application */, time,
+                  focus ? xcb_window_t(focus->winId()) : xcb_window_t(XCB_WINDOW_NONE));
 }
 
 bool buttonHeldOver(const QWidget* window) {

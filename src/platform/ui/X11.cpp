@@ -24,6 +24,30 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+xcb_window_t xFocus(xcb_connection_t* connection) {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    return focus;
+}
+
+void askToActivate(xcb_connection_t* connection, xcb_window_t window, uint32_t source,
+                   uint32_t time, xcb_window_t current) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atomNamed(connection, "_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = source;
+    request.data.data32[1] = time;
+    request.data.data32[2] = current;
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
 xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window) {
     for (int depth = 0; depth < 16; ++depth) {
         xcb_query_tree_reply_t* tree =

@@ -13,6 +13,15 @@ xcb_connection_t* qtX11Connection();
 
 xcb_window_t rootOf(xcb_connection_t* connection);
 
+// The window that has the X focus now, as the X server says (none on failure).
+xcb_window_t xFocus(xcb_connection_t* connection);
+
+// Sends the window manager a request to activate `window` (_NET_ACTIVE_WINDOW): `source` 1
+// from an application, 2 from a pager or taskbar; `time` the X server time of the input that
+// asked for it (0: none); `current` the requester's active window.
+void askToActivate(xcb_connection_t* connection, xcb_window_t window, uint32_t source,
+                   uint32_t time, xcb_window_t current);
+
 // The child of the root window that holds `window` (the window manager's frame around a
 // client), `window` itself when it is one; none when it is gone.
 xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window);
