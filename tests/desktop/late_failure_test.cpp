@@ -644,6 +644,19 @@ protected:
         return QTest::qWaitFor([&] { return stackedAbove(upper, lower); }, 5000) &&
                (QTest::qWait(500), stackedAbove(upper, lower));
     }
+    // Keeps the main window above others, or no longer, as its title-bar menu asks the window
+    // manager; true once the window manager says so in the window's state.
+    bool keepMainWindowAbove(bool on) {
+        runX(QStringLiteral("wmctrl"),
+             {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(w->winId()),
+              QStringLiteral("-b"),
+              on ? QStringLiteral("add,above") : QStringLiteral("remove,above")});
+        return QTest::qWaitFor(
+            [&] {
+                return stateOfMainWindow().contains(QLatin1String("_NET_WM_STATE_ABOVE")) == on;
+            },
+            5000);
+    }
 };
 
 // Feature Request's word: above the form while that is up, and above the main window once the
@@ -673,6 +686,32 @@ TEST_F(WordInFront, AFormsWordStandsAboveTheFormAndThenTheMainWindow) {
         EXPECT_EQ(QApplication::activeWindow(), w);
         delete word;
     }
+}
+
+// Feature Request's word up, the form closed; the coach keeps the main window above others
+// (the word goes under it: the coach's choice), clicks in the drawing and takes that off again:
+// the word stands above the main window again.
+TEST_F(WordInFront, AWordIsBackAboveTheMainWindowOnceThatIsNoLongerKeptAbove) {
+    showFeatureRequestForm();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return FeatureRequest::existing() && FeatureRequest::existing()->isActiveWindow(); },
+        5000));
+    QPointer<FeatureRequest> form = FeatureRequest::existing();
+    form->PushButton2()->click(); // no server: fails at once
+    form->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
+    QPointer<QWidget> word = wordShown();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+    ASSERT_TRUE(staysAbove(word, w)) << stackingText().toStdString();
+
+    ASSERT_TRUE(keepMainWindowAbove(true)) << stateOfMainWindow().toStdString();
+    EXPECT_TRUE(settled());
+    clickAt(w->Canvas1()->mapToGlobal(QPoint(20, 20)));
+    EXPECT_TRUE(settled());
+    ASSERT_TRUE(keepMainWindowAbove(false)) << stateOfMainWindow().toStdString();
+    ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
+    EXPECT_TRUE(staysAbove(word, w)) << stackingText().toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), w);
 }
 
 // The launcher's word up over an unsaved drawing; the coach opens a drawing (Ctrl+O): the save

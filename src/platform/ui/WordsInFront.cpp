@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace dy {
@@ -31,7 +33,8 @@ public:
     explicit WordsInFront(xcb_connection_t* connection)
         : QObject(QCoreApplication::instance()), connection_(connection), root_(rootOf(connection)),
           stacking_(atomNamed(connection, "_NET_CLIENT_LIST_STACKING")),
-          active_(atomNamed(connection, "_NET_ACTIVE_WINDOW")) {
+          active_(atomNamed(connection, "_NET_ACTIVE_WINDOW")),
+          state_(atomNamed(connection, "_NET_WM_STATE")) {
         // The root's property changes, on Qt's connection (Qt selects them too).
         xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
             connection_, xcb_get_window_attributes(connection_, root_), nullptr);
@@ -61,8 +64,14 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (notice->window == root_ && (notice->atom == stacking_ || notice->atom == active_))
+        if (notice->window == root_ && notice->atom == stacking_) {
             due();
+        } else if ((notice->window == root_ && notice->atom == active_) ||
+                   (notice->window != root_ && notice->atom == state_)) {
+            // The active window, or the state of a window of the program's (Qt's connection
+            // hears of its own windows only); read back only while a word is up.
+            if (wordUp() && changed(notice->window, notice->atom)) fresh();
+        }
         return false;
     }
 
@@ -74,7 +83,10 @@ protected:
             kindOf(static_cast<QWidget*>(watched), nullptr) == WindowKind::Modal) {
             auto* modal = static_cast<QWidget*>(watched);
             hint(event->type() == QEvent::Show ? modal : modalUp());
-            due();
+            if (event->type() == QEvent::Hide)
+                fresh();
+            else
+                due();
         }
         return false;
     }
@@ -84,9 +96,15 @@ private:
     xcb_window_t root_;
     xcb_atom_t stacking_;
     xcb_atom_t active_;
+    xcb_atom_t state_;
     QList<QPointer<QWidget>> words_;
     bool due_ = false;
-    std::vector<xcb_window_t> actedOn_; // the stacking last acted on
+    // The stackings acted on since the program's windows last changed state (a window's
+    // _NET_WM_STATE, the active window, a modal dialog answered).
+    std::vector<std::vector<xcb_window_t>> actedOn_;
+    // The last value read of each property heard of (window, property), to tell a change from
+    // the same value written again.
+    std::map<std::pair<xcb_window_t, xcb_atom_t>, std::vector<uint32_t>> heard_;
 
     static bool up(const QWidget* w) {
         return w && w->isVisible() && !w->isMinimized() && w->windowHandle();
@@ -101,6 +119,40 @@ private:
             due_ = false;
             keep();
         });
+    }
+
+    // Whether a word is up; with none, what was heard of is forgotten.
+    bool wordUp() {
+        words_.removeAll(nullptr);
+        if (words_.isEmpty()) heard_.clear();
+        return !words_.isEmpty();
+    }
+
+    // The program's windows changed state: a stacking acted on before may be met again now, and
+    // the window manager may carry out now what it refused then (kwin raises no word over a
+    // window kept above others until that is taken off, which leaves the stacking as it was).
+    void fresh() {
+        actedOn_.clear();
+        due();
+    }
+
+    // Whether `property` of `window` now differs from when last heard of (a window manager
+    // writes the same state again as it pleases).
+    bool changed(xcb_window_t window, xcb_atom_t property) {
+        std::vector<uint32_t> now;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, property, XCB_ATOM_ANY, 0, 256),
+            nullptr);
+        if (reply && reply->format == 32) {
+            const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            now.assign(first, first + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+        std::sort(now.begin(), now.end());
+        std::vector<uint32_t>& was = heard_[{window, property}];
+        if (was == now) return false;
+        was = std::move(now);
+        return true;
     }
 
     // The modal dialog up, if one is: Qt's topmost.
@@ -168,15 +220,19 @@ private:
 
     // Raises the words when another program window stands above one, then the modal dialogs
     // when a word stands above one; only while the program is active, so that no word comes
-    // up over another program. The stacking last acted on is not acted on again until another
-    // came between: a window manager that does not follow is not asked over and over.
+    // up over another program. A stacking acted on is not acted on again until one that needs
+    // nothing came between or the program's windows changed state: a window manager that does
+    // not follow, or answers by going back and forth, is not asked over and over.
     void keep() {
-        words_.removeAll(nullptr);
-        if (words_.isEmpty()) return; // no word up: nothing to read from the X server
+        if (!wordUp()) return; // nothing to read from the X server
         hint(modalUp());
         if (!programActive()) return;
         const std::vector<xcb_window_t> order = readWindows(stacking_); // bottom first
-        if (order == actedOn_) return;
+        std::erase_if(heard_, [&](const auto& entry) { // windows gone from the stacking
+            return entry.first.first != root_ &&
+                   std::find(order.begin(), order.end(), entry.first.first) == order.end();
+        });
+        if (std::find(actedOn_.begin(), actedOn_.end(), order) != actedOn_.end()) return;
         const auto at = [&](const QWidget* w) {
             const auto it = std::find(order.begin(), order.end(), idOf(w));
             return it == order.end() ? -1 : int(it - order.begin());
@@ -202,7 +258,7 @@ private:
             actedOn_.clear(); // the same stacking again later is a change of its own
             return;
         }
-        actedOn_ = order;
+        actedOn_.push_back(order);
         if (wordsLow)
             for (const auto& word : words)
                 raise(word.second);
