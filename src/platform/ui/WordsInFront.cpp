@@ -189,20 +189,6 @@ private:
         xcb_flush(connection_);
     }
 
-    // A root property of windows, read back now.
-    std::vector<xcb_window_t> readWindows(xcb_atom_t property) const {
-        std::vector<xcb_window_t> order;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection_,
-            xcb_get_property(connection_, 0, root_, property, XCB_ATOM_WINDOW, 0, 4096), nullptr);
-        if (reply && reply->format == 32) {
-            const auto* first = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-            order.assign(first, first + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-        return order;
-    }
-
     void raise(xcb_window_t window) {
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
@@ -211,7 +197,7 @@ private:
     // Whether a window of the program is the active one, as the window manager has it now (Qt
     // hears of another program's window later than of its raising).
     bool programActive() const {
-        const std::vector<xcb_window_t> active = readWindows(active_);
+        const std::vector<xcb_window_t> active = rootWindows(connection_, active_);
         if (active.empty()) return QGuiApplication::applicationState() == Qt::ApplicationActive;
         for (const QWidget* top : QApplication::topLevelWidgets())
             if (top->windowHandle() && top->isVisible() && idOf(top) == active.front()) return true;
@@ -227,7 +213,7 @@ private:
         if (!wordUp()) return; // nothing to read from the X server
         hint(modalUp());
         if (!programActive()) return;
-        const std::vector<xcb_window_t> order = readWindows(stacking_); // bottom first
+        const std::vector<xcb_window_t> order = rootWindows(connection_, stacking_); // bottom first
         std::erase_if(heard_, [&](const auto& entry) { // windows gone from the stacking
             return entry.first.first != root_ &&
                    std::find(order.begin(), order.end(), entry.first.first) == order.end();
