@@ -230,6 +230,10 @@ fi
 # next test's server does (it takes the lowest display free): that server keeps its socket,
 # although the file system may give it the inode number of the killed server's. The watcher is
 # held still (SIGSTOP) until the new server is up, an order a busy machine gives now and then.
+# The runner's server takes a display far above the ones free (through an Xvfb of the test's
+# in PATH), so that no server of the tests running beside it takes the display between the
+# killed server's end and the new server's start (from 100 up, at a place of its own among
+# them, so that two runs of this test side by side keep apart).
 # watcher_of <runner>: the PID of that runner's watcher (its arguments name it and the runner).
 watcher_of() {
   local f
@@ -238,7 +242,14 @@ watcher_of() {
     if grep -qsxz "$1" "$f"; then cut -d/ -f3 <<<"$f"; fi
   done
 }
-start_killable
+far=$((100 + $$ % 500))
+while grep -q " @/tmp/.X11-unix/X$far\$" /proc/net/unix || [ -e "/tmp/.X11-unix/X$far" ]; do
+  far=$((far + 1))
+done
+mkdir "$work/far"
+printf '#!/bin/sh\nexec %s ":%d" "$@"\n' "$(command -v Xvfb)" "$far" >"$work/far/Xvfb"
+chmod +x "$work/far/Xvfb"
+start_killable PATH="$work/far:$PATH"
 watcher="$(watcher_of "$killed")"
 if [ -z "$display" ] || ! [[ "$watcher" =~ ^[0-9]+$ ]]; then
   fail "a new server on a killed runner's display: the program or the watcher not found" \
