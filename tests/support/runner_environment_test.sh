@@ -178,7 +178,8 @@ BASH_ENV="$work/hook" HOOK_OUT="$work/server" timeout 60 bash "$runner" sleep 60
 wait "$!" 2>/dev/null || true
 server="$(cat "$work/server" 2>/dev/null || true)"
 if ! [[ "$server" =~ ^[0-9]+$ ]]; then
-  fail "killed as it started its X server: the runner was not killed there: ${server:-no word from the hook}"
+  fail "killed as it started its X server: the runner was not killed there:" \
+    "${server:-no word from the hook}"
 else
   for _ in $(seq 100); do
     if ! kill -0 "$server" 2>/dev/null; then break; fi
@@ -257,7 +258,7 @@ if [ -z "$display" ] || ! [[ "$watcher" =~ ^[0-9]+$ ]]; then
   kill -KILL "$killed" 2>/dev/null || true
 else
   socket="/tmp/.X11-unix/X${display#:}"
-  old_inode="$(stat -c %i "$socket")"
+  old_inode="$(stat -c %i "$socket" || true)"
   kill -STOP -- "-$watcher"
   kill -STOP "$killed"
   tree="$(descendants "$killed")"
@@ -287,7 +288,7 @@ else
       "$(cat "$work/new-server.log")"
     kill -CONT -- "-$watcher"
   else
-    inode="$(stat -c %i "$socket")"
+    inode="$(stat -c %i "$socket" || true)"
     kill -CONT -- "-$watcher"
     for _ in $(seq 100); do
       if ! kill -0 "$watcher" 2>/dev/null; then break; fi
@@ -295,7 +296,7 @@ else
     done
     if kill -0 "$watcher" 2>/dev/null; then
       fail "a new server on a killed runner's display: its watcher still runs 10 s later"
-    elif [ "$(stat -c %i "$socket" 2>/dev/null)" != "$inode" ]; then
+    elif [ -z "$inode" ] || [ "$(stat -c %i "$socket" 2>/dev/null)" != "$inode" ]; then
       fail "a new server on a killed runner's display $display lost its socket $socket to that" \
         "runner's watcher (inode number $inode; the killed server's was $old_inode)"
     fi
