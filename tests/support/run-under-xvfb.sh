@@ -23,6 +23,8 @@
 # may take (10 when unset; the runner's own test makes the waits short).
 # Usage: [DRILLYARD_TEST_SCREENS=two] [DRILLYARD_TEST_WM=openbox|xfwm4|metacity|mutter|kwin]
 #        run-under-xvfb.sh program [args...]
+# (Functions run only from traps and from await's "$@", which shellcheck takes as unreachable.)
+# shellcheck disable=SC2317
 set -euo pipefail
 wait_s="${DRILLYARD_TEST_X_WAIT:-10}"
 case "$wait_s" in
@@ -83,10 +85,13 @@ end_group() {
 # The watcher: once the runner is gone without its cleanup, it ends every noted group and
 # removes what they leave in the system's temporary folder: the runner's folder (with the
 # program's temporary folder in it, see below) and the X server's socket and lock, which a
-# server killed leaves behind (the socket while it is the one the server made, the lock while
-# it names a server of the runner's; with -displayfd the servers here take none). It is
-# started from a subshell that ends at once, so that it is no descendant of the runner: CTest's
-# timeout kills the runner's whole tree of processes.
+# server killed leaves behind (the lock while it names a server of the runner's; with
+# -displayfd the servers here take none). The socket is removed only while it is the very file
+# the server made, the one $state/socket links to: the next test's server may have taken the
+# display by then (the lowest one free), removing the old socket and making its own, and while
+# the link holds the old file's inode its number cannot pass to the new socket. It is started
+# from a subshell that ends at once, so that it is no descendant of the runner: CTest's timeout
+# kills the runner's whole tree of processes.
 # shellcheck disable=SC2016
 watcher="$(setsid bash -c 'tail --pid="$1" -s 0.5 -f /dev/null
   [ -d "$2" ] || exit 0
@@ -96,7 +101,7 @@ watcher="$(setsid bash -c 'tail --pid="$1" -s 0.5 -f /dev/null
   n="$(head -n 1 "$2/display" 2>/dev/null)"
   if [[ "$n" =~ ^[0-9]+$ ]]; then
     socket="/tmp/.X11-unix/X$n"
-    [ "$(stat -c %i "$socket" 2>/dev/null)" != "$(cat "$2/socket" 2>/dev/null)" ] || rm -f "$socket"
+    [ ! "$socket" -ef "$2/socket" ] || rm -f "$socket"
     read -r owner <"/tmp/.X$n-lock" 2>/dev/null && grep -qx "$owner" "$2/groups" &&
       rm -f "/tmp/.X$n-lock"
   fi
@@ -132,6 +137,7 @@ now_ms() {
 # await <pid> <name> <log> <check...>: waits up to $wait_s s for the check to pass while <pid>
 # runs; else writes why into $state/failure and fails. A check gets what is left of that time
 # in $limit (seconds), so that an X server that stops answering cannot hold it longer.
+limit=""
 await() {
   local pid="$1" name="$2" log="$3" end left
   shift 3
@@ -203,11 +209,15 @@ start_x() {
   fi
   server=$!
   await "$server" "X server" "$state/server.log" test -s "$state/display" || return 1
-  export DISPLAY=":$(head -n 1 "$state/display")"
+  DISPLAY=":$(head -n 1 "$state/display")"
+  export DISPLAY
   # The server answers on its display before anything else is started on it (-noreset: the
   # check leaving it alone does not start it over).
   await "$server" "X server" "$state/server.log" answers || return 1
-  stat -c %i "/tmp/.X11-unix/X${DISPLAY#:}" >"$state/socket" 2>/dev/null || true
+  # The server's socket linked for the watcher (see above; where the runner's folder is on
+  # another file system there is no link, and a socket left is left to the display's next
+  # server, which removes it as it starts).
+  ln "/tmp/.X11-unix/X${DISPLAY#:}" "$state/socket" 2>/dev/null || true
   if [ "${DRILLYARD_TEST_SCREENS:-}" = two ]; then
     # The second output gets a mode the server knows and goes right of the first.
     { timeout 10 xrandr --addmode DUMMY1 1024x768 &&

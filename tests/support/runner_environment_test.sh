@@ -28,6 +28,7 @@ fail() {
 localedef -i de_DE -c -f UTF-8 "$work/de_DE.UTF-8"
 comma=(env LOCPATH="$work" LC_ALL=de_DE.UTF-8)
 # The locale is in force: bash writes its clock with a comma.
+# shellcheck disable=SC2016
 [[ "$("${comma[@]}" bash -c 'echo "$EPOCHREALTIME"')" == *,* ]] ||
   fail "bash does not write the clock with a comma under de_DE.UTF-8"
 
@@ -76,7 +77,11 @@ EOF
 printf '[Desktops]\nNumber=7\nRows=1\n\n[Windows]\nFocusPolicy=FocusFollowsMouse\n' \
   >"$home/.config/kwinrc"
 printf '[kwin]\nShow Desktop=Meta+D,Meta+D,Peek at Desktop\n' >"$home/.config/kglobalshortcutsrc"
-env -u XDG_CONFIG_HOME -u DBUS_SESSION_BUS_ADDRESS HOME="$home" GSETTINGS_BACKEND=dconf \
+# Its dconf service gets a runtime folder of its own: as it writes, it removes the change flag
+# in the runtime folder (dconf/user), which tells the caller's own programs to read anew.
+mkdir -m 700 "$work/runtime"
+env -u XDG_CONFIG_HOME -u DBUS_SESSION_BUS_ADDRESS HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
+  GSETTINGS_BACKEND=dconf \
   dbus-run-session -- gsettings set org.gnome.desktop.wm.preferences num-workspaces 7 2>/dev/null
 [ -s "$home/.config/dconf/user" ] || fail "no dconf settings made in the test's HOME"
 listing() { (cd "$home" && find . -printf '%p %y %s %m %T@\n' && find . -type f -exec md5sum {} +) | sort; }
@@ -145,26 +150,36 @@ done
 
 # Killed just after it started its X server, before its next command: the server, which then
 # runs, is ended all the same. The runner's bash is killed from a DEBUG trap (read through
-# BASH_ENV) once the process it started last runs the X server.
+# BASH_ENV) once the process it started first in the background (its X server's) runs Xvfb.
+# That process's command line is the runner's own until it execs, and reads empty while an
+# exec is under way: the hook waits through both, up to its own limit of 20 s; past that it
+# writes what it read instead of a PID and kills the runner all the same.
 cat >"$work/hook" <<'EOF'
 unset BASH_ENV
 set -T
-trap '((BASH_SUBSHELL)) || [ -z "${!:-}" ] || [ "$!" = "${seen-}" ] || {
-  seen=$!
-  for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
-    case "$(tr "\0" " " <"/proc/$seen/cmdline" 2>/dev/null)" in
-    Xvfb*) echo "$seen" >"$HOOK_OUT" && kill -KILL $$ ;;
-    *"tail --pid"* | "") break ;;
-    esac
-    sleep 0.1
+trap '((BASH_SUBSHELL)) || [ -z "${!:-}" ] || [ -n "${seen-}" ] || {
+  seen=$! hook_end=$((SECONDS + 20)) arg0=""
+  while [ -e "/proc/$seen" ] && ((SECONDS < hook_end)); do
+    arg0=""
+    IFS= read -r -d "" arg0 <"/proc/$seen/cmdline" 2>/dev/null || true
+    [ "$arg0" != Xvfb ] || break
+    sleep 0.05
   done
+  if [ "$arg0" = Xvfb ]; then
+    echo "$seen" >"$HOOK_OUT"
+  else
+    echo "process $seen did not run Xvfb within 20 s (last read: \"$arg0\")" >"$HOOK_OUT"
+  fi
+  kill -KILL $$
 }' DEBUG
 EOF
-BASH_ENV="$work/hook" HOOK_OUT="$work/server" bash "$runner" sleep 600 >/dev/null 2>&1 &
+# (timeout: a hook that never runs leaves the runner with its sleep.)
+BASH_ENV="$work/hook" HOOK_OUT="$work/server" timeout 60 bash "$runner" sleep 600 >/dev/null 2>&1 &
 wait "$!" 2>/dev/null || true
 server="$(cat "$work/server" 2>/dev/null || true)"
-if [ -z "$server" ]; then
-  fail "killed as it started its X server: the runner was not killed there"
+if ! [[ "$server" =~ ^[0-9]+$ ]]; then
+  fail "killed as it started its X server: the runner was not killed there:" \
+    "${server:-no word from the hook}"
 else
   for _ in $(seq 100); do
     if ! kill -0 "$server" 2>/dev/null; then break; fi
@@ -209,6 +224,84 @@ else
   if [ "$(stat -c %i "$socket" 2>/dev/null)" = "$inode" ]; then
     fail "killed with its tree: the X server's socket $socket is left"
     rm -f "$socket"
+  fi
+fi
+
+# Killed with its tree, and a new X server takes its display before its watcher has run, as the
+# next test's server does (it takes the lowest display free): that server keeps its socket,
+# although the file system may give it the inode number of the killed server's. The watcher is
+# held still (SIGSTOP) until the new server is up, an order a busy machine gives now and then.
+# The runner's server takes a display far above the ones free (through an Xvfb of the test's
+# in PATH), so that no server of the tests running beside it takes the display between the
+# killed server's end and the new server's start (from 100 up, at a place of its own among
+# them, so that two runs of this test side by side keep apart).
+# watcher_of <runner>: the PID of that runner's watcher (its arguments name it and the runner).
+watcher_of() {
+  local f
+  # (grep fails on a process that ends while it reads.)
+  { grep -lsxz watcher /proc/[0-9]*/cmdline || true; } | while read -r f; do
+    if grep -qsxz "$1" "$f"; then cut -d/ -f3 <<<"$f"; fi
+  done
+}
+far=$((100 + $$ % 500))
+while grep -q " @/tmp/.X11-unix/X$far\$" /proc/net/unix || [ -e "/tmp/.X11-unix/X$far" ]; do
+  far=$((far + 1))
+done
+mkdir "$work/far"
+printf '#!/bin/sh\nexec %s ":%d" "$@"\n' "$(command -v Xvfb)" "$far" >"$work/far/Xvfb"
+chmod +x "$work/far/Xvfb"
+start_killable PATH="$work/far:$PATH"
+watcher="$(watcher_of "$killed")"
+if [ -z "$display" ] || ! [[ "$watcher" =~ ^[0-9]+$ ]]; then
+  fail "a new server on a killed runner's display: the program or the watcher not found" \
+    "(display \"$display\", watcher \"$watcher\")"
+  kill -KILL "$killed" 2>/dev/null || true
+else
+  socket="/tmp/.X11-unix/X${display#:}"
+  old_inode="$(stat -c %i "$socket" || true)"
+  kill -STOP -- "-$watcher"
+  kill -STOP "$killed"
+  tree="$(descendants "$killed")"
+  old_server="$(for pid in $tree; do
+    if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then echo "$pid"; fi
+  done)"
+  # shellcheck disable=SC2086
+  kill -KILL "$killed" $tree
+  wait "$killed" 2>/dev/null || true
+  # The display is free once the killed server has ended (it holds the display's name).
+  for _ in $(seq 100); do
+    if ! kill -0 "$old_server" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  Xvfb "$display" -nolisten tcp -noreset >"$work/new-server.log" 2>&1 &
+  new_server=$!
+  for _ in $(seq 100); do
+    if ! kill -0 "$new_server" 2>/dev/null ||
+      DISPLAY="$display" timeout 5 xprop -root >/dev/null 2>&1; then
+      break
+    fi
+    sleep 0.1
+  done
+  # (Alive once it answers: no other server had the display first.)
+  if ! kill -0 "$new_server" 2>/dev/null; then
+    fail "a new server on a killed runner's display $display did not start:" \
+      "$(cat "$work/new-server.log")"
+    kill -CONT -- "-$watcher"
+  else
+    inode="$(stat -c %i "$socket" || true)"
+    kill -CONT -- "-$watcher"
+    for _ in $(seq 100); do
+      if ! kill -0 "$watcher" 2>/dev/null; then break; fi
+      sleep 0.1
+    done
+    if kill -0 "$watcher" 2>/dev/null; then
+      fail "a new server on a killed runner's display: its watcher still runs 10 s later"
+    elif [ -z "$inode" ] || [ "$(stat -c %i "$socket" 2>/dev/null)" != "$inode" ]; then
+      fail "a new server on a killed runner's display $display lost its socket $socket to that" \
+        "runner's watcher (inode number $inode; the killed server's was $old_inode)"
+    fi
+    kill "$new_server"
+    wait "$new_server" 2>/dev/null || true
   fi
 fi
 
