@@ -75,11 +75,19 @@ spawn() {
   setsid bash -c 'echo "$$" >>"$0" && kill -0 "$1" 2>/dev/null || exit 1
     shift; exec "$@"' "$state/groups" "$$" "$@" &
 }
-# end_group <pid>: the process group ended (woken first, as a test may hold it still), and
-# the process waited for.
+# end_group <pid>: the process group ended (woken first, as a test may hold it still; killed
+# when it has not ended 5 s after it was asked to), and the process waited for.
 end_group() {
   kill -CONT -- "-$1" 2>/dev/null || true
   kill -- "-$1" 2>/dev/null || true
+  # One that hangs on its way out (xfwm4 can deadlock in its TERM handler) is killed: the
+  # runner never waits on it for ever.
+  local _
+  for _ in {1..50}; do
+    case "$(ps -o stat= -p "$1" 2>/dev/null)" in '' | Z*) break ;; esac
+    sleep 0.1
+  done
+  kill -KILL -- "-$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
 }
 # The watcher: once the runner is gone without its cleanup, it ends every noted group and
