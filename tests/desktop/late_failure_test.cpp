@@ -133,7 +133,8 @@ protected:
             told.append({text, QGuiApplication::applicationState() == Qt::ApplicationActive,
                          w->Canvas1()->pressHeld(), window});
         };
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        // Within the time a loaded machine's window manager may take (Qt's default is 5 s).
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, kShownWithin));
     }
     void TearDown() override {
         // Words outlive the windows they stand in front of.

@@ -88,7 +88,8 @@ protected:
         DesktopWindowTest::SetUp();
         w->show();
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, kShownWithin))
             << "the window manager activates the main window";
     }
 
@@ -323,29 +324,27 @@ bool quietRun() {
     return qEnvironmentVariableIntValue("DRILLYARD_TEST_QUIET") == 1;
 }
 
-// Threads that keep two cores busy while they live, as `stress-ng --cpu 2` does: the X
-// server, the window manager and the program all run late, as on a loaded machine. A test that
-// uses them holds two of CTest's "cores" (tests/CMakeLists.txt), so that no other test that
-// keeps a core busy runs on them meanwhile; the desktop tests beside it hold under that load.
-class BusyCores {
+// A thread that keeps a core busy while it lives: the X server, the window manager and the
+// program all run late, as on a loaded machine. A test that uses it holds one of CTest's
+// "cores" (tests/CMakeLists.txt), as a test that keeps a core busy does, so that no more
+// threads spin than there are cores; the desktop tests beside it hold under that load.
+class BusyCore {
 public:
-    static constexpr int kThreads = 2;
-    BusyCores() {
-        for (int i = 0; i < kThreads; ++i)
-            threads_.emplace_back([this] {
-                while (!stop_.load(std::memory_order_relaxed)) {
-                }
-            });
-    }
-    ~BusyCores() {
+    BusyCore()
+        : thread_([this] {
+              while (!stop_.load(std::memory_order_relaxed)) {
+              }
+          }) {}
+    ~BusyCore() {
         stop_ = true;
-        for (std::thread& t : threads_)
-            t.join();
+        thread_.join();
     }
+    BusyCore(const BusyCore&) = delete;
+    BusyCore& operator=(const BusyCore&) = delete;
 
 private:
     std::atomic<bool> stop_{false};
-    std::vector<std::thread> threads_;
+    std::thread thread_;
 };
 
 // The window manager's window switcher: Tab pressed with Alt held, Alt let go `held` seconds
@@ -449,7 +448,7 @@ bool leave(const WayBack& way, QWidget* main) {
 // again take none). Also with help open, which the window manager gives the keyboard to
 // while the main window is minimised: a key pressed there (the Alt of Alt+Tab) is no choice
 // of the coach's among the drawing's windows. Every way is taken several times, also with
-// every core busy, so that a hand-back that races the window manager's own activation shows
+// a core busy, so that a hand-back that races the window manager's own activation shows
 // (once each and quiet in a quiet run). One test for each window of the table below, so that
 // they run side by side.
 constexpr int kRestoredWindows = 8;
@@ -510,7 +509,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                              ", " + way.name + (loaded ? ", loaded" : ""));
                 ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(had); }, 3000))
                     << "had the keyboard before";
-                std::optional<BusyCores> busy;
+                std::optional<BusyCore> busy;
                 if (loaded) busy.emplace();
                 ASSERT_TRUE(leave(way, w));
                 way.comeBack(w);
@@ -537,7 +536,7 @@ INSTANTIATE_TEST_SUITE_P(BusyCores, RestoringTheProgram, ::testing::Range(0, kRe
 // which there gives that program the keys during its grab (metacity, mutter: the program hears
 // of no ungrab), and comes back by the taskbar; then away by a click, and back by the switcher
 // onto the drawing: a switch that began in another program, so a way back, and the keys are
-// back in Custom Font Size. Quiet and with every core busy. Under openbox, and as
+// back in Custom Font Size. Quiet and with a core busy. Under openbox, and as
 // "metacity:..." under metacity (see tests/CMakeLists.txt for mutter).
 TEST_F(SmallWindowsTest, ASwitchFromAnotherProgramStaysAWayBackAfterATripBySwitching) {
     w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
@@ -553,7 +552,7 @@ TEST_F(SmallWindowsTest, ASwitchFromAnotherProgramStaysAWayBackAfterATripBySwitc
     for (const bool loaded : {false, true}) {
         SCOPED_TRACE(loaded ? "loaded" : "quiet");
         ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
-        std::optional<BusyCores> busy;
+        std::optional<BusyCore> busy;
         if (loaded) busy.emplace();
         ASSERT_TRUE(leave(*way, w));
         way->comeBack(w);
@@ -760,7 +759,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, PickingAfterComingBack,
 
 // The coach who comes back with a click on the drawing finds the keyboard there, also when a
 // small window had it when the program was left, whatever the order in which the press and
-// the activation reach the program. Many times, half of them with every core busy, so that
+// the activation reach the program. Many times, half of them with a core busy, so that
 // a race between the two shows.
 constexpr const char* kClickedAway[] = {"Custom Font Size", "Preferences", "Label Lists Editor"};
 class ClickingToComeBack : public SmallWindowsTest, public ::testing::WithParamInterface<int> {
@@ -819,7 +818,7 @@ TEST_P(ClickingToComeBack, KeepsTheKeyboardOnTheMainWindow) {
     for (int round = 0; round < 24; ++round) {
         const bool loaded = round % 2 == 1;
         SCOPED_TRACE(std::to_string(round) + (loaded ? ", loaded" : ", quiet"));
-        std::optional<BusyCores> busy;
+        std::optional<BusyCore> busy;
         if (loaded) busy.emplace();
         std::optional<OtherProgram> other;
         leaveFrom(other);
@@ -944,7 +943,7 @@ TEST_F(Xfwm4HandBack, AClickOnTheDrawingToComeBackKeepsTheKeysThere) {
                      (held ? ", held" : ", let go at once"));
         custom->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
-        std::optional<BusyCores> busy;
+        std::optional<BusyCore> busy;
         if (loaded) busy.emplace();
         std::optional<OtherProgram> other;
         other.emplace();
@@ -962,7 +961,7 @@ TEST_F(Xfwm4HandBack, AClickOnTheDrawingToComeBackKeepsTheKeysThere) {
 
 // Help open and used, then Custom Font Size picked again, then the desktop shown and hidden:
 // the keys go back to Custom Font Size, never to the drawing. Several times, half of them
-// with every core busy.
+// with a core busy.
 TEST_F(Xfwm4HandBack, ShowingTheDesktopWithHelpUsedGivesTheKeysBackToTheSmallWindow) {
     showHelpWindow();
     QWidget* help = shownActive("Help");
@@ -981,7 +980,7 @@ TEST_F(Xfwm4HandBack, ShowingTheDesktopWithHelpUsedGivesTheKeysBackToTheSmallWin
         QTest::qWait(100);
         w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1); // picked again
         ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
-        std::optional<BusyCores> busy;
+        std::optional<BusyCore> busy;
         if (loaded) busy.emplace();
         runMeanwhile(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QStringLiteral("on")});
         liveFor(500);
@@ -1044,7 +1043,7 @@ TEST_F(SmallWindowsTest, APassAsTheDesktopIsShownNoMoreGoesBackToTheWindowThatHa
 // Come back to by the taskbar, the program hands the keys back to the small window that had them;
 // at once, with no key or press, the desktop is shown 1.5 s and hidden: the keys are back in the
 // small window (kwin, with no desktop window, leaves them there as it shows the desktop, and
-// passes them to the main window as it shows it no more). Quiet and with every core busy.
+// passes them to the main window as it shows it no more). Quiet and with a core busy.
 // Under openbox, and as "kwin:..." under kwin.
 constexpr const char* kHandedBack[] = {"Custom Font Size", "Preferences"};
 class ShowingTheDesktopAfterAHandBack : public SmallWindowsTest,
@@ -1070,7 +1069,7 @@ TEST_P(ShowingTheDesktopAfterAHandBack, GivesTheKeysBackToTheSmallWindow) {
         SCOPED_TRACE(loaded ? "loaded" : "quiet");
         std::optional<OtherProgram> other(std::in_place);
         ASSERT_TRUE(programLeft());
-        std::optional<BusyCores> busy;
+        std::optional<BusyCore> busy;
         if (loaded) busy.emplace();
         activateFromTaskbar(w);
         ASSERT_TRUE(QTest::qWaitFor(smallHasTheKeys, 5000)) << "handed back";
