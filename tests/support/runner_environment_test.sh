@@ -18,7 +18,8 @@ set -euo pipefail
 runner="$1"
 program="$2"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+new_server=""
+trap '[ -z "$new_server" ] || kill "$new_server" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 fail() {
   echo "FAILED: $*" >&2
@@ -302,6 +303,7 @@ else
     fi
     kill "$new_server"
     wait "$new_server" 2>/dev/null || true
+    new_server=""
   fi
 fi
 

@@ -139,15 +139,7 @@ private:
     // Whether `property` of `window` now differs from when last heard of (a window manager
     // writes the same state again as it pleases).
     bool changed(xcb_window_t window, xcb_atom_t property) {
-        std::vector<uint32_t> now;
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, property, XCB_ATOM_ANY, 0, 256),
-            nullptr);
-        if (reply && reply->format == 32) {
-            const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            now.assign(first, first + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
+        std::vector<uint32_t> now = propertyValues(connection_, window, property, XCB_ATOM_ANY);
         std::sort(now.begin(), now.end());
         std::vector<uint32_t>& was = heard_[{window, property}];
         if (was == now) return false;

@@ -62,15 +62,11 @@ xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window) {
     return XCB_WINDOW_NONE;
 }
 
-namespace {
-
-// The root window's 32-bit property of that type, up to 1024 values.
-std::vector<uint32_t> rootValues(xcb_connection_t* connection, xcb_atom_t property,
-                                 xcb_atom_t type) {
+std::vector<uint32_t> propertyValues(xcb_connection_t* connection, xcb_window_t window,
+                                     xcb_atom_t property, xcb_atom_t type) {
     if (property == XCB_ATOM_NONE) return {};
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, rootOf(connection), property, type, 0, 1024),
-        nullptr);
+        connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr);
     std::vector<uint32_t> values;
     if (reply && reply->format == 32) {
         const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply));
@@ -80,14 +76,12 @@ std::vector<uint32_t> rootValues(xcb_connection_t* connection, xcb_atom_t proper
     return values;
 }
 
-} // namespace
-
 std::vector<uint32_t> rootCardinals(xcb_connection_t* connection, xcb_atom_t property) {
-    return rootValues(connection, property, XCB_ATOM_CARDINAL);
+    return propertyValues(connection, rootOf(connection), property, XCB_ATOM_CARDINAL);
 }
 
 std::vector<xcb_window_t> rootWindows(xcb_connection_t* connection, xcb_atom_t property) {
-    return rootValues(connection, property, XCB_ATOM_WINDOW);
+    return propertyValues(connection, rootOf(connection), property, XCB_ATOM_WINDOW);
 }
 
 } // namespace dy

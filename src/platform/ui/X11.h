@@ -29,6 +29,11 @@ xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window);
 // The atom of that name (made when missing); XCB_ATOM_NONE on failure.
 xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name);
 
+// A 32-bit property of `window` of that type (XCB_ATOM_ANY: any), up to 1024 values; empty
+// when it has none.
+std::vector<uint32_t> propertyValues(xcb_connection_t* connection, xcb_window_t window,
+                                     xcb_atom_t property, xcb_atom_t type);
+
 // The root window's CARDINAL property, up to 1024 values; empty when it has none.
 std::vector<uint32_t> rootCardinals(xcb_connection_t* connection, xcb_atom_t property);
 
