@@ -40,13 +40,14 @@ const struct {
     bool ungrabbed;        // the grab's ungrab is heard before the activation
     bool elsewhereAfter;   // then another program has the keys
     bool switched;         // the activation is the switch
+    bool late = false;     // the window manager is held still from the grab on
 } kGrabs[] = {
     {"the keys stayed in the program", FocusDuringGrab::Program, false, false, true},
     {"the switcher parked the focus on nothing", FocusDuringGrab::Nothing, false, false, true},
     {"the switcher parked the focus on a window of the window manager's",
      FocusDuringGrab::WindowManagers, false, false, true},
     {"the keys went to another program", FocusDuringGrab::AnotherProgram, false, false, false},
-    {"the grab ended and the pick came late", FocusDuringGrab::Program, true, false, true},
+    {"the grab ended and the pick came late", FocusDuringGrab::Program, true, false, true, true},
     {"the grab ended, then another program had the keys", FocusDuringGrab::Program, true, true,
      false},
 };
@@ -67,6 +68,7 @@ TEST_P(SwitchWatchTest, ALaterActivationIsASwitchOnlyWhileTheKeysStayed) {
     std::optional<HeldWindowManager> held;
     switch (row.focus) {
     case FocusDuringGrab::Program:
+        if (row.late) held.emplace();
         break;
     case FocusDuringGrab::Nothing:
         held.emplace();
@@ -91,7 +93,8 @@ TEST_P(SwitchWatchTest, ALaterActivationIsASwitchOnlyWhileTheKeysStayed) {
         ASSERT_TRUE(QTest::qWaitFor(
             [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
     }
-    QTest::qWait(300); // late, as a window manager on a busy machine is
+    QTest::qWait(300); // late, as a window manager on a busy machine is (what the program asks of
+                       // it after the ungrab waits)
     EXPECT_EQ(howActivated(w) == Activation::Switched, row.switched);
     if (!row.ungrabbed) feedFocus(XCB_FOCUS_IN, prefs->winId(), XCB_NOTIFY_MODE_UNGRAB);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/WindowManagerActivation.h"
 
+#include "platform/ui/SwitchWatchOnX.h"
 #include "platform/ui/X11.h"
 
 #include <QAbstractNativeEventFilter>
@@ -28,34 +29,6 @@ extern "C" char* XDisplayString(Display* display);
 
 namespace dy {
 namespace {
-
-// Whether `window` is one of the program's own windows (Qt's).
-bool programWindow(xcb_window_t window) {
-    const QWindowList windows = QGuiApplication::allWindows();
-    return std::any_of(windows.cbegin(), windows.cend(), [window](const QWindow* w) {
-        return w->handle() && xcb_window_t(w->winId()) == window;
-    });
-}
-
-// Whether `window` lies in another program's window: it or a window it lies in is a client
-// the window manager lists (_NET_CLIENT_LIST) and not one of the program's. None, PointerRoot,
-// the root and the window manager's own windows (frames, its switcher, the window it parks the
-// focus on) are no program's.
-bool anotherProgramsWindow(xcb_connection_t* connection, xcb_window_t window) {
-    if (window == XCB_WINDOW_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT) return false;
-    const std::vector<xcb_window_t> clients =
-        rootWindows(connection, atomNamed(connection, "_NET_CLIENT_LIST"));
-    for (int depth = 0; depth < 16 && window != XCB_WINDOW_NONE; ++depth) {
-        if (std::find(clients.begin(), clients.end(), window) != clients.end())
-            return !programWindow(window);
-        xcb_query_tree_reply_t* tree =
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-        if (!tree) return false;
-        window = tree->parent;
-        std::free(tree);
-    }
-    return false;
-}
 
 // The requests to activate a window, as the root window gets them (a connection of its own:
 // selecting them on the program's would hand Qt every top-level window's changes). Read as
@@ -107,16 +80,6 @@ public:
         return showingsEnded_;
     }
 
-    // How many times the window manager has made another program's window the active one
-    // (_NET_ACTIVE_WINDOW), as read so far: each change is read as it comes.
-    unsigned keysElsewhere() const { return keysElsewhere_; }
-
-    // The same, once every change the X server told before now is read.
-    unsigned keysElsewhereByNow() {
-        readAll();
-        return keysElsewhere_;
-    }
-
 private:
     xcb_connection_t* connection_;
     xcb_atom_t request_ = XCB_ATOM_NONE;
@@ -126,7 +89,6 @@ private:
     bool desktopShown_ = false;
     std::optional<std::chrono::steady_clock::time_point> desktopShownUntil_;
     unsigned showingsEnded_ = 0;
-    unsigned keysElsewhere_ = 0;
 
     // Every event the X server sent before now.
     void readAll() {
@@ -159,10 +121,6 @@ private:
                     const bool shown = readDesktopShown();
                     if (desktopShown_ && !shown) showingEnded();
                     desktopShown_ = shown;
-                } else if (atom == request_) {
-                    const std::vector<xcb_window_t> active = rootWindows(connection_, request_);
-                    if (!active.empty() && anotherProgramsWindow(connection_, active.front()))
-                        ++keysElsewhere_;
                 }
             }
             std::free(event);
@@ -180,111 +138,6 @@ private:
 std::unique_ptr<ActivationRequests>& activationRequests() {
     static std::unique_ptr<ActivationRequests> requests;
     return requests;
-}
-
-// How often the window manager made another program's window active, as read so far, and once
-// the X server's word up to now is read.
-unsigned keysElsewhere() {
-    return activationRequests() ? activationRequests()->keysElsewhere() : 0;
-}
-unsigned keysElsewhereByNow() {
-    return activationRequests() ? activationRequests()->keysElsewhereByNow() : 0;
-}
-
-// The window manager's window switcher (Alt+Tab) grabs the keyboard while it shows: the
-// program window that had the keyboard hears of it (a focus-out whose mode is a grab's). The
-// window switched to gets the keyboard during the grab (metacity, mutter) or after it (openbox
-// ungrabs, then focuses; a window manager running late on a busy machine, later still): the
-// first program window activated from the grab on is the switcher's pick, however late it
-// comes, unless the keys went to another program's window first, or it is the window the
-// switch began in (which the switch may still follow). The grab ends on its ungrab, on any
-// focus change with no grab under way (mode Normal: the switcher let go where the program
-// heard of no ungrab), or once the X focus is in another program's window: a switcher that
-// gives another program the keys sends the ungrab there. The switcher parking the X focus on
-// nothing or on a window of its own while it shows (metacity, once another program was
-// visited) is no such end. A switch that began elsewhere (another program had the keyboard)
-// is a way back to the program, not a pick among its windows.
-class SwitchWatch : public QAbstractNativeEventFilter {
-public:
-    SwitchWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
-    ~SwitchWatch() override {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeNativeEventFilter(this);
-    }
-    SwitchWatch(const SwitchWatch&) = delete;
-    SwitchWatch& operator=(const SwitchWatch&) = delete;
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        const uint8_t kind = event->response_type & 0x7f;
-        if (kind != XCB_FOCUS_IN && kind != XCB_FOCUS_OUT) return false;
-        // Focus-in and focus-out events share one layout.
-        const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
-        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
-        if (kind == XCB_FOCUS_OUT && focus->mode == XCB_NOTIFY_MODE_GRAB) {
-            from_ = keysAt(focus->event);
-            grabbed_ = true;
-            picked_ = false;
-            elsewhereAtGrab_ = keysElsewhere();
-            return false;
-        }
-        if (from_ == XCB_WINDOW_NONE) return false;
-        if (kind == XCB_FOCUS_IN && focus->mode == XCB_NOTIFY_MODE_GRAB) {
-            from_ = XCB_WINDOW_NONE; // the grab is the program's own (a menu, a popup)
-            grabbed_ = false;
-            return false;
-        }
-        if (kind == XCB_FOCUS_OUT && focusInAnotherProgram()) {
-            from_ = XCB_WINDOW_NONE; // the switch, or the coach, took the keys there
-            grabbed_ = false;
-        } else if (grabbed_ && focus->mode != XCB_NOTIFY_MODE_WHILE_GRABBED) {
-            grabbed_ = false;
-            if (picked_) from_ = XCB_WINDOW_NONE; // the pick was read during the grab
-        }
-        return false;
-    }
-
-    // The program window that has the keys as the X focus leaves `focused`: Qt hands keys to
-    // its own active window. mutter can leave the X focus on the main window while a tool
-    // window in front of it is the active one, so the X focus alone would count the
-    // switcher's pick of the main window as the keyboard back where it was.
-    static xcb_window_t keysAt(xcb_window_t focused) {
-        const QWindow* active = QGuiApplication::focusWindow();
-        return active && active->handle() ? xcb_window_t(active->winId()) : focused;
-    }
-
-    // Whether `window`'s activation now is such a switch to it; read once.
-    bool switchedTo(xcb_window_t window) {
-        if (from_ == XCB_WINDOW_NONE) return false;
-        if (keysElsewhereByNow() != elsewhereAtGrab_) {
-            from_ = XCB_WINDOW_NONE;
-            return false;
-        }
-        // The keyboard back where it was as the grab ends may be followed by the switch.
-        if (from_ == window) return false;
-        if (grabbed_)
-            picked_ = true; // while it lasts, the switcher may go on
-        else
-            from_ = XCB_WINDOW_NONE;
-        return true;
-    }
-
-private:
-    xcb_window_t from_ = XCB_WINDOW_NONE; // had the keyboard as the grab began; none: no switch
-    bool grabbed_ = false;                // the grab is under way
-    bool picked_ = false;                 // a pick was read during it
-    unsigned elsewhereAtGrab_ = 0;        // keysElsewhere() as it began
-
-    static bool focusInAnotherProgram() {
-        xcb_connection_t* connection = qtX11Connection();
-        return connection && anotherProgramsWindow(connection, xFocus(connection));
-    }
-};
-
-std::unique_ptr<SwitchWatch>& switchWatch() {
-    static std::unique_ptr<SwitchWatch> watch;
-    return watch;
 }
 
 // Marks sent through the X server on the program's own connection: a property of a window of
@@ -332,7 +185,7 @@ private:
 
 bool programHasTheFocus() {
     xcb_connection_t* connection = qtX11Connection();
-    return connection && programWindow(xFocus(connection));
+    return connection && programsOwnWindow(xFocus(connection));
 }
 
 void activateThroughWindowManager(QWidget* window, quint32 time) {
@@ -367,7 +220,7 @@ void watchActivationRequests() {
     if (!x11 || !x11->display() || activationRequests()) return;
     // The display the program's own connection is to, which $DISPLAY need not name.
     activationRequests() = std::make_unique<ActivationRequests>(XDisplayString(x11->display()));
-    switchWatch() = std::make_unique<SwitchWatch>();
+    watchSwitches();
 }
 
 Activation howActivated(const QWidget* window) {
@@ -376,7 +229,7 @@ Activation howActivated(const QWidget* window) {
     const auto id = xcb_window_t(handle->winId());
     // Each is read, so that none is left over for a later activation.
     const bool asked = activationRequests() && activationRequests()->askedFor(id);
-    const bool switched = switchWatch() && switchWatch()->switchedTo(id);
+    const bool switched = switchedTo(id);
     if (asked) return Activation::Asked;
     if (buttonHeldOver(window)) return Activation::Clicked;
     if (switched) return Activation::Switched;

@@ -1,6 +1,9 @@
 #include "platform/ui/X11.h"
 
 #include <QGuiApplication>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +13,13 @@ namespace dy {
 xcb_connection_t* qtX11Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
+}
+
+bool programsOwnWindow(xcb_window_t window) {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [window](const QWindow* w) {
+        return w->handle() && xcb_window_t(w->winId()) == window;
+    });
 }
 
 xcb_window_t rootOf(xcb_connection_t* connection) {

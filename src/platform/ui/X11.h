@@ -13,6 +13,9 @@ xcb_connection_t* qtX11Connection();
 
 xcb_window_t rootOf(xcb_connection_t* connection);
 
+// Whether `window` is one of the program's own top-level windows (Qt's).
+bool programsOwnWindow(xcb_window_t window);
+
 // The window that has the X focus now, as the X server says (none on failure).
 xcb_window_t xFocus(xcb_connection_t* connection);
 

@@ -1,0 +1,85 @@
+#include "platform/SwitchWatch.h"
+
+namespace dy {
+
+void SwitchWatch::arm(uint32_t from) {
+    state_ = State::Grabbed;
+    from_ = from;
+    away_ = false;
+    picked_ = false;
+}
+
+SwitchWatch::Step SwitchWatch::grabEnded(KeysAt keys) {
+    if (picked_ || away_ || keys == KeysAt::AnotherProgram) {
+        state_ = State::Idle;
+        return {};
+    }
+    state_ = State::Ended;
+    return {false, true};
+}
+
+SwitchWatch::Step SwitchWatch::feed(const SwitchEvent& event) {
+    using Kind = SwitchEvent::Kind;
+    const bool focus = event.kind == Kind::FocusIn || event.kind == Kind::FocusOut;
+    const bool programWindow = event.window != 0;
+    if (focus && event.kind == Kind::FocusOut && event.mode == FocusMode::Grab && programWindow) {
+        arm(event.window);
+        return {};
+    }
+    if (state_ == State::Idle) return {};
+    if (event.kind == Kind::Input ||
+        (event.kind == Kind::FocusIn && event.mode == FocusMode::Grab && programWindow)) {
+        state_ = State::Idle;
+        return {};
+    }
+    if (state_ == State::Grabbed) {
+        switch (event.kind) {
+        case Kind::Activated:
+            if (away_ || event.window == from_) return {};
+            picked_ = true;
+            return {true, false};
+        case Kind::ActiveChanged:
+            if (event.keys == KeysAt::AnotherProgram) away_ = true;
+            if (event.keys == KeysAt::Program) away_ = false;
+            return {};
+        case Kind::FocusIn:
+        case Kind::FocusOut:
+            if (event.mode == FocusMode::WhileGrabbed) {
+                if (event.keys == KeysAt::AnotherProgram) away_ = true;
+                if (event.keys == KeysAt::Program) away_ = false;
+                return {};
+            }
+            if (event.mode == FocusMode::Grab) return {}; // the grab moves on (the root's)
+            return grabEnded(event.keys);                 // Ungrab, or Normal: no grab now
+        default:
+            return {};
+        }
+    }
+    // Ended.
+    switch (event.kind) {
+    case Kind::Activated:
+        if (event.window == from_) return {};
+        state_ = State::Idle;
+        return {true, false};
+    case Kind::Answer:
+        state_ = State::Idle;
+        return {};
+    case Kind::ActiveChanged:
+        if (event.keys == KeysAt::AnotherProgram) state_ = State::Idle;
+        return {};
+    case Kind::FocusIn:
+    case Kind::FocusOut:
+        if (event.kind == Kind::FocusIn && event.mode == FocusMode::Grab) {
+            // The root's: the switch goes on with the keys still in the program (mutter grabs
+            // anew as Tab moves on); elsewhere it began where the keys were not the program's.
+            state_ = event.keys == KeysAt::Program ? State::Grabbed : State::Idle;
+        } else if (event.mode == FocusMode::Normal && event.keys == KeysAt::AnotherProgram) {
+            state_ = State::Idle;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+} // namespace dy

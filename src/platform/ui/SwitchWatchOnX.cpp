@@ -1,0 +1,202 @@
+#include "platform/ui/SwitchWatchOnX.h"
+
+#include "platform/ui/X11.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace dy {
+namespace {
+
+// Feeds the watch from the program's X connection. Qt selects the root window's property
+// changes on it; the root's focus events are added, which Qt never sees: a keyboard grab on
+// the root (every window manager's key bindings, the switchers of metacity, mutter and kwin)
+// and its end are told there also while the keys are in no program window.
+class SwitchWatchOnX : public QAbstractNativeEventFilter {
+public:
+    explicit SwitchWatchOnX(xcb_connection_t* connection) : connection_(connection) {
+        root_ = rootOf(connection_);
+        clientList_ = atomNamed(connection_, "_NET_CLIENT_LIST");
+        activeWindow_ = atomNamed(connection_, "_NET_ACTIVE_WINDOW");
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, root_), nullptr);
+        const uint32_t rootMask = (attributes ? attributes->your_event_mask : 0) |
+                                  XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        std::free(attributes);
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &rootMask);
+        // Unmapped and unmanaged: the window manager carries out its wish for another size,
+        // in turn with what it was asked before.
+        asker_ = xcb_generate_id(connection_);
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, asker_, root_, -10, -10, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &mask);
+        xcb_flush(connection_);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~SwitchWatchOnX() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    SwitchWatchOnX(const SwitchWatchOnX&) = delete;
+    SwitchWatchOnX& operator=(const SwitchWatchOnX&) = delete;
+
+    SwitchRecorder recorder;
+
+    bool activated(xcb_window_t window) {
+        return feed({SwitchEvent::Kind::Activated, FocusMode::Normal, window, KeysAt::Program})
+            .pick;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_FOCUS_IN:
+        case XCB_FOCUS_OUT:
+            return focusChanged(event);
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notice->window == root_ && notice->atom == activeWindow_) {
+                const std::vector<xcb_window_t> active = rootWindows(connection_, activeWindow_);
+                feed({SwitchEvent::Kind::ActiveChanged, FocusMode::Normal, 0,
+                      keysIn(active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active.front())});
+            }
+            return false;
+        }
+        case XCB_KEY_PRESS:
+        case XCB_BUTTON_PRESS: {
+            // Both share one layout.
+            const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
+            if (programsOwnWindow(press->event))
+                feed({SwitchEvent::Kind::Input, FocusMode::Normal, press->event, KeysAt::Program});
+            return false;
+        }
+        case XCB_CONFIGURE_NOTIFY:
+            return answered(reinterpret_cast<const xcb_configure_notify_event_t*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    xcb_atom_t clientList_ = XCB_ATOM_NONE;
+    xcb_atom_t activeWindow_ = XCB_ATOM_NONE;
+    xcb_window_t asker_ = XCB_WINDOW_NONE;
+    uint16_t asked_ = 1; // the width last asked for: its answer is the one awaited
+    SwitchWatch watch_;
+
+    SwitchWatch::Step feed(const SwitchEvent& event) {
+        const SwitchWatch::Step step = watch_.feed(event);
+        if (recorder) recorder(event, step);
+        if (step.askWindowManager) ask();
+        return step;
+    }
+
+    bool focusChanged(const xcb_generic_event_t* event) {
+        // Focus-in and focus-out events share one layout.
+        const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        const bool in = (event->response_type & 0x7f) == XCB_FOCUS_IN;
+        const auto mode = FocusMode(focus->mode);
+        if (focus->event == root_) {
+            // The grabs and their ends; Qt never selected these.
+            if ((mode == FocusMode::Grab || mode == FocusMode::Ungrab) &&
+                focus->detail == XCB_NOTIFY_DETAIL_INFERIOR)
+                feed({in ? SwitchEvent::Kind::FocusIn : SwitchEvent::Kind::FocusOut, mode, 0,
+                      keysNow()});
+            return true;
+        }
+        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || !programsOwnWindow(focus->event))
+            return false;
+        xcb_window_t window = focus->event;
+        if (!in && mode == FocusMode::Grab) window = keysAt(window);
+        feed({in ? SwitchEvent::Kind::FocusIn : SwitchEvent::Kind::FocusOut, mode, window,
+              keysNow()});
+        return false;
+    }
+
+    // The program window that has the keys as the X focus leaves `focused`: Qt hands keys to
+    // its own active window. mutter can leave the X focus on the main window while a tool
+    // window in front of it is the active one, so the X focus alone would count the
+    // switcher's pick of the main window as the keyboard back where it was.
+    static xcb_window_t keysAt(xcb_window_t focused) {
+        const QWindow* active = QGuiApplication::focusWindow();
+        return active && active->handle() ? xcb_window_t(active->winId()) : focused;
+    }
+
+    KeysAt keysNow() { return keysIn(xFocus(connection_)); }
+
+    // Where `window` lies: in a program window, nowhere (None, PointerRoot, the root), in
+    // another program's window (a client the window manager lists in _NET_CLIENT_LIST, or a
+    // window inside one), else in one of the window manager's own (a frame, its switcher, the
+    // window it parks the focus on).
+    KeysAt keysIn(xcb_window_t window) {
+        if (window == XCB_WINDOW_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == root_)
+            return KeysAt::Nothing;
+        if (programsOwnWindow(window)) return KeysAt::Program;
+        const std::vector<xcb_window_t> clients = rootWindows(connection_, clientList_);
+        for (int depth = 0; depth < 16 && window != XCB_WINDOW_NONE && window != root_; ++depth) {
+            if (std::find(clients.begin(), clients.end(), window) != clients.end())
+                return programsOwnWindow(window) ? KeysAt::Program : KeysAt::AnotherProgram;
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+            if (!tree) break;
+            window = tree->parent;
+            std::free(tree);
+        }
+        return KeysAt::WindowManager;
+    }
+
+    void ask() {
+        asked_ = asked_ == 100 ? 1 : asked_ + 1;
+        const uint32_t width = asked_;
+        xcb_configure_window(connection_, asker_, XCB_CONFIG_WINDOW_WIDTH, &width);
+        xcb_flush(connection_);
+    }
+
+    bool answered(const xcb_configure_notify_event_t* notice) {
+        if (notice->window != asker_) return false;
+        if (notice->width != asked_) return true; // an earlier request's
+        // Once Qt has delivered the activations it read with it: a pick the window manager sent
+        // before its answer is read first.
+        const uint16_t awaited = asked_;
+        QTimer::singleShot(0, QCoreApplication::instance(), [this, awaited] {
+            if (awaited == asked_) feed({SwitchEvent::Kind::Answer});
+        });
+        return true;
+    }
+};
+
+std::unique_ptr<SwitchWatchOnX>& theWatch() {
+    static std::unique_ptr<SwitchWatchOnX> watch;
+    return watch;
+}
+
+} // namespace
+
+void watchSwitches() {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection || theWatch()) return;
+    theWatch() = std::make_unique<SwitchWatchOnX>(connection);
+}
+
+bool switchedTo(unsigned window) {
+    return theWatch() && theWatch()->activated(xcb_window_t(window));
+}
+
+void recordSwitchEvents(SwitchRecorder recorder) {
+    if (theWatch()) theWatch()->recorder = std::move(recorder);
+}
+
+} // namespace dy
