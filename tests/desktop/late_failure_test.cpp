@@ -133,8 +133,7 @@ protected:
             told.append({text, QGuiApplication::applicationState() == Qt::ApplicationActive,
                          w->Canvas1()->pressHeld(), window});
         };
-        // Within the time a loaded machine's window manager may take (Qt's default is 5 s).
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w, kShownWithin));
+        ASSERT_TRUE(activatedAsAsked(w)) << "the main window came up active";
     }
     void TearDown() override {
         // Words outlive the windows they stand in front of.
@@ -514,7 +513,7 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
                         ? QApplication::activeWindow()->windowTitle().toStdString()
                         : std::string("none"));
             ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
-            EXPECT_TRUE(aKeyReaches(focus)) << "a key reached the small window";
+            EXPECT_TRUE(aKeyReaches(focus)) << "a key reached the small window; " << keysOnX();
             if (!small->isActiveWindow()) small->activateWindow();
             ASSERT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
         }

@@ -86,11 +86,7 @@ class SmallWindowsTest : public dy::test::DesktopWindowTest {
 protected:
     void SetUp() override {
         DesktopWindowTest::SetUp();
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, kShownWithin))
-            << "the window manager activates the main window";
+        ASSERT_TRUE(activatedAsAsked(w)) << "the main window came up active";
     }
 
     // Opens the window, checks it while it is open, closes it.
