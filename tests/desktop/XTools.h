@@ -14,9 +14,11 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dy::test {
@@ -70,6 +72,55 @@ inline xcb_window_t activeOnX() {
     return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active.front();
 }
 
+// Where the keys are as the X server has it, for a failure's message: the X focus and the
+// window manager's active window, each with its program window's title where it is one.
+inline std::string keysOnX() {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection) return "no X connection";
+    const auto named = [](xcb_window_t id) {
+        QString text = QStringLiteral("0x%1").arg(id, 0, 16);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() && xcb_window_t(top->winId()) == id)
+                text += QStringLiteral(" (%1)").arg(top->windowTitle());
+        return text;
+    };
+    return QStringLiteral("X focus %1, active %2")
+        .arg(named(xFocus(connection)), named(activeOnX()))
+        .toStdString();
+}
+
+// Whether the X server has `window` as the window manager's active window with the X focus
+// in it.
+inline bool activeWithTheFocusOnX(xcb_window_t window) {
+    xcb_connection_t* connection = qtX11Connection();
+    return connection && activeOnX() == window && xFocus(connection) == window;
+}
+
+// Whether the window manager manages `window` now (_NET_CLIENT_LIST on the root).
+inline bool managedOnX(const QWidget* window) {
+    xcb_connection_t* connection = qtX11Connection();
+    if (!connection || !window || !window->windowHandle()) return false;
+    const std::vector<xcb_window_t> clients =
+        rootWindows(connection, atomNamed(connection, "_NET_CLIENT_LIST"));
+    return std::find(clients.begin(), clients.end(), xcb_window_t(window->winId())) !=
+           clients.end();
+}
+
+// Shows `window` if hidden and, once the window manager manages it, asks for its activation as
+// a launcher or taskbar asks (no timestamp); true once the X server has it active with the X
+// focus and Qt counts it active, within kShownWithin each. A program a coach starts from a
+// launcher is activated so; no window manager has to focus a new window unasked (xfwm4 on a
+// busy machine leaves it unfocused).
+inline bool activatedAsAsked(QWidget* window) {
+    window->show();
+    if (!QTest::qWaitFor([&] { return managedOnX(window); }, kShownWithin)) return false;
+    const auto id = xcb_window_t(window->winId());
+    askToActivate(qtX11Connection(), id, 2, 0, XCB_WINDOW_NONE);
+    return QTest::qWaitFor(
+        [&] { return activeWithTheFocusOnX(id) && QApplication::activeWindow() == window; },
+        kShownWithin);
+}
+
 // Another program's window, shown with the keyboard while it runs.
 class OtherProgram {
 public:
@@ -95,8 +146,7 @@ public:
         askToActivate(connection, window, 2, 0, XCB_WINDOW_NONE);
         (void)xFocus(connection);
         if (!awaitWindowManager(std::chrono::milliseconds(kShownWithin)) ||
-            !QTest::qWaitFor([&] { return activeOnX() == window && xFocus(connection) == window; },
-                             kShownWithin))
+            !QTest::qWaitFor([&] { return activeWithTheFocusOnX(window); }, kShownWithin))
             qWarning("The other program's window did not get the keys");
     }
     ~OtherProgram() { close(); }

@@ -71,11 +71,6 @@ void expectRingAndMark(const Seen& seen, const Keys& keys) {
         << "the button the ring is on shows as the default";
 }
 
-bool activate(QWidget* window) {
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 3000);
-}
-
 // "Save Document" offered by Ctrl+N over a saved drawing whose players were moved since.
 class SaveDocumentKeys : public dy::test::DocumentFixture {
 protected:
@@ -122,7 +117,7 @@ TEST_F(SaveDocumentKeys, TheButtonTheRingIsOnAnswers) {
             canvas().objectList[i]->top += 50;
         const QByteArray moved = doc::documentBytes(canvas());
         ASSERT_NE(moved, kept);
-        ASSERT_TRUE(activate(w));
+        ASSERT_TRUE(activatedAsAsked(w));
 
         const Seen seen = answerWith(QStringLiteral("Save Document"), c.keys,
                                      [] { pressKeys({QStringLiteral("ctrl+n")}); });
@@ -163,7 +158,7 @@ TEST_F(DeleteTeamKeys, TheButtonTheRingIsOnAnswers) {
         w->_EditPlayerNames_Action();
         Playerlist* editor = Playerlist::existing();
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(activate(editor));
+        ASSERT_TRUE(activatedAsAsked(editor));
 
         const Seen seen = answerWith(QStringLiteral("Delete?"), c.keys,
                                      [editor] { clickOn(editor->BevelButton2()); });

@@ -133,8 +133,7 @@ protected:
             told.append({text, QGuiApplication::applicationState() == Qt::ApplicationActive,
                          w->Canvas1()->pressHeld(), window});
         };
-        // Within the time a loaded machine's window manager may take (Qt's default is 5 s).
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w, kShownWithin));
+        ASSERT_TRUE(activatedAsAsked(w)) << "the main window came up active";
     }
     void TearDown() override {
         // Words outlive the windows they stand in front of.
@@ -179,7 +178,10 @@ protected:
         launcher.stop();
         ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
         word = wordShown();
-        QTest::qWait(300);
+        // Managed by the window manager, which may pass it the keys only then; the keys are
+        // still in Custom Font Size as the X server has it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return placed(word); }, kShownWithin));
+        ASSERT_TRUE(settled());
         pressKeys({QStringLiteral("Return")});
         ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000));
     }
@@ -303,7 +305,7 @@ TEST_P(TypingWhileAWordComes, EveryKeyEndsInTheFieldAndTheKeysComeBackAfterTheWo
     EXPECT_LT(textOf(field).size(), typed.size()) << "came before the typing ended";
     QPointer<QWidget> word = wordShown();
     ASSERT_TRUE(typing.waitForFinished(20000));
-    QTest::qWait(300);
+    EXPECT_TRUE(settled());
 
     EXPECT_EQ(textOf(field), typed) << "every key ended in the field";
     EXPECT_EQ(QApplication::activeWindow(), window);
@@ -327,7 +329,7 @@ TEST_P(TypingWhileAWordComes, EveryKeyEndsInTheFieldAndTheKeysComeBackAfterTheWo
     EXPECT_TRUE(QTest::qWaitFor([&] { return !word; }, 5000)) << "closed and gone";
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000))
         << "the keys went back to the window that had them";
-    QTest::qWait(300);
+    EXPECT_TRUE(settled());
     EXPECT_EQ(QApplication::activeWindow(), window) << "and stay there";
     EXPECT_EQ(QApplication::focusWidget(), field);
     typeText(QStringLiteral("0"));
@@ -340,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TypingWhileAWordComes,
 
 // The coach turns to another program just before the word shows, too late for the program to
 // have heard of it: the keys stay in that program, where a Space cannot close the word unread;
-// the main window asks for attention, and on return the word is up in front of it.
+// the main window asks for attention, and on return the word is up in front of it. Under
+// openbox, and under xfwm4, metacity, mutter and kwin as "<wm>:...".
 TEST_F(LateFailure, TurningAwayJustBeforeTheWordKeepsTheKeysThere) {
     openMyDrawings();
     OtherProgram other;
@@ -359,10 +362,10 @@ TEST_F(LateFailure, TurningAwayJustBeforeTheWordKeepsTheKeysThere) {
     QPointer<QWidget> word = wordShown();
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
-    QTest::qWait(500);
+    EXPECT_TRUE(settled());
     EXPECT_EQ(activeXWindowName(), QStringLiteral("Elsewhere")) << "the keys stayed there";
     pressKeys({QStringLiteral("space")});
-    QTest::qWait(300);
+    EXPECT_TRUE(afterXEvents());
     EXPECT_TRUE(word && word->isVisible()) << "not closed unread";
     EXPECT_EQ(activations.count, 0);
     EXPECT_TRUE(QTest::qWaitFor([this] { return asksForAttention(); }, 3000))
@@ -370,8 +373,11 @@ TEST_F(LateFailure, TurningAwayJustBeforeTheWordKeepsTheKeysThere) {
 
     activateFromTaskbar(w);
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+    // The program has handled the return and the window manager what it asked of it then.
+    EXPECT_TRUE(settled());
     ASSERT_TRUE(word && word->isVisible()) << "up on return";
-    EXPECT_TRUE(stackedAbove(word, w)) << "in front of the main window";
+    EXPECT_TRUE(stackedAbove(word, w))
+        << "in front of the main window: " << stackingText().toStdString();
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(activations.count, 0);
 }
@@ -474,7 +480,8 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
         launcher.stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
     QPointer<QWidget> word = wordShown();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return placed(word); }, kShownWithin)) << "framed";
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(small->isActiveWindow()) << "the word took nothing";
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
@@ -514,7 +521,7 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
                         ? QApplication::activeWindow()->windowTitle().toStdString()
                         : std::string("none"));
             ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
-            EXPECT_TRUE(aKeyReaches(focus)) << "a key reached the small window";
+            EXPECT_TRUE(aKeyReaches(focus)) << "a key reached the small window; " << keysOnX();
             if (!small->isActiveWindow()) small->activateWindow();
             ASSERT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
         }
@@ -555,7 +562,7 @@ TEST_P(SwitchingToAWord, KeepsTheKeysUntilEscapeClosesIt) {
                 QStringLiteral("alt")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return hand.state() == QProcess::NotRunning; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor(wordHasTheKeys, 3000)) << "the switcher gave the word the keys";
-    QTest::qWait(1000);
+    EXPECT_TRUE(settled());
     EXPECT_TRUE(wordHasTheKeys()) << "and the word keeps them";
     pressKeys({QStringLiteral("Escape")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !word; }, 3000)) << "Escape closed it";
@@ -576,7 +583,7 @@ TEST_F(LateFailure, AFormsWordStaysInSightUntilClosed) {
     form->PushButton2()->click(); // no server: fails at once
     ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
     QPointer<QWidget> word = wordShown();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return placed(word); }, kShownWithin)) << "framed";
     const QRect drawing(w->Canvas1()->mapToGlobal(QPoint(0, 0)), w->Canvas1()->size());
     QPoint grass;
     for (const QPoint corner :
@@ -599,14 +606,14 @@ TEST_F(LateFailure, AFormsWordStaysInSightUntilClosed) {
             [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000));
         way.comeBack();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
-        QTest::qWait(500);
+        EXPECT_TRUE(settled());
         ASSERT_TRUE(word && word->isVisible());
         EXPECT_TRUE(stackedAbove(word, w)) << "the word is in front of the main window";
         other.reset();
     }
     form->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form; }, 3000));
-    QTest::qWait(300);
+    EXPECT_TRUE(settled());
     ASSERT_TRUE(word && word->isVisible()) << "the word outlives its form";
     EXPECT_TRUE(stackedAbove(word, w));
     EXPECT_EQ(told.size(), 1);
@@ -627,10 +634,9 @@ TEST_F(LateFailure, WordsOfTheSameTextStandApart) {
             words.clear();
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (isLaterWordWindow(top) && top->isVisible()) words.append(top);
-            return words.size() == 2;
+            return words.size() == 2 && placed(words[0]) && placed(words[1]);
         },
-        5000));
-    QTest::qWait(300);
+        kShownWithin));
     EXPECT_NE(words[0]->frameGeometry().topLeft(), words[1]->frameGeometry().topLeft());
 }
 
@@ -747,7 +753,7 @@ TEST_F(WordInFront, TheSaveOfferOpenedAfterAWordStandsAboveIt) {
         if (offer->frameGeometry().contains(grass) || word->frameGeometry().contains(grass))
             grass = drawing.bottomRight() - QPoint(20, 20);
         clickAt(grass); // the main window, blocked by the offer
-        QTest::qWait(500);
+        EXPECT_TRUE(settled());
         EXPECT_TRUE(staysAbove(offer, word)) << "clicked: " << stackingText().toStdString();
         EXPECT_TRUE(stackedAbove(word, w)) << stackingText().toStdString();
         checked = true;

@@ -73,9 +73,7 @@ protected:
              {QStringLiteral("--addmode"), QStringLiteral("DUMMY1"), QStringLiteral("800x600")});
         // The modal one shows through the program's real dialogs.
         scripted = installUiServices(std::make_shared<QtUiServices>());
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        ASSERT_TRUE(activatedAsAsked(w)) << "the main window came up active";
         w->resize(760, 560);
     }
     void TearDown() override {

@@ -86,11 +86,7 @@ class SmallWindowsTest : public dy::test::DesktopWindowTest {
 protected:
     void SetUp() override {
         DesktopWindowTest::SetUp();
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, kShownWithin))
-            << "the window manager activates the main window";
+        ASSERT_TRUE(activatedAsAsked(w)) << "the main window came up active";
     }
 
     // Opens the window, checks it while it is open, closes it.
@@ -132,7 +128,7 @@ protected:
             activateFromTaskbar(w);
         else
             clickTitleBarOf(w);
-        QTest::qWait(100);
+        EXPECT_TRUE(settled());
         const QList<WId> order = stacking();
         if (row.ownWindow)
             EXPECT_LT(order.indexOf(own), order.indexOf(main)) << "goes behind the main window";
@@ -558,7 +554,7 @@ TEST_F(SmallWindowsTest, ASwitchFromAnotherProgramStaysAWayBackAfterATripBySwitc
         way->comeBack(w);
         EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 5000))
             << "the keys are back in Custom Font Size";
-        QTest::qWait(300); // a later activation by the window manager arrives
+        EXPECT_TRUE(settled()); // a later activation by the window manager came by now
         busy.reset();
         EXPECT_TRUE(isActive(custom)) << "and stay there";
         field->clear();
@@ -692,7 +688,7 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
     prefs->move(40, 420);
     lists->move(520, 560);
     help->move(700, 60);
-    QTest::qWait(300);
+    EXPECT_TRUE(settled());
     const std::vector<QWidget*> windows{w, prefs, lists, help};
     const char* title = kPickedAfter[GetParam()];
     SCOPED_TRACE(title);
@@ -808,7 +804,7 @@ protected:
 
     void expectTheMainWindowKeepsTheKeyboard() {
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         EXPECT_EQ(QApplication::activeWindow(), w) << "the keyboard stays with the main window";
     }
 };
@@ -1027,15 +1023,15 @@ TEST_F(SmallWindowsTest, APassAsTheDesktopIsShownNoMoreGoesBackToTheWindowThatHa
         }
         wm.focus(w->winId());
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
-        QTest::qWait(500);
+        EXPECT_TRUE(afterXEvents()); // the program has answered the activation
         EXPECT_EQ(wm.activationAsked(custom->winId()), shownNoMore) << "Custom Font Size asked for";
         wm.letGo();
         if (!shownNoMore) { // openbox, let go, may move the keys as it sees fit
-            QTest::qWait(500);
+            EXPECT_TRUE(settled());
             continue;
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         EXPECT_TRUE(isActive(custom)) << "where show desktop found the keys";
     }
 }
@@ -1076,7 +1072,7 @@ TEST_P(ShowingTheDesktopAfterAHandBack, GivesTheKeysBackToTheSmallWindow) {
         wmctrl({QStringLiteral("-k"), QStringLiteral("on")});
         QTest::qWait(1500);
         wmctrl({QStringLiteral("-k"), QStringLiteral("off")});
-        QTest::qWait(500); // the window manager's pass, and the program's answer, come by now
+        EXPECT_TRUE(settled()); // the window manager's pass, and the program's answer
         EXPECT_TRUE(QTest::qWaitFor(smallHasTheKeys, 5000)) << "the keys are back";
         busy.reset();
         EXPECT_TRUE(aKeyReaches(focus)) << "a key reached " << focus->objectName().toStdString();
@@ -1118,7 +1114,7 @@ TEST_F(SmallWindowsTest, ADrawingHandedOverWhileAwayTakesTheKeyboard) {
     EXPECT_EQ(w->Canvas1()->model().theDocument, drawing.theDocument);
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000))
         << "the main window took the keyboard";
-    QTest::qWait(300);
+    EXPECT_TRUE(settled());
     EXPECT_EQ(QApplication::activeWindow(), w) << "and keeps it";
     if (claim < 0) releaseDataFolder();
     later.join();
@@ -1196,7 +1192,7 @@ TEST_F(SmallWindowsTest, AWindowChosenAgainComesForwardWithTheKeyboard) {
         EXPECT_EQ(shownActive(row.title), window) << "in front and active";
         EXPECT_FALSE(window->isMinimized());
         pressKeys({QStringLiteral("Delete"), QStringLiteral("Down")});
-        QTest::qWait(300);
+        EXPECT_TRUE(afterXEvents());
         EXPECT_EQ(canvas.objectCount(), 1) << "Delete left the drawing alone";
         EXPECT_EQ(canvas.objectList[1]->top, top) << "Down left the drawing alone";
         window->close();
@@ -1224,16 +1220,16 @@ TEST_F(SmallWindowsTest, HelpAndFeedbackWindowsAreMinimisedAndStackedByThemselve
 
         minimise(window);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 3000));
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         EXPECT_FALSE(w->isMinimized()) << "the main window stays up";
 
         activateFromTaskbar(window);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 3000));
         window->setWindowState(Qt::WindowMaximized); // the feature request form keeps its size
-        QTest::qWait(300);
+        EXPECT_TRUE(settled());
         activateFromTaskbar(w);
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
-        QTest::qWait(100);
+        EXPECT_TRUE(settled());
         const QList<WId> order = stacking();
         EXPECT_LT(order.indexOf(window->winId()), order.indexOf(w->winId()))
             << "goes behind the main window";

@@ -37,9 +37,7 @@ protected:
         ASSERT_EQ(screens.size(), 2) << "runs with DRILLYARD_TEST_SCREENS=two";
         right = screens[0] == QGuiApplication::primaryScreen() ? screens[1] : screens[0];
         ASSERT_GT(right->geometry().left(), QGuiApplication::primaryScreen()->geometry().left());
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        ASSERT_TRUE(activatedAsAsked(w)) << "the main window came up active";
         // Small enough to fit the right monitor, a little in from its corner.
         w->resize(760, 560);
         w->move(right->geometry().topLeft() + QPoint(60, 40));
@@ -94,8 +92,7 @@ TEST_F(TwoScreens, WindowsOpenOnTheMonitorOfTheMainWindow) {
         EXPECT_TRUE(right->geometry().contains(frame))
             << "at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
             << frame.height();
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        EXPECT_TRUE(activatedAsAsked(w));
     }
     installUiServices(scripted);
 }

@@ -71,9 +71,7 @@ protected:
     void SetUp() override {
         DesktopWindowTest::SetUp();
         realUser_ = installUiServices(std::make_shared<QtUiServices>());
-        w->show();
-        activateFromTaskbar(w);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        ASSERT_TRUE(activatedAsAsked(w)) << "the main window came up active";
     }
     void TearDown() override {
         installUiServices(realUser_);

@@ -163,6 +163,16 @@ await() {
   cat "$log" >>"$state/failure"
   return 1
 }
+# display_linked: true once the server has written its display's number, its socket then linked
+# at once for the watcher (see above). Where the runner's folder lies on another file system
+# than the socket no link can be made: a runner killed with its tree (as CTest's timeout kills)
+# there, or before it read the number, leaves its server's socket, a file nothing listens on any
+# more, and the display's next server (the next test's: it takes the lowest display free)
+# removes it as it starts.
+display_linked() {
+  [ -s "$state/display" ] || return 1
+  ln "/tmp/.X11-unix/X$(head -n 1 "$state/display")" "$state/socket" 2>/dev/null || true
+}
 answers() { timeout "$limit" xprop -root >/dev/null 2>&1; }
 managed() { timeout "$limit" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # start_x: one try at the X server and the window manager. Servers started side by side by
@@ -216,16 +226,12 @@ start_x() {
       >"$state/server.log" 2>&1
   fi
   server=$!
-  await "$server" "X server" "$state/server.log" test -s "$state/display" || return 1
+  await "$server" "X server" "$state/server.log" display_linked || return 1
   DISPLAY=":$(head -n 1 "$state/display")"
   export DISPLAY
   # The server answers on its display before anything else is started on it (-noreset: the
   # check leaving it alone does not start it over).
   await "$server" "X server" "$state/server.log" answers || return 1
-  # The server's socket linked for the watcher (see above; where the runner's folder is on
-  # another file system there is no link, and a socket left is left to the display's next
-  # server, which removes it as it starts).
-  ln "/tmp/.X11-unix/X${DISPLAY#:}" "$state/socket" 2>/dev/null || true
   if [ "${DRILLYARD_TEST_SCREENS:-}" = two ]; then
     # The second output gets a mode the server knows and goes right of the first.
     { timeout 10 xrandr --addmode DUMMY1 1024x768 &&

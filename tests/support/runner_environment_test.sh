@@ -194,7 +194,10 @@ fi
 
 # Killed as CTest's timeout kills a test: the runner and every process under it at once
 # (SIGKILL). Nothing it made stays in the temporary folder: neither its own folder nor the
-# program's, nor the X server's socket.
+# program's, nor the X server's socket; also when killed just after it read its server's
+# display number, before that server answered. Where the temporary folder lies on another file
+# system than the socket the runner cannot link it, and the socket is left to the display's
+# next server (see run-under-xvfb.sh): that is said, and the socket removed here.
 descendants() {
   local child
   for child in $(ps -o pid= --ppid "$1"); do
@@ -203,6 +206,23 @@ descendants() {
   done
 }
 mkdir "$work/tmp"
+socket_linkable=""
+[ "$(stat -c %d "$work/tmp")" != "$(stat -c %d /tmp/.X11-unix)" ] || socket_linkable=yes
+# expect_socket_gone <when> <socket> <inode>: the socket the killed runner's server made is
+# removed within 10 s (another server may have taken the display since).
+expect_socket_gone() {
+  for _ in $(seq 100); do
+    if [ "$(stat -c %i "$2" 2>/dev/null)" != "$3" ]; then return 0; fi
+    sleep 0.1
+  done
+  if [ -n "$socket_linkable" ]; then
+    fail "$1: the X server's socket $2 is left"
+  else
+    echo "$1: the X server's socket $2 is left to the display's next server" \
+      "(the temporary folder is on another file system)"
+  fi
+  rm -f "$2"
+}
 start_killable TMPDIR="$work/tmp"
 if [ -z "$display" ]; then
   fail "killed with its tree: the program under the runner did not start"
@@ -215,17 +235,39 @@ else
   kill -KILL "$killed" $tree
   wait "$killed" 2>/dev/null || true
   for _ in $(seq 100); do
-    if [ -z "$(ls -A "$work/tmp")" ] && [ "$(stat -c %i "$socket" 2>/dev/null)" != "$inode" ]; then
-      break
-    fi
+    if [ -z "$(ls -A "$work/tmp")" ]; then break; fi
     sleep 0.1
   done
   [ -z "$(ls -A "$work/tmp")" ] ||
     fail "killed with its tree: left in the temporary folder: $(cd "$work/tmp" && find . -maxdepth 2)"
-  if [ "$(stat -c %i "$socket" 2>/dev/null)" = "$inode" ]; then
-    fail "killed with its tree: the X server's socket $socket is left"
-    rm -f "$socket"
-  fi
+  expect_socket_gone "killed with its tree" "$socket" "$inode"
+fi
+# The runner's bash, with every process under it, is killed from a DEBUG trap (read through
+# BASH_ENV) at its first command after it read its display's number; the hook first writes the
+# socket's path and inode number.
+cat >"$work/hook-display" <<'EOF'
+unset BASH_ENV
+set -T
+trap '((BASH_SUBSHELL)) || [ -n "${seen-}" ] || [ -z "${state-}" ] || [ ! -s "$state/display" ] ||
+  [ "${DISPLAY-}" != ":$(head -n 1 "$state/display")" ] || {
+  seen=yes
+  hook_socket="/tmp/.X11-unix/X${DISPLAY#:}"
+  echo "$hook_socket $(stat -c %i "$hook_socket")" >"$HOOK_OUT"
+  hook_tree() { local c; for c in $(ps -o pid= --ppid "$1"); do echo "$c"; hook_tree "$c"; done; }
+  kill -KILL $(hook_tree $$) $$
+}' DEBUG
+EOF
+rm -f "$work/socket"
+BASH_ENV="$work/hook-display" HOOK_OUT="$work/socket" TMPDIR="$work/tmp" timeout 60 \
+  bash "$runner" sleep 600 >/dev/null 2>&1 &
+wait "$!" 2>/dev/null || true
+socket=""
+inode=""
+read -r socket inode <"$work/socket" 2>/dev/null || true
+if [ -z "$inode" ]; then
+  fail "killed with its tree once it read its display: the hook did not kill it there"
+else
+  expect_socket_gone "killed with its tree once it read its display" "$socket" "$inode"
 fi
 
 # Killed with its tree, and a new X server takes its display before its watcher has run, as the
