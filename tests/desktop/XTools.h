@@ -73,7 +73,8 @@ inline xcb_window_t activeOnX() {
 }
 
 // Where the keys are as the X server has it, for a failure's message: the X focus and the
-// window manager's active window, each with its program window's title where it is one.
+// window manager's active window, each with its program window's title where it is one, and
+// the window Qt counts active.
 inline std::string keysOnX() {
     xcb_connection_t* connection = qtX11Connection();
     if (!connection) return "no X connection";
@@ -84,16 +85,25 @@ inline std::string keysOnX() {
                 text += QStringLiteral(" (%1)").arg(top->windowTitle());
         return text;
     };
-    return QStringLiteral("X focus %1, active %2")
-        .arg(named(xFocus(connection)), named(activeOnX()))
+    const QWidget* qtActive = QApplication::activeWindow();
+    return QStringLiteral("X focus %1, active %2; Qt's active window %3")
+        .arg(named(xFocus(connection)), named(activeOnX()),
+             qtActive ? named(xcb_window_t(qtActive->winId())) : QStringLiteral("none"))
         .toStdString();
 }
 
 // Whether the X server has `window` as the window manager's active window with the X focus
-// in it.
+// on it.
 inline bool activeWithTheFocusOnX(xcb_window_t window) {
     xcb_connection_t* connection = qtX11Connection();
     return connection && activeOnX() == window && xFocus(connection) == window;
+}
+
+// Whether `window` has the keys: Qt counts it active (as soon as it asks for it) and the X
+// server has it active with the X focus.
+inline bool hasTheKeys(const QWidget* window) {
+    return window && QApplication::activeWindow() == window && window->windowHandle() &&
+           activeWithTheFocusOnX(xcb_window_t(window->winId()));
 }
 
 // Whether the window manager manages `window` now (_NET_CLIENT_LIST on the root).
@@ -116,9 +126,7 @@ inline bool activatedAsAsked(QWidget* window) {
     if (!QTest::qWaitFor([&] { return managedOnX(window); }, kShownWithin)) return false;
     const auto id = xcb_window_t(window->winId());
     askToActivate(qtX11Connection(), id, 2, 0, XCB_WINDOW_NONE);
-    return QTest::qWaitFor(
-        [&] { return activeWithTheFocusOnX(id) && QApplication::activeWindow() == window; },
-        kShownWithin);
+    return QTest::qWaitFor([&] { return hasTheKeys(window); }, kShownWithin);
 }
 
 // Another program's window, shown with the keyboard while it runs.

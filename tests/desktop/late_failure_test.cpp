@@ -173,8 +173,7 @@ protected:
     void wordUpAsCustomFontSizeCloses(QPointer<QWidget>& word) {
         openMyDrawings();
         w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return Window3::existing() && Window3::existing()->isActiveWindow(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return hasTheKeys(Window3::existing()); }, 5000));
         launcher.stop();
         ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
         word = wordShown();
@@ -267,7 +266,10 @@ protected:
             w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
             if (Window3* custom = Window3::existing()) field = custom->EditField1();
         }
-        if (!field || !QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 5000))
+        if (!field ||
+            !QTest::qWaitFor(
+                [&] { return QApplication::focusWidget() == field && hasTheKeys(field->window()); },
+                5000))
             return nullptr;
         return field;
     }
@@ -453,11 +455,7 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
         showFeatureRequestForm();
         // Up with the keys before the coach's key below, which then goes to it (pressed earlier,
         // the key's time is older than the form's: mutter keeps the keys in the form).
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] {
-                return FeatureRequest::existing() && FeatureRequest::existing()->isActiveWindow();
-            },
-            5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return hasTheKeys(FeatureRequest::existing()); }, 5000));
         FeatureRequest::existing()->move(40, 560);
     } else {
         openMyDrawings();
@@ -473,7 +471,7 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
     QWidget* small = row.formations ? static_cast<QWidget*>(EditFormationsWindow::existing())
                                     : static_cast<QWidget*>(Preferences::existing());
     ASSERT_NE(small, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasTheKeys(small); }, 5000));
     if (row.formsWord)
         FeatureRequest::existing()->PushButton2()->click(); // no server: fails at once
     else
@@ -522,8 +520,9 @@ TEST_P(ComingBackWithAWordUp, GivesTheKeysBackToTheSmallWindow) {
                         : std::string("none"));
             ASSERT_TRUE(word && word->isVisible()) << "the word is still up";
             EXPECT_TRUE(aKeyReaches(focus)) << "a key reached the small window; " << keysOnX();
-            if (!small->isActiveWindow()) small->activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return small->isActiveWindow(); }, 5000));
+            if (!hasTheKeys(small)) {
+                ASSERT_TRUE(activatedAsAsked(small));
+            }
         }
 }
 
@@ -672,11 +671,7 @@ TEST_F(WordInFront, AFormsWordStandsAboveTheFormAndThenTheMainWindow) {
     for (const bool closedBeforeTheWord : {false, true}) {
         SCOPED_TRACE(closedBeforeTheWord ? "the form closed right after Submit" : "the form up");
         showFeatureRequestForm();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] {
-                return FeatureRequest::existing() && FeatureRequest::existing()->isActiveWindow();
-            },
-            5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return hasTheKeys(FeatureRequest::existing()); }, 5000));
         QPointer<FeatureRequest> form = FeatureRequest::existing();
         form->PushButton2()->click(); // no server: fails at once
         if (closedBeforeTheWord) form->close();
@@ -687,7 +682,7 @@ TEST_F(WordInFront, AFormsWordStandsAboveTheFormAndThenTheMainWindow) {
             form->close();
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form; }, 3000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+        ASSERT_TRUE(activatedAsAsked(w)) << "the coach turns to the main window";
         EXPECT_TRUE(staysAbove(word, w)) << stackingText().toStdString();
         ASSERT_TRUE(word && word->isVisible()) << "the word outlives its form";
         EXPECT_EQ(QApplication::activeWindow(), w);
@@ -700,15 +695,13 @@ TEST_F(WordInFront, AFormsWordStandsAboveTheFormAndThenTheMainWindow) {
 // the word stands above the main window again.
 TEST_F(WordInFront, AWordIsBackAboveTheMainWindowOnceThatIsNoLongerKeptAbove) {
     showFeatureRequestForm();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return FeatureRequest::existing() && FeatureRequest::existing()->isActiveWindow(); },
-        5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return hasTheKeys(FeatureRequest::existing()); }, 5000));
     QPointer<FeatureRequest> form = FeatureRequest::existing();
     form->PushButton2()->click(); // no server: fails at once
     form->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wordShown() != nullptr; }, 10000));
     QPointer<QWidget> word = wordShown();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
+    ASSERT_TRUE(activatedAsAsked(w)) << "the coach turns to the main window";
     ASSERT_TRUE(staysAbove(word, w)) << stackingText().toStdString();
 
     ASSERT_TRUE(keepMainWindowAbove(true)) << stateOfMainWindow().toStdString();

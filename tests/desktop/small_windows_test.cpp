@@ -805,7 +805,8 @@ protected:
     void expectTheMainWindowKeepsTheKeyboard() {
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 5000));
         EXPECT_TRUE(settled());
-        EXPECT_EQ(QApplication::activeWindow(), w) << "the keyboard stays with the main window";
+        EXPECT_EQ(QApplication::activeWindow(), w)
+            << "the keyboard stays with the main window; " << keysOnX();
     }
 };
 
