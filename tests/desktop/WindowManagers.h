@@ -14,10 +14,24 @@ struct WindowManagerWays {
     // window, hides nothing and leaves them too. The test servers, like many desktops, have
     // no desktop window.
     bool desktopTakesTheKeys;
+    // Its own key that shows the desktop and, pressed again, shows it no more, as bound in the
+    // test runner's setup (xdotool's name); null where none is bound (metacity and mutter
+    // leave it unbound, kwin's goes through a global shortcut service the runner lacks).
+    const char* showDesktopKey;
+    // Its window switcher goes through the windows in the order they last had the keys,
+    // another program's among them: Tab twice from a window passes the one used before it.
+    // xfwm4 goes by an order of its own, and kwin's does not once the program's windows were
+    // minimised and restored.
+    bool switcherByLastUse;
+    // Escape lets its window switcher go with nothing switched. mutter, with no shell, shows no
+    // switcher: each Tab gives the next window the keys at once.
+    bool switcherLetGoByEscape;
 };
 
 constexpr WindowManagerWays kWindowManagers[] = {
-    {"openbox", true}, {"xfwm4", true}, {"metacity", true}, {"mutter", false}, {"kwin", false},
+    {"openbox", true, "super+d", true, true}, {"xfwm4", true, "ctrl+alt+d", false, true},
+    {"metacity", true, nullptr, true, true},  {"mutter", false, nullptr, true, false},
+    {"kwin", false, nullptr, false, true},
 };
 
 // The row of the window manager the tests run under (openbox when none is named).

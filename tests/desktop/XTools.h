@@ -45,6 +45,14 @@ inline void typeText(const QString& text) {
 inline void pressKeys(const QStringList& keys) {
     if (!keys.isEmpty()) xdotool(QStringList{QStringLiteral("key")} + keys);
 }
+// The window switcher shown (Alt+Tab) and let go by Escape with Alt still held: it switches
+// nothing, and the keys stay where they were.
+inline void switchLetGoByEscape() {
+    xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
+             QStringLiteral("Tab"), QStringLiteral("sleep"), QStringLiteral("0.3"),
+             QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("keyup"),
+             QStringLiteral("alt")});
+}
 inline void clickAt(QPoint global) {
     xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
              QStringLiteral("click"), QStringLiteral("1")});

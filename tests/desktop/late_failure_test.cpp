@@ -169,8 +169,9 @@ protected:
             .trimmed();
     }
     // Custom Font Size has the keys as the launcher's word comes; then it closes (Return with
-    // no size typed: as Cancel), and the window manager may pass the keys on to the word.
-    void wordUpAsCustomFontSizeCloses(QPointer<QWidget>& word) {
+    // no size typed: as Cancel), and the window manager may pass the keys on to the word. The
+    // coach may first let the window switcher go by Escape, switching nothing.
+    void wordUpAsCustomFontSizeCloses(QPointer<QWidget>& word, bool switchLetGoFirst = false) {
         openMyDrawings();
         w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
         ASSERT_TRUE(QTest::qWaitFor([] { return hasTheKeys(Window3::existing()); }, 5000));
@@ -181,6 +182,12 @@ protected:
         // still in Custom Font Size as the X server has it.
         ASSERT_TRUE(QTest::qWaitFor([&] { return placed(word); }, kShownWithin));
         ASSERT_TRUE(settled());
+        if (switchLetGoFirst) {
+            switchLetGoByEscape();
+            ASSERT_TRUE(settled());
+            ASSERT_TRUE(hasTheKeys(Window3::existing()))
+                << "the switch left the keys in Custom Font Size";
+        }
         pressKeys({QStringLiteral("Return")});
         ASSERT_TRUE(QTest::qWaitFor([] { return !Window3::existing(); }, 3000));
     }
@@ -386,16 +393,28 @@ TEST_F(LateFailure, TurningAwayJustBeforeTheWordKeepsTheKeysThere) {
 
 // A word up when the window that had the keys closes: the keys go where they went without the
 // word (Custom Font Size closed gives them to the main window's drawing), also when the window
-// manager passes them on to the word as the next window in its order.
-TEST_F(LateFailure, AWindowClosingLeavesTheKeysWhereTheyWentWithoutTheWord) {
+// manager passes them on to the word as the next window in its order, and after a switch the
+// coach let go by Escape (which picked nothing: the word passed the keys is no pick).
+const struct {
+    const char* name;
+    bool switchLetGoFirst;
+} kClosings[] = {{"closed", false}, {"closed after Alt+Tab let go by Escape", true}};
+
+class AWindowClosingWithAWordUp : public LateFailure, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AWindowClosingWithAWordUp, LeavesTheKeysWhereTheyWentWithoutTheWord) {
+    SCOPED_TRACE(kClosings[GetParam()].name);
     QPointer<QWidget> word;
-    wordUpAsCustomFontSizeCloses(word);
+    wordUpAsCustomFontSizeCloses(word, kClosings[GetParam()].switchLetGoFirst);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000));
     EXPECT_TRUE(settled());
     EXPECT_EQ(QApplication::activeWindow(), w) << "and they stay there";
     EXPECT_TRUE(word && word->isVisible()) << "the word stays up";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, AWindowClosingWithAWordUp,
+                         ::testing::Range(0, int(std::size(kClosings))));
 
 // A word up when the window that had the keys closed, which the window manager passed the keys
 // to and which passed them on: the coach turns to another program and comes back, by the

@@ -306,7 +306,7 @@ TEST_F(SmallWindowsTest, PrintDialogOffersNoChoiceOfPages) {
 // Ways of leaving the program and coming back to it, as the coach does, through the X server
 // and the window manager.
 struct WayBack {
-    const char* name;
+    std::string name;
     bool minimises;                         // the program is minimised on the way
     std::function<void(QWidget*)> leave;    // given the main window
     std::function<void(QWidget*)> comeBack; // returns once the window manager was asked
@@ -343,12 +343,21 @@ private:
     std::thread thread_;
 };
 
-// The window manager's window switcher: Tab pressed with Alt held, Alt let go `held` seconds
-// later (xfwm4 and metacity switch on nothing quicker).
-void switchWindows(const char* held) {
-    xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
-             QStringLiteral("Tab"), QStringLiteral("sleep"), QString::fromLatin1(held),
-             QStringLiteral("keyup"), QStringLiteral("alt")});
+// The window manager's window switcher: Tab pressed `tabs` times with Alt held, 0.3 s apart,
+// Alt let go `held` seconds after the last (xfwm4 and metacity switch on nothing quicker).
+// The program handles its events meanwhile, as under a coach's hand: a switcher that gives
+// each window the keys as Tab reaches it (mutter) takes them out of the program for a while.
+void switchWindows(const char* held, int tabs = 1) {
+    QStringList keys{QStringLiteral("keydown"), QStringLiteral("alt")};
+    for (int tab = 0; tab < tabs; ++tab) {
+        if (tab > 0) keys << QStringLiteral("sleep") << QStringLiteral("0.3");
+        keys << QStringLiteral("key") << QStringLiteral("Tab");
+    }
+    keys << QStringLiteral("sleep") << QString::fromLatin1(held) << QStringLiteral("keyup")
+         << QStringLiteral("alt");
+    QProcess hand;
+    hand.start(QStringLiteral("xdotool"), keys);
+    (void)QTest::qWaitFor([&] { return hand.state() == QProcess::NotRunning; }, 5000);
 }
 
 bool programLeft() {
@@ -371,7 +380,7 @@ void clickOtherProgram() {
 // Every way of leaving the program and coming back; `other` holds another program's window
 // while it is in front.
 std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
-    return {
+    std::vector<WayBack> ways{
         {"taskbar", true, [](QWidget* main) { minimise(main); },
          [](QWidget* main) { activateFromTaskbar(main); }},
         {"Alt+Tab", true, [](QWidget* main) { minimise(main); },
@@ -425,6 +434,31 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
              wmctrl({QStringLiteral("-s"), QStringLiteral("0")});
          }},
     };
+    if (const char* key = windowManager().showDesktopKey) {
+        const QString pressed = QString::fromLatin1(key);
+        ways.push_back({"the window manager's show-desktop key, twice", false,
+                        [pressed](QWidget*) {
+                            pressKeys({pressed});
+                            (void)QTest::qWaitFor([] { return desktopShown(); }, 5000);
+                        },
+                        [pressed](QWidget*) { pressKeys({pressed}); }, false,
+                        !windowManager().desktopTakesTheKeys});
+    }
+    // A switch the coach let go by Escape, switching nothing, before the program is left: what
+    // the window manager passes on the way back is no pick of the switcher's.
+    if (!windowManager().switcherLetGoByEscape) return ways;
+    for (const char* after : {"desktop shown and hidden", "another desktop and back"}) {
+        WayBack way = *std::find_if(ways.begin(), ways.end(),
+                                    [after](const WayBack& way) { return way.name == after; });
+        way.name = std::string("Alt+Tab let go by Escape, then ") + after;
+        way.leave = [leave = way.leave](QWidget* main) {
+            switchLetGoByEscape();
+            (void)settled();
+            leave(main);
+        };
+        ways.push_back(std::move(way));
+    }
+    return ways;
 }
 
 // Leaves the program that way; false when it was not left (on a way where the window manager
@@ -570,22 +604,29 @@ TEST_F(SmallWindowsTest, ASwitchFromAnotherProgramStaysAWayBackAfterATripBySwitc
 // The coach switches from Custom Font Size to the drawing with the window manager's window
 // switcher, Alt let go at once or held while the switcher shows, also after a visit to another
 // program and back as a taskbar brings it (metacity's switcher then takes the X focus to
-// itself while it shows): the drawing is picked. Left and come back to by any way, the keys
-// are in the drawing, and a digit typed reaches no size field. Under openbox, and as
-// "<wm>:..." under the others.
+// itself while it shows), also with Tab twice past another program's window onto the drawing
+// (the switcher may give that program the keys on the way): the drawing is picked. Left and
+// come back to by any way, the keys are in the drawing, and a digit typed reaches no size
+// field. Under openbox, and as "<wm>:..." under the others.
 const struct {
     const char* name;
-    const char* held;              // seconds Alt is held after Tab
-    bool visitedElsewhere = false; // another program had the keys, then the taskbar came back
+    const char* held;                // seconds Alt is held after the last Tab
+    bool visitedElsewhere = false;   // another program had the keys, then the taskbar came back
+    bool pastAnotherProgram = false; // back the last time by Custom Font Size's own entry, the
+                                     // other program staying up: the switcher's order is Custom
+                                     // Font Size, the other program, the drawing; Tab twice
 } kSwitches[] = {{"Alt+Tab", "0.05"},
                  {"Alt held 0.6 s", "0.6"},
-                 {"Alt+Tab after a visit to another program", "0.05", true}};
+                 {"Alt+Tab after a visit to another program", "0.05", true},
+                 {"Alt held, Tab twice past another program", "0.3", true, true}};
 
 class SwitchingToTheDrawing : public SmallWindowsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
     const auto& how = kSwitches[GetParam()];
     SCOPED_TRACE(how.name);
+    if (how.pastAnotherProgram && !windowManager().switcherByLastUse)
+        GTEST_SKIP() << "the switcher's order here does not put the drawing two Tabs on";
     w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
     QWidget* custom = shownActive("Custom Font Size");
     ASSERT_NE(custom, nullptr);
@@ -607,18 +648,23 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
             for (const bool byClick : {false, true}) {
                 if (byClick) clickOtherProgram();
                 ASSERT_TRUE(programLeft());
-                activateFromTaskbar(w);
+                activateFromTaskbar(byClick && how.pastAnotherProgram ? custom : w);
                 ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 5000))
                     << "the taskbar brought back Custom Font Size";
                 EXPECT_TRUE(settled());
             }
-            other.reset(); // so that the switcher's next window is the drawing
-            EXPECT_TRUE(settled());
-            ASSERT_TRUE(isActive(custom));
+            if (!how.pastAnotherProgram) {
+                other.reset(); // so that the switcher's next window is the drawing
+                EXPECT_TRUE(settled());
+                ASSERT_TRUE(isActive(custom));
+            }
         }
-        switchWindows(how.held);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w; }, 3000))
+        EventCount activated(QEvent::WindowActivate); // however briefly
+        w->installEventFilter(&activated);
+        switchWindows(how.held, how.pastAnotherProgram ? 2 : 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return activated.count > 0; }, 3000))
             << "the switcher gave the drawing the keys";
+        w->removeEventFilter(&activated);
         EXPECT_TRUE(settled());
         EXPECT_EQ(QApplication::activeWindow(), w) << "and the drawing keeps them";
         ASSERT_TRUE(leave(way, w));
