@@ -10,10 +10,12 @@ void SwitchWatch::arm(uint32_t from) {
 }
 
 SwitchWatch::Step SwitchWatch::grabEnded(KeysAt keys) {
-    if (picked_ || away_ || keys == KeysAt::AnotherProgram) {
+    if (picked_) {
         state_ = State::Idle;
         return {};
     }
+    // Away too: mutter lets go and grabs anew as Tab moves on, before it answers.
+    away_ = away_ || keys == KeysAt::AnotherProgram;
     state_ = State::Ended;
     return {false, true};
 }
@@ -60,20 +62,21 @@ SwitchWatch::Step SwitchWatch::feed(const SwitchEvent& event) {
     case Kind::Activated:
         if (event.window == from_) return {};
         state_ = State::Idle;
-        return {true, false};
+        return {!away_, false};
     case Kind::Answer:
         state_ = State::Idle;
         return {};
     case Kind::ActiveChanged:
-        if (event.keys == KeysAt::AnotherProgram) state_ = State::Idle;
+        if (event.keys == KeysAt::AnotherProgram && !away_) state_ = State::Idle;
         return {};
     case Kind::FocusIn:
     case Kind::FocusOut:
         if (event.kind == Kind::FocusIn && event.mode == FocusMode::Grab) {
-            // The root's: the switch goes on with the keys still in the program (mutter grabs
-            // anew as Tab moves on); elsewhere it began where the keys were not the program's.
-            state_ = event.keys == KeysAt::Program ? State::Grabbed : State::Idle;
-        } else if (event.mode == FocusMode::Normal && event.keys == KeysAt::AnotherProgram) {
+            // The root's: the switch goes on where it was (mutter grabs anew as Tab moves on);
+            // elsewhere it began where the keys were not the program's.
+            state_ = away_ || event.keys == KeysAt::Program ? State::Grabbed : State::Idle;
+        } else if (event.mode == FocusMode::Normal &&
+                   (away_ || event.keys == KeysAt::AnotherProgram)) {
             state_ = State::Idle;
         }
         return {};

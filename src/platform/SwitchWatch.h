@@ -23,15 +23,15 @@
 // | Grabbed | focus-out of mode Grab from program window W | Grabbed (from W) | |
 // | Grabbed | focus change while grabbed, active window changed | Grabbed (away: keys in another program) | |
 // | Grabbed | activation of W other than from, keys not away | Grabbed (picked) | pick |
-// | Grabbed | the grab ends (mode Ungrab, a program window's or the root's; mode Normal: no grab under way), picked, or keys away or in another program | Idle | |
-// | Grabbed | the grab ends, otherwise | Ended (asks the window manager) | |
-// | Ended | activation of W other than from | Idle | pick |
+// | Grabbed | the grab ends (mode Ungrab, a program window's or the root's; mode Normal: no grab under way), picked | Idle | |
+// | Grabbed | the grab ends, otherwise | Ended (asks the window manager; away also with the keys in another program) | |
+// | Ended | activation of W other than from | Idle | pick, unless away |
 // | Ended | the window manager's answer | Idle | |
 // | Ended | focus-out of mode Grab from program window W | Grabbed (from W) | |
 // | Ended | focus-in of mode Grab on a program window (its menu) | Idle | |
-// | Ended | focus-in of mode Grab on the root, keys in the program (mutter grabs anew as Tab moves on) | Grabbed | |
-// | Ended | focus-in of mode Grab on the root, keys elsewhere | Idle | |
-// | Ended | focus change of mode Normal or active window changed, keys in another program | Idle | |
+// | Ended | focus-in of mode Grab on the root, away or keys in the program (mutter grabs anew as Tab moves on) | Grabbed | |
+// | Ended | focus-in of mode Grab on the root, otherwise | Idle | |
+// | Ended | focus change of mode Normal, away or keys in another program; active window changed to another program's, not away | Idle | |
 // | Grabbed, Ended | the coach's key or click in a program window | Idle | |
 // clang-format on
 //
