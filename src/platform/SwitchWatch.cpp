@@ -24,6 +24,12 @@ SwitchWatch::Step SwitchWatch::feed(const SwitchEvent& event) {
     using Kind = SwitchEvent::Kind;
     const bool focus = event.kind == Kind::FocusIn || event.kind == Kind::FocusOut;
     const bool programWindow = event.window != 0;
+    if (event.kind == Kind::Modifiers) {
+        held_ = event.held;
+        // A switch that went to another program is over once Alt is let go there.
+        if (state_ == State::Ended && away_ && !held_) state_ = State::Idle;
+        return {};
+    }
     if (focus && event.kind == Kind::FocusOut && event.mode == FocusMode::Grab && programWindow) {
         arm(event.window);
         return {};
@@ -64,7 +70,9 @@ SwitchWatch::Step SwitchWatch::feed(const SwitchEvent& event) {
         state_ = State::Idle;
         return {!away_, false};
     case Kind::Answer:
-        state_ = State::Idle;
+        // mutter switches at each Tab with Alt held, grabbing anew: a switch that went to
+        // another program goes on while Alt is held.
+        if (!away_ || !held_) state_ = State::Idle;
         return {};
     case Kind::ActiveChanged:
         if (event.keys == KeysAt::AnotherProgram && !away_) state_ = State::Idle;

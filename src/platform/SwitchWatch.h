@@ -26,13 +26,15 @@
 // | Grabbed | the grab ends (mode Ungrab, a program window's or the root's; mode Normal: no grab under way), picked | Idle | |
 // | Grabbed | the grab ends, otherwise | Ended (asks the window manager; away also with the keys in another program) | |
 // | Ended | activation of W other than from | Idle | pick, unless away |
-// | Ended | the window manager's answer | Idle | |
+// | Ended | the window manager's answer, unless away with a modifier (Alt) held | Idle | |
+// | Ended | every modifier let go, away | Idle | |
 // | Ended | focus-out of mode Grab from program window W | Grabbed (from W) | |
 // | Ended | focus-in of mode Grab on a program window (its menu) | Idle | |
 // | Ended | focus-in of mode Grab on the root, away or keys in the program (mutter grabs anew as Tab moves on) | Grabbed | |
 // | Ended | focus-in of mode Grab on the root, otherwise | Idle | |
 // | Ended | focus change of mode Normal, away or keys in another program; active window changed to another program's, not away | Idle | |
 // | Grabbed, Ended | the coach's key or click in a program window | Idle | |
+// | any | a modifier pressed, or every one let go (XKB's state, told whatever has the keys) | as it was (held noted) | |
 // clang-format on
 //
 // Any other activation says no pick. "Away": the X focus, or the window manager's active
@@ -56,11 +58,13 @@ struct SwitchEvent {
         Answer,        // the window manager answered the request sent as the grab ended
         Input,         // the coach's key press or button press in program window `window`
         Activated,     // Qt made program window `window` the active one: a pick or not
+        Modifiers,     // the coach pressed a first modifier key (`held`), or let all go
     };
     Kind kind = Kind::Activated;
     FocusMode mode = FocusMode::Normal;
     uint32_t window = 0;
     KeysAt keys = KeysAt::Nothing;
+    bool held = false; // Modifiers: one is held down
 
     bool operator==(const SwitchEvent&) const = default;
 };
@@ -81,6 +85,7 @@ private:
     uint32_t from_ = 0;   // had the keys as the grab began
     bool away_ = false;   // Grabbed: the keys last seen in another program
     bool picked_ = false; // Grabbed: a pick was read during the grab
+    bool held_ = false;   // a modifier key (Alt) is held down
 
     void arm(uint32_t from);
     Step grabEnded(KeysAt keys);

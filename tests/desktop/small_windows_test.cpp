@@ -625,11 +625,6 @@ class SwitchingToTheDrawing : public SmallWindowsTest, public ::testing::WithPar
 TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
     const auto& how = kSwitches[GetParam()];
     SCOPED_TRACE(how.name);
-    // Under mutter and metacity the program still hands the keys back to Custom Font Size
-    // after Tabs past another program: a known fault, left out until it is mended.
-    if (how.pastAnotherProgram && (windowManager().name == std::string("mutter") ||
-                                   windowManager().name == std::string("metacity")))
-        GTEST_SKIP() << "the keys go back to Custom Font Size here: a known fault";
     if (how.pastAnotherProgram && !windowManager().switcherByLastUse)
         GTEST_SKIP() << "the switcher's order here does not put the drawing two Tabs on";
     w->PopupMenu1()->setListIndex(w->PopupMenu1()->count() - 1);
@@ -672,6 +667,11 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
         w->removeEventFilter(&activated);
         EXPECT_TRUE(settled());
         EXPECT_EQ(QApplication::activeWindow(), w) << "and the drawing keeps them";
+        if (how.pastAnotherProgram) { // the ways back open one of their own
+            other.reset();
+            EXPECT_TRUE(settled());
+            EXPECT_EQ(QApplication::activeWindow(), w) << "its window closed behind";
+        }
         ASSERT_TRUE(leave(way, w));
         way.comeBack(w);
         EXPECT_TRUE(QTest::qWaitFor(

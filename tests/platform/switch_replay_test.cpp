@@ -61,6 +61,9 @@ const struct {
     {"xfwm4", "tab-onto-other", "main"},
     {"xfwm4", "tabs-past-other", ""},
     {"xfwm4", "trip", "main"},
+    // Alt closes openbox's menu at once, and its switcher then goes from the drawing to
+    // Custom Font Size; elsewhere it goes nowhere, or Alt+Tab reaches the menu.
+    {"openbox", "menu-alt-tab", "small"},
 };
 
 const char* picked(const std::string& windowManager, const Act& act) {

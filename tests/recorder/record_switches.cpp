@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -26,8 +27,13 @@ using namespace dy::test;
 
 namespace record_switches {
 
+// Keys as a coach's hand presses them: the program handles its events meanwhile, so that
+// where the keys are is read as each event comes (mutter gives each window the keys as Tab
+// reaches it).
 void keys(const char* script) {
-    xdotool(QString::fromLatin1(script).split(QLatin1Char(' ')));
+    QProcess hand;
+    hand.start(QStringLiteral("xdotool"), QString::fromLatin1(script).split(QLatin1Char(' ')));
+    (void)QTest::qWaitFor([&] { return hand.state() == QProcess::NotRunning; }, 10000);
 }
 
 void wmctrl(const QStringList& arguments) {

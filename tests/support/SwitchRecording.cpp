@@ -38,6 +38,8 @@ QString switchEventLine(const SwitchEvent& event,
         return QStringLiteral("input ") + window;
     case SwitchEvent::Kind::Activated:
         return QStringLiteral("activated ") + window;
+    case SwitchEvent::Kind::Modifiers:
+        return event.held ? QStringLiteral("modifiers held") : QStringLiteral("modifiers free");
     }
     return {};
 }
@@ -71,6 +73,10 @@ std::optional<std::vector<RecordedEvent>> readSwitchEvents(const QString& text) 
             if (keys < 0) return std::nullopt;
             event.kind = SwitchEvent::Kind::ActiveChanged;
             event.keys = KeysAt(keys);
+        } else if (verb == QLatin1String("modifiers") && words.size() == 2 &&
+                   (words[1] == QLatin1String("held") || words[1] == QLatin1String("free"))) {
+            event.kind = SwitchEvent::Kind::Modifiers;
+            event.held = words[1] == QLatin1String("held");
         } else if (verb == QLatin1String("answer") && words.size() == 1) {
             event.kind = SwitchEvent::Kind::Answer;
         } else if ((verb == QLatin1String("input") || verb == QLatin1String("activated")) &&

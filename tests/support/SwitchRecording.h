@@ -6,6 +6,7 @@
 //                                   X focus is: program, nothing, wm or other
 //   active <keys>                   the window manager's active window changed
 //   answer                          the window manager answered
+//   modifiers held|free             a first modifier key pressed, or every one let go
 //   input <window>                  the coach's key or click
 //   activated <window>              Qt activated that program window
 // Program windows go by name (main, small, ...). '#' starts a comment.

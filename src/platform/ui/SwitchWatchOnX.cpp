@@ -41,6 +41,13 @@ public:
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                           &mask);
         xcb_flush(connection_);
+        // Qt selects XKB's state notices, which every client that asks is sent whatever has
+        // the keys: the modifiers the coach holds down.
+        const char xkb[] = "XKEYBOARD";
+        xcb_query_extension_reply_t* extension = xcb_query_extension_reply(
+            connection_, xcb_query_extension(connection_, sizeof xkb - 1, xkb), nullptr);
+        if (extension && extension->present) xkbEvent_ = extension->first_event;
+        std::free(extension);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~SwitchWatchOnX() override {
@@ -60,6 +67,10 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (xkbEvent_ && (event->response_type & 0x7f) == xkbEvent_) {
+            modifiersChanged(event);
+            return false;
+        }
         switch (event->response_type & 0x7f) {
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT:
@@ -94,7 +105,9 @@ private:
     xcb_atom_t clientList_ = XCB_ATOM_NONE;
     xcb_atom_t activeWindow_ = XCB_ATOM_NONE;
     xcb_window_t asker_ = XCB_WINDOW_NONE;
-    uint16_t asked_ = 1; // the width last asked for: its answer is the one awaited
+    uint16_t asked_ = 1;   // the width last asked for: its answer is the one awaited
+    uint8_t xkbEvent_ = 0; // XKB's event code; 0: no XKB
+    bool held_ = false;    // a modifier held down, as last told
     SwitchWatch watch_;
 
     SwitchWatch::Step feed(const SwitchEvent& event) {
@@ -102,6 +115,21 @@ private:
         if (recorder) recorder(event, step);
         if (step.askWindowManager) ask();
         return step;
+    }
+
+    // XKB's state notice (its kind in the event's second byte, 2) holds the modifiers pressed
+    // down in its eleventh byte (base modifiers: locks are not among them).
+    void modifiersChanged(const xcb_generic_event_t* event) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(event);
+        constexpr uint8_t kStateNotify = 2;
+        constexpr int kBaseModifiers = 10;
+        if (bytes[1] != kStateNotify) return;
+        const bool held = bytes[kBaseModifiers] != 0;
+        if (held == held_) return;
+        held_ = held;
+        SwitchEvent modifiers{SwitchEvent::Kind::Modifiers};
+        modifiers.held = held;
+        feed(modifiers);
     }
 
     bool focusChanged(const xcb_generic_event_t* event) {
