@@ -37,6 +37,18 @@ inline void xdotool(const QStringList& arguments) {
     runX(QStringLiteral("xdotool"), arguments);
 }
 
+// xdotool's keys and clicks as a hand gives them: the program handles its events meanwhile, so
+// that it hears of each focus change as it comes (mutter gives each window the keys as Tab
+// reaches it).
+inline void xdotoolAsAHand(const QStringList& arguments) {
+    QProcess hand;
+    hand.start(QStringLiteral("xdotool"), arguments);
+    (void)QTest::qWaitFor([&] { return hand.state() == QProcess::NotRunning; }, 10000);
+}
+inline void wmctrl(const QStringList& arguments) {
+    runX(QStringLiteral("wmctrl"), arguments);
+}
+
 // Text typed as the keyboard would: through the X server to the window it focuses.
 inline void typeText(const QString& text) {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
@@ -177,6 +189,14 @@ public:
 private:
     QProcess process_;
 };
+
+// A click in another program's window (OtherProgram's).
+inline void clickOtherProgram() {
+    xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Elsewhere$"),
+             QStringLiteral("mousemove"), QStringLiteral("--window"), QStringLiteral("%1"),
+             QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
 
 // Counts the events of one type that reach what it watches.
 class EventCount : public QObject {

@@ -355,26 +355,12 @@ void switchWindows(const char* held, int tabs = 1) {
     }
     keys << QStringLiteral("sleep") << QString::fromLatin1(held) << QStringLiteral("keyup")
          << QStringLiteral("alt");
-    QProcess hand;
-    hand.start(QStringLiteral("xdotool"), keys);
-    (void)QTest::qWaitFor([&] { return hand.state() == QProcess::NotRunning; }, 5000);
+    xdotoolAsAHand(keys);
 }
 
 bool programLeft() {
     return QTest::qWaitFor(
         [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
-}
-
-void wmctrl(const QStringList& arguments) {
-    runX(QStringLiteral("wmctrl"), arguments);
-}
-
-// A click in another program's window (OtherProgram's).
-void clickOtherProgram() {
-    xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Elsewhere$"),
-             QStringLiteral("mousemove"), QStringLiteral("--window"), QStringLiteral("%1"),
-             QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("click"),
-             QStringLiteral("1")});
 }
 
 // Every way of leaving the program and coming back; `other` holds another program's window

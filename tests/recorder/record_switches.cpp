@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -27,17 +26,8 @@ using namespace dy::test;
 
 namespace record_switches {
 
-// Keys as a coach's hand presses them: the program handles its events meanwhile, so that
-// where the keys are is read as each event comes (mutter gives each window the keys as Tab
-// reaches it).
 void keys(const char* script) {
-    QProcess hand;
-    hand.start(QStringLiteral("xdotool"), QString::fromLatin1(script).split(QLatin1Char(' ')));
-    (void)QTest::qWaitFor([&] { return hand.state() == QProcess::NotRunning; }, 10000);
-}
-
-void wmctrl(const QStringList& arguments) {
-    runX(QStringLiteral("wmctrl"), arguments);
+    xdotoolAsAHand(QString::fromLatin1(script).split(QLatin1Char(' ')));
 }
 
 // The window manager's own keys, by its default bindings: show the desktop, and the next
@@ -61,10 +51,6 @@ const OwnKeys& ownKeys() {
     for (const OwnKeys& row : kOwnKeys)
         if (windowManager().name == std::string(row.name)) return row;
     return kOwnKeys[0];
-}
-
-void clickOtherProgram() {
-    keys("search --name ^Elsewhere$ mousemove --window %1 10 10 click 1");
 }
 
 class Recording : public DesktopWindowTest {
