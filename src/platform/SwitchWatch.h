@@ -12,7 +12,8 @@
 // the keys: the switch is judged where the keys are as the grab ends. A grab that ends with the
 // keys back where it began, on nothing or on a window of the window manager's own waits for
 // the window manager's answer to a request sent after it: a pick it sends after its ungrab comes
-// before that answer. No clock decides.
+// before that answer. A grab that ended in another program's window goes on while a modifier
+// is held (mutter, with no shell, grabs anew at each Tab with Alt held). No clock decides.
 //
 // clang-format off
 // | state | event | next | says |
