@@ -536,7 +536,11 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                 busy.reset();
                 EXPECT_EQ(QApplication::activeWindow(), had) << "the keyboard stays";
                 EXPECT_TRUE(aKeyReaches(focus))
-                    << "a key reached " << focus->objectName().toStdString();
+                    << "a key reached " << focus->objectName().toStdString() << "; " << keysOnX()
+                    << "; Qt's focus "
+                    << (QApplication::focusWidget()
+                            ? QApplication::focusWidget()->objectName().toStdString()
+                            : std::string("none"));
                 if (QApplication::activeWindow() != had) had->activateWindow();
                 other.reset(); // left open by a way that comes back from it
             }

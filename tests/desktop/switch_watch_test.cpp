@@ -61,8 +61,11 @@ TEST_P(SwitchWatchTest, ALaterActivationIsASwitchOnlyWhileTheKeysStayed) {
     w->_EditPreferences_Action(); // the switch begins there
     QWidget* prefs = Preferences::existing();
     ASSERT_TRUE(prefs);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == prefs; }, 5000));
+    // Focused as the X server has it and the window manager done with it: a focus change of
+    // its that came after the fed grab would end that grab.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasTheKeys(prefs); }, kShownWithin));
     ASSERT_TRUE(placed(w));
+    ASSERT_TRUE(settled());
     std::optional<OtherProgram> other;
     // The window manager, held still, puts the focus back nowhere meanwhile.
     std::optional<HeldWindowManager> held;
