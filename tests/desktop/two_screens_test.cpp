@@ -65,6 +65,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isValid(); }, kShownWithin))
             << "the window showed";
         watch.stop();
+        // Gone, and the window manager done with it: while a modal one is still up, Qt hands the
+        // main window's focus on to it.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !shownWindow(QString::fromLatin1(row.title)) &&
+                       !QApplication::activeModalWidget();
+            },
+            kShownWithin));
+        EXPECT_TRUE(settled());
         return frame;
     }
 };
