@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace dy {
@@ -47,6 +48,12 @@ public:
         xcb_query_extension_reply_t* extension = xcb_query_extension_reply(
             connection_, xcb_query_extension(connection_, sizeof xkb - 1, xkb), nullptr);
         if (extension && extension->present) xkbEvent_ = extension->first_event;
+        std::free(extension);
+        // Qt takes the mouse through XInput 2: a press comes as its generic event.
+        const char xinput[] = "XInputExtension";
+        extension = xcb_query_extension_reply(
+            connection_, xcb_query_extension(connection_, sizeof xinput - 1, xinput), nullptr);
+        if (extension && extension->present) xinput_ = extension->major_opcode;
         std::free(extension);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -92,6 +99,9 @@ public:
                 feed({SwitchEvent::Kind::Input, FocusMode::Normal, press->event, KeysAt::Program});
             return false;
         }
+        case XCB_GE_GENERIC:
+            buttonPressedThroughXInput(event);
+            return false;
         case XCB_CONFIGURE_NOTIFY:
             return answered(reinterpret_cast<const xcb_configure_notify_event_t*>(event));
         default:
@@ -107,6 +117,7 @@ private:
     xcb_window_t asker_ = XCB_WINDOW_NONE;
     uint16_t asked_ = 1;   // the width last asked for: its answer is the one awaited
     uint8_t xkbEvent_ = 0; // XKB's event code; 0: no XKB
+    uint8_t xinput_ = 0;   // XInput's major opcode; 0: none
     bool held_ = false;    // a modifier held down, as last told
     SwitchWatch watch_;
 
@@ -130,6 +141,19 @@ private:
         SwitchEvent modifiers{SwitchEvent::Kind::Modifiers};
         modifiers.held = held;
         feed(modifiers);
+    }
+
+    // XInput 2's button press (event type 4, in bytes 8 and 9) names its window in bytes 24 to
+    // 27, as every device event of it does.
+    void buttonPressedThroughXInput(const xcb_generic_event_t* event) {
+        const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+        constexpr uint16_t kButtonPress = 4;
+        if (!xinput_ || generic->extension != xinput_ || generic->event_type != kButtonPress)
+            return;
+        uint32_t window = 0;
+        std::memcpy(&window, reinterpret_cast<const uint8_t*>(event) + 24, sizeof window);
+        if (programsOwnWindow(window))
+            feed({SwitchEvent::Kind::Input, FocusMode::Normal, window, KeysAt::Program});
     }
 
     bool focusChanged(const xcb_generic_event_t* event) {
