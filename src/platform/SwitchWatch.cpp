@@ -9,6 +9,12 @@ void SwitchWatch::arm(uint32_t from) {
     picked_ = false;
 }
 
+// On nothing or a window of the window manager's own, the keys stay where they were last seen.
+void SwitchWatch::noteWhereTheKeysAre(KeysAt keys) {
+    if (keys == KeysAt::AnotherProgram) away_ = true;
+    if (keys == KeysAt::Program) away_ = false;
+}
+
 SwitchWatch::Step SwitchWatch::grabEnded(KeysAt keys) {
     if (picked_) {
         state_ = State::Idle;
@@ -22,7 +28,6 @@ SwitchWatch::Step SwitchWatch::grabEnded(KeysAt keys) {
 
 SwitchWatch::Step SwitchWatch::feed(const SwitchEvent& event) {
     using Kind = SwitchEvent::Kind;
-    const bool focus = event.kind == Kind::FocusIn || event.kind == Kind::FocusOut;
     const bool programWindow = event.window != 0;
     if (event.kind == Kind::Modifiers) {
         held_ = event.held;
@@ -30,7 +35,7 @@ SwitchWatch::Step SwitchWatch::feed(const SwitchEvent& event) {
         if (state_ == State::Ended && away_ && !held_) state_ = State::Idle;
         return {};
     }
-    if (focus && event.kind == Kind::FocusOut && event.mode == FocusMode::Grab && programWindow) {
+    if (event.kind == Kind::FocusOut && event.mode == FocusMode::Grab && programWindow) {
         arm(event.window);
         return {};
     }
@@ -47,14 +52,12 @@ SwitchWatch::Step SwitchWatch::feed(const SwitchEvent& event) {
             picked_ = true;
             return {true, false};
         case Kind::ActiveChanged:
-            if (event.keys == KeysAt::AnotherProgram) away_ = true;
-            if (event.keys == KeysAt::Program) away_ = false;
+            noteWhereTheKeysAre(event.keys);
             return {};
         case Kind::FocusIn:
         case Kind::FocusOut:
             if (event.mode == FocusMode::WhileGrabbed) {
-                if (event.keys == KeysAt::AnotherProgram) away_ = true;
-                if (event.keys == KeysAt::Program) away_ = false;
+                noteWhereTheKeysAre(event.keys);
                 return {};
             }
             if (event.mode == FocusMode::Grab) return {}; // the grab moves on (the root's)

@@ -90,6 +90,7 @@ private:
 
     void arm(uint32_t from);
     Step grabEnded(KeysAt keys);
+    void noteWhereTheKeysAre(KeysAt keys);
 };
 
 } // namespace dy
