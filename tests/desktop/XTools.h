@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,13 +58,49 @@ inline void typeText(const QString& text) {
 inline void pressKeys(const QStringList& keys) {
     if (!keys.isEmpty()) xdotool(QStringList{QStringLiteral("key")} + keys);
 }
+// Waits, up to kShownWithin, until the window manager has handled every event the X server sent
+// it before now; the program handles its events meanwhile.
+inline bool windowManagerCaughtUp() {
+    std::future<bool> answered = std::async(std::launch::async, [] {
+        return awaitWindowManager(std::chrono::milliseconds(kShownWithin));
+    });
+    (void)QTest::qWaitFor(
+        [&] { return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        kShownWithin + 1000);
+    return answered.get();
+}
+
+// Tab pressed with Alt held, as a hand does it: held down until the window manager has taken
+// it, so that its switcher holds the keyboard before Tab is let go. Let go sooner, the key's
+// own grab ends first, and a busy window manager grabs the keyboard after Alt is up and then
+// waits for a let-go that already went to the program.
+inline void tabWithAltHeld() {
+    xdotoolAsAHand({QStringLiteral("keydown"), QStringLiteral("Tab")});
+    (void)windowManagerCaughtUp();
+    xdotoolAsAHand({QStringLiteral("keyup"), QStringLiteral("Tab")});
+}
+
+// The window manager's window switcher: Tab pressed `tabs` times with Alt held, 0.3 s apart,
+// Alt let go `held` seconds after the last (xfwm4 and metacity switch on nothing quicker).
+// The program handles its events meanwhile, as under a coach's hand: a switcher that gives
+// each window the keys as Tab reaches it (mutter) takes them out of the program for a while.
+inline void switchWindows(const char* held, int tabs = 1) {
+    xdotoolAsAHand({QStringLiteral("keydown"), QStringLiteral("alt")});
+    for (int tab = 0; tab < tabs; ++tab) {
+        if (tab > 0) QTest::qWait(300);
+        tabWithAltHeld();
+    }
+    xdotoolAsAHand({QStringLiteral("sleep"), QString::fromLatin1(held), QStringLiteral("keyup"),
+                    QStringLiteral("alt")});
+}
+
 // The window switcher shown (Alt+Tab) and let go by Escape with Alt still held: it switches
 // nothing, and the keys stay where they were.
 inline void switchLetGoByEscape() {
-    xdotool({QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
-             QStringLiteral("Tab"), QStringLiteral("sleep"), QStringLiteral("0.3"),
-             QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("keyup"),
-             QStringLiteral("alt")});
+    xdotoolAsAHand({QStringLiteral("keydown"), QStringLiteral("alt")});
+    tabWithAltHeld();
+    xdotoolAsAHand({QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"),
+                    QStringLiteral("Escape"), QStringLiteral("keyup"), QStringLiteral("alt")});
 }
 inline void clickAt(QPoint global) {
     xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),

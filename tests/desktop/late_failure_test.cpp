@@ -429,7 +429,7 @@ TEST_F(LateFailure, AWordPassedTheKeysIsNeverHandedThemOnReturn) {
         std::function<void()> comeBack;
     } ways[] = {
         {"the taskbar", [this] { activateFromTaskbar(w); }},
-        {"Alt+Tab", [] { pressKeys({QStringLiteral("alt+Tab")}); }},
+        {"Alt+Tab", [] { switchWindows("0.05"); }},
     };
     for (int round = 0; round < 3; ++round)
         for (const auto& way : ways) {
@@ -572,13 +572,7 @@ TEST_P(SwitchingToAWord, KeepsTheKeysUntilEscapeClosesIt) {
                runX(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed() ==
                    QString::number(word->winId());
     };
-    // The program handles its events while Alt is held, as it does under a coach's hand.
-    QProcess hand;
-    hand.start(QStringLiteral("xdotool"),
-               {QStringLiteral("keydown"), QStringLiteral("alt"), QStringLiteral("key"),
-                QStringLiteral("Tab"), QStringLiteral("sleep"), held, QStringLiteral("keyup"),
-                QStringLiteral("alt")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hand.state() == QProcess::NotRunning; }, 5000));
+    switchWindows(kHolds[GetParam()]);
     ASSERT_TRUE(QTest::qWaitFor(wordHasTheKeys, 3000)) << "the switcher gave the word the keys";
     EXPECT_TRUE(settled());
     EXPECT_TRUE(wordHasTheKeys()) << "and the word keeps them";

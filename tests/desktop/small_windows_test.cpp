@@ -343,21 +343,6 @@ private:
     std::thread thread_;
 };
 
-// The window manager's window switcher: Tab pressed `tabs` times with Alt held, 0.3 s apart,
-// Alt let go `held` seconds after the last (xfwm4 and metacity switch on nothing quicker).
-// The program handles its events meanwhile, as under a coach's hand: a switcher that gives
-// each window the keys as Tab reaches it (mutter) takes them out of the program for a while.
-void switchWindows(const char* held, int tabs = 1) {
-    QStringList keys{QStringLiteral("keydown"), QStringLiteral("alt")};
-    for (int tab = 0; tab < tabs; ++tab) {
-        if (tab > 0) keys << QStringLiteral("sleep") << QStringLiteral("0.3");
-        keys << QStringLiteral("key") << QStringLiteral("Tab");
-    }
-    keys << QStringLiteral("sleep") << QString::fromLatin1(held) << QStringLiteral("keyup")
-         << QStringLiteral("alt");
-    xdotoolAsAHand(keys);
-}
-
 bool programLeft() {
     return QTest::qWaitFor(
         [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
