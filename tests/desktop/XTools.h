@@ -235,26 +235,26 @@ inline void clickOtherProgram() {
              QStringLiteral("1")});
 }
 
-// Counts the events of one type that reach what it watches.
+// Counts the events of the given types that reach what it watches.
 class EventCount : public QObject {
 public:
-    explicit EventCount(QEvent::Type type) : type_(type) {}
+    EventCount(std::initializer_list<QEvent::Type> types) : types_(types) {}
     int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_) ++count;
+        if (std::find(types_.begin(), types_.end(), event->type()) != types_.end()) ++count;
         return false;
     }
 
 private:
-    QEvent::Type type_;
+    std::vector<QEvent::Type> types_;
 };
 
 // Whether a key pressed on the X server (Shift, which types nothing) reaches `target` within
 // 3 s.
 inline bool aKeyReaches(QWidget* target) {
-    EventCount keys(QEvent::KeyPress);
+    EventCount keys{QEvent::KeyPress};
     target->installEventFilter(&keys);
     pressKeys({QStringLiteral("shift")});
     const bool reached = QTest::qWaitFor([&] { return keys.count > 0; }, 3000);

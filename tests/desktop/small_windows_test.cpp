@@ -634,7 +634,7 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
                 ASSERT_TRUE(isActive(custom));
             }
         }
-        EventCount activated(QEvent::WindowActivate); // however briefly
+        EventCount activated{QEvent::WindowActivate}; // however briefly
         w->installEventFilter(&activated);
         switchWindows(how.held, how.pastAnotherProgram ? 2 : 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return activated.count > 0; }, 3000))
@@ -782,7 +782,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, PickingAfterComingBack,
 // The coach who comes back with a click on the drawing finds the keyboard there, also when a
 // small window had it when the program was left, whatever the order in which the press and
 // the activation reach the program. Many times, half of them with a core busy, so that
-// a race between the two shows.
+// a race between the two shows; each round clicks the same spot, so that Qt takes a quick
+// round's click for a double click's second, which comes back too.
 constexpr const char* kClickedAway[] = {"Custom Font Size", "Preferences", "Label Lists Editor"};
 class ClickingToComeBack : public SmallWindowsTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -860,7 +861,8 @@ class ClickingWithTheWindowManagerHeld : public ClickingToComeBack {};
 
 TEST_P(ClickingWithTheWindowManagerHeld, EitherOrderOfPressAndActivationKeepsIt) {
     SCOPED_TRACE(kClickedAway[GetParam()]);
-    EventCount presses(QEvent::MouseButtonPress);
+    // A press soon after the last one at the same spot comes as a double click's.
+    EventCount presses{QEvent::MouseButtonPress, QEvent::MouseButtonDblClick};
     w->Canvas1()->installEventFilter(&presses);
     for (const bool pressFirst : {true, false, true, false}) {
         SCOPED_TRACE(pressFirst ? "press, then activation" : "activation, hand-back, then press");

@@ -174,6 +174,7 @@ protected:
             }
             return false;
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: // a press soon after one at the same spot
             if (event->spontaneous())
                 step(Happening::Pressed, w->window(), Activation::Passed,
                      quint32(static_cast<QMouseEvent*>(event)->timestamp()));
