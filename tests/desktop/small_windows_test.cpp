@@ -356,6 +356,10 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
          [](QWidget* main) { activateFromTaskbar(main); }},
         {"Alt+Tab", true, [](QWidget* main) { minimise(main); },
          [](QWidget*) { switchWindows("0.05"); }},
+        // Alt held while the switcher shows: a switcher that gives the main window the keys
+        // during its grab (metacity, mutter) gives them to it again as the grab ends.
+        {"Alt+Tab, Alt held a while", true, [](QWidget* main) { minimise(main); },
+         [](QWidget*) { switchWindows("0.6"); }},
         // The window manager gives help the keyboard while the main window is minimised.
         {"a Shift in help, then the taskbar", true, [](QWidget* main) { minimise(main); },
          [](QWidget* main) {

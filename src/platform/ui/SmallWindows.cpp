@@ -1,5 +1,6 @@
 #include "platform/ui/SmallWindows.h"
 
+#include "platform/ui/SwitchWatchOnX.h"
 #include "platform/ui/WindowKinds.h"
 #include "platform/ui/WindowManagerActivation.h"
 #include "platform/ui/WordsInFront.h"
@@ -100,8 +101,8 @@ bool canTakeTheKeyboard(const QWidget* w, const QWidget* mainWindow) {
 //   ComingBack the program is active with its main window up again: the main window's
 //              activation (unless clicked or switched to) or any window's passed by the window
 //              manager hands the keyboard to the remembered window, once every window-system
-//              event the X server sent before has come; any other activation, a key or a
-//              press is the coach's pick.
+//              event the X server sent before has come and no switch of the window manager's
+//              is under way; any other activation, a key or a press is the coach's pick.
 //   HandedBack the remembered window was asked for; until the coach's next key or press, a
 //              press on another window asks the window manager for that one, after it, and a
 //              pass to another window as the desktop is shown no more goes back, as at work.
@@ -362,7 +363,9 @@ private:
     // stands for the program come back to; a window the window manager passed the keyboard to
     // by itself is no pick either (a word never is). Either waits for every event the X server
     // sent the program before now, so that a press handed on meanwhile goes first (xfwm4
-    // activates a window clicked before it hands it the press). Else the coach's pick.
+    // activates a window clicked before it hands it the press), and for the end of a switch
+    // under way (mutter, metacity: the switcher gives its pick the keys again as it ends).
+    // Else the coach's pick.
     void activatedComingBack(QWidget* window, Activation how) {
         // A switch that began with the main window minimised (in help, up alone) is a way back.
         const bool picked =
@@ -379,7 +382,7 @@ private:
             constexpr qint64 kMarkLostAfter = 2000; // ms
             if (handBackAsked_.isValid() && handBackAsked_.elapsed() < kMarkLostAfter) return;
             handBackAsked_.start();
-            afterWindowSystemEvents(this, [this] { step(Happening::HandBackDue, nullptr); });
+            afterWindowManagerGrab(this, [this] { step(Happening::HandBackDue, nullptr); });
             return;
         }
         phase_ = Phase::AtWork;

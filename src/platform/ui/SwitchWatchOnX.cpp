@@ -1,10 +1,12 @@
 #include "platform/ui/SwitchWatchOnX.h"
 
+#include "platform/ui/WindowManagerActivation.h"
 #include "platform/ui/X11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -13,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace dy {
 namespace {
@@ -65,6 +69,13 @@ public:
 
     SwitchRecorder recorder;
 
+    void afterGrab(QObject* context, std::function<void()> then) {
+        if (grabbed_)
+            waiting_.emplace_back(context, std::move(then));
+        else
+            afterWindowSystemEvents(context, std::move(then));
+    }
+
     bool activated(xcb_window_t window) {
         return feed({SwitchEvent::Kind::Activated, FocusMode::Normal, window, KeysAt::Program})
             .pick;
@@ -94,8 +105,10 @@ public:
         case XCB_BUTTON_PRESS: {
             // Both share one layout.
             const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
-            if (programsOwnWindow(press->event))
+            if (programsOwnWindow(press->event)) {
+                grabEnded();
                 feed({SwitchEvent::Kind::Input, FocusMode::Normal, press->event, KeysAt::Program});
+            }
             return false;
         }
         case XCB_GE_GENERIC:
@@ -118,6 +131,8 @@ private:
     uint8_t xkbEvent_ = 0; // XKB's event code; 0: no XKB
     uint8_t xinput_ = 0;   // XInput's major opcode; 0: none
     bool held_ = false;    // a modifier held down, as last told
+    bool grabbed_ = false; // the window manager's keyboard grab on the root is under way
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting_; // its end
     SwitchWatch watch_;
 
     SwitchWatch::Step feed(const SwitchEvent& event) {
@@ -151,8 +166,10 @@ private:
             return;
         uint32_t window = 0;
         std::memcpy(&window, reinterpret_cast<const uint8_t*>(event) + 24, sizeof window);
-        if (programsOwnWindow(window))
+        if (programsOwnWindow(window)) {
+            grabEnded();
             feed({SwitchEvent::Kind::Input, FocusMode::Normal, window, KeysAt::Program});
+        }
     }
 
     bool focusChanged(const xcb_generic_event_t* event) {
@@ -161,7 +178,11 @@ private:
         const bool in = (event->response_type & 0x7f) == XCB_FOCUS_IN;
         const auto mode = FocusMode(focus->mode);
         if (focus->event == root_) {
-            // The grabs and their ends; Qt never selected these.
+            // The grabs and their ends, whatever the focus was; Qt never selected these.
+            if (in && mode == FocusMode::Grab)
+                grabbed_ = true;
+            else if (mode == FocusMode::Ungrab)
+                grabEnded();
             if ((mode == FocusMode::Grab || mode == FocusMode::Ungrab) &&
                 focus->detail == XCB_NOTIFY_DETAIL_INFERIOR)
                 feed({in ? SwitchEvent::Kind::FocusIn : SwitchEvent::Kind::FocusOut, mode, 0,
@@ -170,11 +191,20 @@ private:
         }
         if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || !programsOwnWindow(focus->event))
             return false;
+        if (mode == FocusMode::Normal || mode == FocusMode::Ungrab) grabEnded();
         xcb_window_t window = focus->event;
         if (!in && mode == FocusMode::Grab) window = keysAt(window);
         feed({in ? SwitchEvent::Kind::FocusIn : SwitchEvent::Kind::FocusOut, mode, window,
               keysNow()});
         return false;
+    }
+
+    // No grab is under way (any more): what waited for its end runs once Qt has had every
+    // event the X server sent with it, the program window's focus among them.
+    void grabEnded() {
+        grabbed_ = false;
+        for (auto& [context, then] : std::exchange(waiting_, {}))
+            if (context) afterWindowSystemEvents(context, std::move(then));
     }
 
     // The program window that has the keys as the X focus leaves `focused`: Qt hands keys to
@@ -244,6 +274,13 @@ void watchSwitches() {
 
 bool switchedTo(unsigned window) {
     return theWatch() && theWatch()->activated(xcb_window_t(window));
+}
+
+void afterWindowManagerGrab(QObject* context, std::function<void()> then) {
+    if (theWatch())
+        theWatch()->afterGrab(context, std::move(then));
+    else
+        afterWindowSystemEvents(context, std::move(then));
 }
 
 void recordSwitchEvents(SwitchRecorder recorder) {

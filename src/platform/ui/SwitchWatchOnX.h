@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace dy {
 
 // From now on the watch is fed: the program windows' focus events, the root window's keyboard
@@ -16,6 +18,14 @@ void watchSwitches();
 
 // Whether `window`'s activation now is the switcher's pick; read once for each activation.
 bool switchedTo(unsigned window);
+
+// Runs `then` (while `context` lives) once no keyboard grab of the window manager on the root
+// is under way and Qt has had every event the X server sent before: at once (in turn) when
+// none is. metacity and mutter give the keys to a window during their switcher's grab and to
+// their pick again as it ends, past any window asked for meanwhile. The grab ends with its end
+// told on the root or a program window, a focus change with no grab under way, or the coach's
+// key or click in a program window.
+void afterWindowManagerGrab(QObject* context, std::function<void()> then);
 
 // Hands every event fed to the watch, with what the watch said, to `recorder` (empty: none);
 // the tests' recorder.

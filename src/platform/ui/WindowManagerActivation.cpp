@@ -166,12 +166,14 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (notice->window != window_ || waiting_.empty()) return notice->window == window_;
+        if (notice->window != window_ || waiting_.empty()) return false;
         auto [context, then] = std::move(waiting_.front());
         waiting_.pop_front();
-        // After Qt has delivered the events it read with this one.
+        // After Qt has delivered the events it read with this one. Qt takes the server's time
+        // from it: a window the program asks for next goes with a time no older than every
+        // event before (mutter refuses a request older than the coach's last key).
         if (context) QTimer::singleShot(0, context, std::move(then));
-        return true;
+        return false;
     }
 
 private:
