@@ -348,6 +348,41 @@ bool programLeft() {
         [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }, 5000);
 }
 
+// Alt+Tab onto the minimised program, Alt let go just as the program reads that it is back,
+// and the window manager held still meanwhile, so that the switch's end reaches it before
+// whatever the program asks next: a switcher that gives the main window the keys during its
+// grab (metacity, mutter) thus ends the switch first, and mutter refuses a request with a time
+// older than that end. Elsewhere Alt is let go once the window manager took Tab.
+constexpr const char* kLetGoAsActivated = "Alt+Tab, Alt let go as the program comes back";
+void switchLetGoAsTheProgramComesBack(QWidget* main) {
+    struct LetGo : QObject {
+        QWidget* main = nullptr;
+        std::optional<HeldWindowManager> held;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            const bool back = (watched == main && event->type() == QEvent::WindowActivate) ||
+                              (watched == qApp && event->type() == QEvent::ApplicationStateChange &&
+                               QGuiApplication::applicationState() == Qt::ApplicationActive);
+            if (back && !held) {
+                held.emplace();
+                xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
+            }
+            return false;
+        }
+    } letGo;
+    letGo.main = main;
+    qApp->installEventFilter(&letGo);
+    xdotoolAsAHand({QStringLiteral("keydown"), QStringLiteral("alt")});
+    tabWithAltHeld();
+    (void)afterXEvents();
+    qApp->removeEventFilter(&letGo);
+    if (!letGo.held) {
+        xdotoolAsAHand({QStringLiteral("keyup"), QStringLiteral("alt")});
+        return;
+    }
+    (void)afterXEvents(); // what the program asks in answer is on its way
+    letGo.held.reset();
+}
+
 // Every way of leaving the program and coming back; `other` holds another program's window
 // while it is in front.
 std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
@@ -356,10 +391,8 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
          [](QWidget* main) { activateFromTaskbar(main); }},
         {"Alt+Tab", true, [](QWidget* main) { minimise(main); },
          [](QWidget*) { switchWindows("0.05"); }},
-        // Alt held while the switcher shows: a switcher that gives the main window the keys
-        // during its grab (metacity, mutter) gives them to it again as the grab ends.
-        {"Alt+Tab, Alt held a while", true, [](QWidget* main) { minimise(main); },
-         [](QWidget*) { switchWindows("0.6"); }},
+        {kLetGoAsActivated, true, [](QWidget* main) { minimise(main); },
+         [](QWidget* main) { switchLetGoAsTheProgramComesBack(main); }},
         // The window manager gives help the keyboard while the main window is minimised.
         {"a Shift in help, then the taskbar", true, [](QWidget* main) { minimise(main); },
          [](QWidget* main) {
@@ -612,6 +645,7 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
     QLineEdit* field = Window3::existing()->EditField1();
     std::unique_ptr<OtherProgram> other;
     std::vector<WayBack> ways = waysBack(other);
+    std::erase_if(ways, [](const WayBack& way) { return way.name == kLetGoAsActivated; });
     for (WayBack& way : ways)
         if (way.name == std::string("Alt+Tab")) // from another program's window: xfwm4 does
             way = {"Alt+Tab from another program", false, // not switch from none
