@@ -357,13 +357,13 @@ constexpr const char* kLetGoAsActivated = "Alt+Tab, Alt let go as the program co
 void switchLetGoAsTheProgramComesBack(QWidget* main) {
     struct LetGo : QObject {
         QWidget* main = nullptr;
-        std::optional<HeldWindowManager> held;
+        std::unique_ptr<HeldWindowManager> held;
         bool eventFilter(QObject* watched, QEvent* event) override {
             const bool back = (watched == main && event->type() == QEvent::WindowActivate) ||
                               (watched == qApp && event->type() == QEvent::ApplicationStateChange &&
                                QGuiApplication::applicationState() == Qt::ApplicationActive);
             if (back && !held) {
-                held.emplace();
+                held = std::make_unique<HeldWindowManager>();
                 xdotool({QStringLiteral("keyup"), QStringLiteral("alt")});
             }
             return false;
