@@ -26,12 +26,18 @@ struct WindowManagerWays {
     // Escape lets its window switcher go with nothing switched. mutter, with no shell, shows no
     // switcher: each Tab gives the next window the keys at once.
     bool switcherLetGoByEscape;
+    // Its window switcher gives the window Tab reaches the keys during its grab, and the program
+    // reads that it is back before the switch ends (metacity, mutter); the others give the
+    // keys once the grab is over.
+    bool switcherGivesTheKeysDuringItsGrab;
 };
 
 constexpr WindowManagerWays kWindowManagers[] = {
-    {"openbox", true, "super+d", true, true}, {"xfwm4", true, "ctrl+alt+d", false, true},
-    {"metacity", true, nullptr, true, true},  {"mutter", false, nullptr, true, false},
-    {"kwin", false, nullptr, false, true},
+    {"openbox", true, "super+d", true, true, false},
+    {"xfwm4", true, "ctrl+alt+d", false, true, false},
+    {"metacity", true, nullptr, true, true, true},
+    {"mutter", false, nullptr, true, false, true},
+    {"kwin", false, nullptr, false, true, false},
 };
 
 // The row of the window manager the tests run under (openbox when none is named).

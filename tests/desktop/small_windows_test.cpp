@@ -352,7 +352,7 @@ bool programLeft() {
 // and the window manager held still meanwhile, so that the switch's end reaches it before
 // whatever the program asks next: a switcher that gives the main window the keys during its
 // grab (metacity, mutter) thus ends the switch first, and mutter refuses a request with a time
-// older than that end. Elsewhere Alt is let go once the window manager took Tab.
+// older than that end. A way back only under those window managers.
 constexpr const char* kLetGoAsActivated = "Alt+Tab, Alt let go as the program comes back";
 void switchLetGoAsTheProgramComesBack(QWidget* main) {
     struct LetGo : QObject {
@@ -375,10 +375,7 @@ void switchLetGoAsTheProgramComesBack(QWidget* main) {
     tabWithAltHeld();
     (void)afterXEvents();
     qApp->removeEventFilter(&letGo);
-    if (!letGo.held) {
-        xdotoolAsAHand({QStringLiteral("keyup"), QStringLiteral("alt")});
-        return;
-    }
+    if (!letGo.held) xdotoolAsAHand({QStringLiteral("keyup"), QStringLiteral("alt")});
     (void)afterXEvents(); // what the program asks in answer is on its way
     letGo.held.reset();
 }
@@ -442,6 +439,8 @@ std::vector<WayBack> waysBack(std::unique_ptr<OtherProgram>& other) {
              wmctrl({QStringLiteral("-s"), QStringLiteral("0")});
          }},
     };
+    if (!windowManager().switcherGivesTheKeysDuringItsGrab)
+        std::erase_if(ways, [](const WayBack& way) { return way.name == kLetGoAsActivated; });
     if (const char* key = windowManager().showDesktopKey) {
         const QString pressed = QString::fromLatin1(key);
         ways.push_back({"the window manager's show-desktop key, twice", false,
