@@ -105,10 +105,7 @@ public:
         case XCB_BUTTON_PRESS: {
             // Both share one layout.
             const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
-            if (programsOwnWindow(press->event)) {
-                grabEnded();
-                feed({SwitchEvent::Kind::Input, FocusMode::Normal, press->event, KeysAt::Program});
-            }
+            pressedIn(press->event);
             return false;
         }
         case XCB_GE_GENERIC:
@@ -166,10 +163,14 @@ private:
             return;
         uint32_t window = 0;
         std::memcpy(&window, reinterpret_cast<const uint8_t*>(event) + 24, sizeof window);
-        if (programsOwnWindow(window)) {
-            grabEnded();
-            feed({SwitchEvent::Kind::Input, FocusMode::Normal, window, KeysAt::Program});
-        }
+        pressedIn(window);
+    }
+
+    // The coach's key or button press in `window`: input comes with no grab under way.
+    void pressedIn(xcb_window_t window) {
+        if (!programsOwnWindow(window)) return;
+        grabEnded();
+        feed({SwitchEvent::Kind::Input, FocusMode::Normal, window, KeysAt::Program});
     }
 
     bool focusChanged(const xcb_generic_event_t* event) {
