@@ -27,11 +27,12 @@ namespace dy::test {
 // How long a window may take to be shown and framed by the window manager, on a loaded machine.
 constexpr int kShownWithin = 10000; // ms
 
-// Runs an X tool on the test's display; its standard output.
+// Runs an X tool on the test's display; its standard output. A tool that waits for a window
+// (xdotool's search --sync) may wait as long as the window may take to show.
 inline QString runX(const QString& program, const QStringList& arguments) {
     QProcess p;
     p.start(program, arguments);
-    if (!p.waitForFinished(5000) || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(kShownWithin) || p.exitCode() != 0) return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 inline void xdotool(const QStringList& arguments) {
@@ -200,7 +201,10 @@ public:
                                        {QStringLiteral("search"), QStringLiteral("--sync"),
                                         QStringLiteral("--name"), QStringLiteral("^Elsewhere$")})
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (found.isEmpty()) return;
+        if (found.isEmpty()) {
+            qWarning("The other program's window did not show");
+            return;
+        }
         // Up once the window manager has carried out the activation (it has answered a request
         // sent after it): a window manager may focus the window as it maps it and carry out the
         // request later, after a key the test sends next (mutter, busy).

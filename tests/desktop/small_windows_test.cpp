@@ -675,7 +675,7 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
         w->installEventFilter(&activated);
         switchWindows(how.held, how.pastAnotherProgram ? 2 : 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return activated.count > 0; }, 3000))
-            << "the switcher gave the drawing the keys";
+            << "the switcher gave the drawing the keys; " << keysOnX();
         w->removeEventFilter(&activated);
         EXPECT_TRUE(settled());
         EXPECT_EQ(QApplication::activeWindow(), w) << "and the drawing keeps them";

@@ -1,6 +1,7 @@
 #include "FileSizeLimit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QThreadPool>
 #include <cerrno>
@@ -14,10 +15,26 @@ namespace dy::test {
 
 namespace {
 
+QStringList threads() {
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
 int threadCount() {
-    return int(QDir(QStringLiteral("/proc/self/task"))
-                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                   .size());
+    return int(threads().size());
+}
+
+// The other threads' names and states ("(name) S"), for a report that says which thread was
+// still there.
+QByteArray threadNames() {
+    QByteArray names;
+    for (const QString& id : threads()) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(id));
+        if (id.toLongLong() == ::getpid() || !stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype from = line.indexOf('('), to = line.lastIndexOf(')');
+        if (from >= 0 && to > from) names += ' ' + line.mid(from, to - from + 3);
+    }
+    return names;
 }
 
 } // namespace
@@ -33,7 +50,7 @@ QByteArray inChildWithFileSizeLimit(rlim_t limit, const std::function<QByteArray
     for (int waited = 0; threadCount() != 1 && waited < 5000; ++waited)
         ::usleep(1000);
     if (const int threads = threadCount(); threads != 1)
-        return "threads at fork: " + QByteArray::number(threads);
+        return "threads at fork: " + QByteArray::number(threads) + threadNames();
     int channel[2];
     if (::pipe(channel) != 0) return "no pipe";
     const pid_t child = ::fork();
