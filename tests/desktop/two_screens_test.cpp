@@ -46,7 +46,10 @@ protected:
             << "the main window is on the right monitor";
     }
 
-    // Opens the window, finds where the window manager showed it, closes it.
+    // Opens the window, finds where the window manager showed it, closes it once it has the
+    // keys, as a coach closes it. A modal one closed sooner, before the window manager gave it
+    // the X focus (Qt counts it active before that), leaves Qt with no active window while the
+    // X focus stays on the main window, and asking for that one then changes nothing.
     QRect frameWhenShown(const OpenedWindow& row) {
         QRect frame;
         QTimer watch;
@@ -57,6 +60,7 @@ protected:
             if (!placed(window)) return;
             watch.stop();
             frame = frameOnX(window).value_or(QRect());
+            EXPECT_TRUE(activatedAsAsked(window)) << "it took the keys; " << keysOnX();
             window->close();
         });
         watch.start();
@@ -101,7 +105,7 @@ TEST_F(TwoScreens, WindowsOpenOnTheMonitorOfTheMainWindow) {
         EXPECT_TRUE(right->geometry().contains(frame))
             << "at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
             << frame.height();
-        EXPECT_TRUE(activatedAsAsked(w));
+        EXPECT_TRUE(activatedAsAsked(w)) << keysOnX();
     }
     installUiServices(scripted);
 }
