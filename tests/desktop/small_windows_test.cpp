@@ -74,6 +74,14 @@ bool isActive(QWidget* window) {
            window->isAncestorOf(QApplication::focusWidget());
 }
 
+// Gives `window` the keys as a taskbar does, and true once the X server and the window manager
+// have them there too. Qt counts a window active as soon as the program asks for it; a window
+// manager still has the keys where they were until it has handled the focus change, and an
+// Alt+Tab sent meanwhile (a quick hand on a fast machine) switches from there.
+bool keysGivenTo(QWidget* window) {
+    return activatedAsAsked(window) && QTest::qWaitFor([&] { return isActive(window); }, 3000);
+}
+
 struct SmallWindow {
     const char* title;
     std::function<void()> open; // as the program opens it; a modal one returns once closed
@@ -653,8 +661,7 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
     for (const WayBack& way : ways) {
         if (way.inHelp) continue;
         SCOPED_TRACE(std::string("back by ") + way.name);
-        custom->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        ASSERT_TRUE(keysGivenTo(custom)) << keysOnX();
         if (how.visitedElsewhere) {
             other = std::make_unique<OtherProgram>();
             for (const bool byClick : {false, true}) {
@@ -860,8 +867,7 @@ protected:
 
     // The small window has the keyboard, then the program is left for another one's window.
     void leaveFrom(std::optional<OtherProgram>& other) {
-        small->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(small); }, 3000));
+        ASSERT_TRUE(keysGivenTo(small)) << keysOnX();
         other.emplace();
         ASSERT_TRUE(programLeft());
     }
@@ -1003,8 +1009,7 @@ TEST_F(Xfwm4HandBack, AClickOnTheDrawingToComeBackKeepsTheKeysThere) {
         const bool loaded = round % 2 == 1, held = round % 4 >= 2;
         SCOPED_TRACE(std::to_string(round) + (loaded ? ", loaded" : ", quiet") +
                      (held ? ", held" : ", let go at once"));
-        custom->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
+        ASSERT_TRUE(keysGivenTo(custom)) << keysOnX();
         std::optional<BusyCore> busy;
         if (loaded) busy.emplace();
         std::optional<OtherProgram> other;
@@ -1072,15 +1077,7 @@ TEST_F(SmallWindowsTest, APassAsTheDesktopIsShownNoMoreGoesBackToTheWindowThatHa
     ASSERT_NE(custom, nullptr);
     for (const bool shownNoMore : {false, true}) {
         SCOPED_TRACE(shownNoMore ? "the desktop shown no more" : "no change of the desktop");
-        // Qt counts a window active as soon as it asks for it: the X server's focus tells.
-        custom->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return isActive(custom) &&
-                       runX(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
-                               .trimmed() == QString::number(custom->winId());
-            },
-            3000));
+        ASSERT_TRUE(keysGivenTo(custom)) << keysOnX();
         HeldWindowManager wm;
         ASSERT_TRUE(wm.held()) << "the test runner names the window manager's PID";
         if (shownNoMore) { // a pager's requests, which the window manager takes once let go
