@@ -76,6 +76,13 @@ inline bool windowManagerCaughtUp() {
 // own grab ends first, and a busy window manager grabs the keyboard after Alt is up and then
 // waits for a let-go that already went to the program.
 inline void tabWithAltHeld() {
+    // Held past the X server's repeat delay (660 ms), while a busy window manager answers, Tab
+    // would repeat and the switcher move on: no key repeats on the test's server.
+    if (xcb_connection_t* connection = qtX11Connection()) {
+        const uint32_t off = XCB_AUTO_REPEAT_MODE_OFF;
+        xcb_change_keyboard_control(connection, XCB_KB_AUTO_REPEAT_MODE, &off);
+        (void)xFocus(connection); // a round trip: in force before the key below
+    }
     xdotoolAsAHand({QStringLiteral("keydown"), QStringLiteral("Tab")});
     (void)windowManagerCaughtUp();
     xdotoolAsAHand({QStringLiteral("keyup"), QStringLiteral("Tab")});

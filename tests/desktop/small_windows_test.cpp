@@ -556,7 +556,7 @@ TEST_P(RestoringTheProgram, GivesTheKeyboardBackToTheWindowThatHadIt) {
                     << "had the keyboard before";
                 std::optional<BusyCore> busy;
                 if (loaded) busy.emplace();
-                ASSERT_TRUE(leave(way, w));
+                ASSERT_TRUE(leave(way, w)) << "left; " << keysOnX();
                 way.comeBack(w);
                 EXPECT_TRUE(QTest::qWaitFor(
                     [&] { return QApplication::activeWindow() == had && !w->isMinimized(); }, 5000))
@@ -603,7 +603,7 @@ TEST_F(SmallWindowsTest, ASwitchFromAnotherProgramStaysAWayBackAfterATripBySwitc
         ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 3000));
         std::optional<BusyCore> busy;
         if (loaded) busy.emplace();
-        ASSERT_TRUE(leave(*way, w));
+        ASSERT_TRUE(leave(*way, w)) << "left; " << keysOnX();
         way->comeBack(w);
         EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(custom); }, 5000))
             << "the keys are back in Custom Font Size";
@@ -691,7 +691,7 @@ TEST_P(SwitchingToTheDrawing, PicksItForEveryWayBack) {
             EXPECT_TRUE(settled());
             EXPECT_EQ(QApplication::activeWindow(), w) << "its window closed behind";
         }
-        ASSERT_TRUE(leave(way, w));
+        ASSERT_TRUE(leave(way, w)) << "left; " << keysOnX();
         way.comeBack(w);
         EXPECT_TRUE(QTest::qWaitFor(
             [this] { return QApplication::activeWindow() == w && !w->isMinimized(); }, 5000))
@@ -797,7 +797,7 @@ TEST_P(PickingAfterComingBack, TheWindowPickedKeepsTheKeyboard) {
                 ASSERT_TRUE(
                     QTest::qWaitFor([&] { return QApplication::activeWindow() == had; }, 3000))
                     << "had the keyboard before";
-                ASSERT_TRUE(leave(way, w));
+                ASSERT_TRUE(leave(way, w)) << "left; " << keysOnX();
                 if (way.comeBack) {
                     way.comeBack(w);
                     // At the window that had the keyboard, unless the window manager gave it to
