@@ -4,7 +4,8 @@
 // in the program, or the switcher parked the X focus on nothing or on a window of the window
 // manager's own, a later activation is the switch, however late it comes; where they went to
 // another program (whose window the ungrab goes to), during the grab or after its end, the
-// switch ended there and a later activation is no switch.
+// switch ended there and a later activation is no switch. A grab whose end only the root hears
+// (the focus on nothing) has ended too: once the window manager answered, nothing is picked.
 #include "desktop/DesktopFixture.h"
 #include "desktop/HeldWindowManager.h"
 #include "desktop/XTools.h"
@@ -22,10 +23,11 @@ using namespace dy::test;
 namespace switch_watch_test {
 
 // A focus event of `window` handed to the native event filters only (Qt leaves it alone).
-void feedFocus(uint8_t kind, WId window, uint8_t mode) {
+void feedFocus(uint8_t kind, WId window, uint8_t mode,
+               uint8_t detail = XCB_NOTIFY_DETAIL_NONLINEAR) {
     xcb_focus_in_event_t event{};
     event.response_type = kind;
-    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.detail = detail;
     event.event = xcb_window_t(window);
     event.mode = mode;
     qintptr result = 0;
@@ -36,11 +38,13 @@ enum class FocusDuringGrab { Program, Nothing, WindowManagers, AnotherProgram };
 
 const struct {
     const char* name;
-    FocusDuringGrab focus; // where the X focus is as the focus-out during the grab comes
-    bool ungrabbed;        // the grab's ungrab is heard before the activation
-    bool elsewhereAfter;   // then another program has the keys
-    bool switched;         // the activation is the switch
-    bool late = false;     // the window manager is held still from the grab on
+    FocusDuringGrab focus;  // where the X focus is as the focus-out during the grab comes
+    bool ungrabbed;         // the grab's ungrab is heard before the activation
+    bool elsewhereAfter;    // then another program has the keys
+    bool switched;          // the activation is the switch
+    bool late = false;      // the window manager is held still from the grab on
+    bool onNothing = false; // the ungrab is heard on the root alone, as with the focus on
+                            // nothing, and the window manager answers before the activation
 } kGrabs[] = {
     {"the keys stayed in the program", FocusDuringGrab::Program, false, false, true},
     {"the switcher parked the focus on nothing", FocusDuringGrab::Nothing, false, false, true},
@@ -50,6 +54,8 @@ const struct {
     {"the grab ended and the pick came late", FocusDuringGrab::Program, true, false, true, true},
     {"the grab ended, then another program had the keys", FocusDuringGrab::Program, true, true,
      false},
+    {"the grab ended on the root with the focus on nothing, and the window manager answered",
+     FocusDuringGrab::Program, true, false, false, false, true},
 };
 
 class SwitchWatchTest : public DesktopWindowTest, public ::testing::WithParamInterface<int> {};
@@ -90,7 +96,17 @@ TEST_P(SwitchWatchTest, ALaterActivationIsASwitchOnlyWhileTheKeysStayed) {
     ASSERT_TRUE(afterXEvents()); // the real focus events came first
     feedFocus(XCB_FOCUS_OUT, prefs->winId(), XCB_NOTIFY_MODE_GRAB);
     feedFocus(XCB_FOCUS_OUT, prefs->winId(), XCB_NOTIFY_MODE_WHILE_GRABBED);
-    if (row.ungrabbed) feedFocus(XCB_FOCUS_IN, prefs->winId(), XCB_NOTIFY_MODE_UNGRAB);
+    if (row.onNothing) {
+        // What the X server sends for a grab on the root that ends with the focus on
+        // PointerRoot (openbox hid the window that had it): no program window hears of it.
+        const WId root = rootOf(qtX11Connection());
+        feedFocus(XCB_FOCUS_OUT, root, XCB_NOTIFY_MODE_UNGRAB);
+        feedFocus(XCB_FOCUS_IN, root, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_POINTER_ROOT);
+        feedFocus(XCB_FOCUS_IN, root, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_POINTER);
+        ASSERT_TRUE(settled()); // and the window manager's answer to what came before
+    } else if (row.ungrabbed) {
+        feedFocus(XCB_FOCUS_IN, prefs->winId(), XCB_NOTIFY_MODE_UNGRAB);
+    }
     if (row.elsewhereAfter) {
         other.emplace(); // its activation's focus-out reaches the program for real
         ASSERT_TRUE(QTest::qWaitFor(

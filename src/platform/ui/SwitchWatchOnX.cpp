@@ -184,8 +184,13 @@ private:
                 grabbed_ = true;
             else if (mode == FocusMode::Ungrab)
                 grabEnded();
+            // A grab's end with the X focus on nothing (None, PointerRoot) comes as a focus-out
+            // from the root of detail Nonlinear, not Inferior: openbox, busy, hides the windows
+            // for its show-desktop key while the key's grab is still on.
+            const bool endsOnNothing =
+                !in && mode == FocusMode::Ungrab && focus->detail == XCB_NOTIFY_DETAIL_NONLINEAR;
             if ((mode == FocusMode::Grab || mode == FocusMode::Ungrab) &&
-                focus->detail == XCB_NOTIFY_DETAIL_INFERIOR)
+                (focus->detail == XCB_NOTIFY_DETAIL_INFERIOR || endsOnNothing))
                 feed({in ? SwitchEvent::Kind::FocusIn : SwitchEvent::Kind::FocusOut, mode, 0,
                       keysNow()});
             return true;
