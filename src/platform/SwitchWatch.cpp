@@ -83,9 +83,11 @@ SwitchWatch::Step SwitchWatch::feed(const SwitchEvent& event) {
     case Kind::FocusIn:
     case Kind::FocusOut:
         if (event.kind == Kind::FocusIn && event.mode == FocusMode::Grab) {
-            // The root's: the switch goes on where it was (mutter grabs anew as Tab moves on);
-            // elsewhere it began where the keys were not the program's.
-            state_ = away_ || event.keys == KeysAt::Program ? State::Grabbed : State::Idle;
+            // The root's: the switch goes on where it was (mutter grabs anew as Tab moves on).
+            // Else the grab began outside the program: one that took the keys from a program
+            // window was told there first. Where the X focus is as it is read says nothing:
+            // read late, the window manager has given it on.
+            state_ = away_ ? State::Grabbed : State::Idle;
         } else if (event.mode == FocusMode::Normal &&
                    (away_ || event.keys == KeysAt::AnotherProgram)) {
             state_ = State::Idle;

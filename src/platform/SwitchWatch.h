@@ -31,8 +31,8 @@
 // | Ended | every modifier let go, away | Idle | |
 // | Ended | focus-out of mode Grab from program window W | Grabbed (from W) | |
 // | Ended | focus-in of mode Grab on a program window (its menu) | Idle | |
-// | Ended | focus-in of mode Grab on the root, away or keys in the program (mutter grabs anew as Tab moves on) | Grabbed | |
-// | Ended | focus-in of mode Grab on the root, otherwise | Idle | |
+// | Ended | focus-in of mode Grab on the root, away (mutter grabs anew as Tab moves on) | Grabbed | |
+// | Ended | focus-in of mode Grab on the root, otherwise (a grab begun outside the program, also with the focus on nothing) | Idle | |
 // | Ended | focus change of mode Normal, away or keys in another program; active window changed to another program's, not away | Idle | |
 // | Grabbed, Ended | the coach's key or click in a program window | Idle | |
 // | any | a modifier pressed, or every one let go (XKB's state, told whatever has the keys) | as it was (held noted) | |

@@ -5,7 +5,9 @@
 // manager's own, a later activation is the switch, however late it comes; where they went to
 // another program (whose window the ungrab goes to), during the grab or after its end, the
 // switch ended there and a later activation is no switch. A grab whose end only the root hears
-// (the focus on nothing) has ended too: once the window manager answered, nothing is picked.
+// (the focus on nothing) has ended too: once the window manager answered, nothing is picked;
+// before then, a grab the window manager begins anew outside the program (its show-desktop
+// key pressed again) also ends the switch, wherever the X focus is as that grab is read.
 #include "desktop/DesktopFixture.h"
 #include "desktop/HeldWindowManager.h"
 #include "desktop/XTools.h"
@@ -45,6 +47,8 @@ const struct {
     bool late = false;      // the window manager is held still from the grab on
     bool onNothing = false; // the ungrab is heard on the root alone, as with the focus on
                             // nothing, and the window manager answers before the activation
+    uint8_t nextGrab = 0;   // else another grab's start is heard next on the root, of this
+                            // detail (the focus in a window, or on nothing), then the activation
 } kGrabs[] = {
     {"the keys stayed in the program", FocusDuringGrab::Program, false, false, true},
     {"the switcher parked the focus on nothing", FocusDuringGrab::Nothing, false, false, true},
@@ -56,6 +60,10 @@ const struct {
      false},
     {"the grab ended on the root with the focus on nothing, and the window manager answered",
      FocusDuringGrab::Program, true, false, false, false, true},
+    {"the grab ended on nothing and another began on nothing before the answer",
+     FocusDuringGrab::Program, true, false, false, false, true, XCB_NOTIFY_DETAIL_NONLINEAR},
+    {"the grab ended on nothing and another began in a window before the answer",
+     FocusDuringGrab::Program, true, false, false, false, true, XCB_NOTIFY_DETAIL_INFERIOR},
 };
 
 class SwitchWatchTest : public DesktopWindowTest, public ::testing::WithParamInterface<int> {};
@@ -103,6 +111,14 @@ TEST_P(SwitchWatchTest, ALaterActivationIsASwitchOnlyWhileTheKeysStayed) {
         feedFocus(XCB_FOCUS_OUT, root, XCB_NOTIFY_MODE_UNGRAB);
         feedFocus(XCB_FOCUS_IN, root, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_POINTER_ROOT);
         feedFocus(XCB_FOCUS_IN, root, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_POINTER);
+        if (row.nextGrab) {
+            // Read before the answer, with the X focus (Preferences') where the window manager
+            // has moved it since: the activation comes at once.
+            feedFocus(XCB_FOCUS_IN, root, XCB_NOTIFY_MODE_GRAB, row.nextGrab);
+            EXPECT_NE(howActivated(w), Activation::Switched);
+            feedFocus(XCB_FOCUS_OUT, root, XCB_NOTIFY_MODE_UNGRAB, row.nextGrab);
+            return;
+        }
         ASSERT_TRUE(settled()); // and the window manager's answer to what came before
     } else if (row.ungrabbed) {
         feedFocus(XCB_FOCUS_IN, prefs->winId(), XCB_NOTIFY_MODE_UNGRAB);

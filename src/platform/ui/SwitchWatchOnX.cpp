@@ -184,15 +184,15 @@ private:
                 grabbed_ = true;
             else if (mode == FocusMode::Ungrab)
                 grabEnded();
-            // A grab's end with the X focus on nothing (None, PointerRoot) comes as a focus-out
-            // from the root of detail Nonlinear, not Inferior: openbox, busy, hides the windows
-            // for its show-desktop key while the key's grab is still on.
-            const bool endsOnNothing =
-                !in && mode == FocusMode::Ungrab && focus->detail == XCB_NOTIFY_DETAIL_NONLINEAR;
-            if ((mode == FocusMode::Grab || mode == FocusMode::Ungrab) &&
-                (focus->detail == XCB_NOTIFY_DETAIL_INFERIOR || endsOnNothing))
+            // A grab begins with a focus-in to the root and ends with a focus-out from it, of
+            // detail Inferior with the X focus in a window, Nonlinear with it on nothing (None,
+            // PointerRoot): openbox, busy, hides the windows for its show-desktop key while the
+            // key's grab is still on, and its next press grabs with the focus there.
+            const bool told = in ? mode == FocusMode::Grab : mode == FocusMode::Ungrab;
+            const bool onNothing = focus->detail == XCB_NOTIFY_DETAIL_NONLINEAR;
+            if (told && (onNothing || focus->detail == XCB_NOTIFY_DETAIL_INFERIOR))
                 feed({in ? SwitchEvent::Kind::FocusIn : SwitchEvent::Kind::FocusOut, mode, 0,
-                      keysNow()});
+                      onNothing ? KeysAt::Nothing : keysNow()});
             return true;
         }
         if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || !programsOwnWindow(focus->event))
