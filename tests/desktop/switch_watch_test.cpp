@@ -136,4 +136,26 @@ TEST_P(SwitchWatchTest, ALaterActivationIsASwitchOnlyWhileTheKeysStayed) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, SwitchWatchTest, ::testing::Range(0, int(std::size(kGrabs))));
 
+// Alt+Tab with nothing to switch to, as mutter takes it: the program hears Alt pressed, the
+// keys taken by the window manager's grab (the Tab) and given back, then Alt let go. That is no
+// Alt alone, which Qt's menu bar takes for its own key: the keys stay in the drawing.
+using AltAroundAGrab = DesktopWindowTest;
+TEST_F(AltAroundAGrab, LeavesTheKeysInTheDrawing) {
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasTheKeys(w); }, kShownWithin));
+    ASSERT_TRUE(settled());
+    QWidget* drawing = w->Canvas1();
+    drawing->setFocus();
+    xdotoolAsAHand({QStringLiteral("keydown"), QStringLiteral("alt")});
+    ASSERT_TRUE(afterXEvents());
+    feedFocus(XCB_FOCUS_OUT, w->winId(), XCB_NOTIFY_MODE_GRAB);
+    feedFocus(XCB_FOCUS_IN, w->winId(), XCB_NOTIFY_MODE_UNGRAB);
+    xdotoolAsAHand({QStringLiteral("keyup"), QStringLiteral("alt")});
+    ASSERT_TRUE(afterXEvents());
+    EXPECT_TRUE(aKeyReaches(drawing))
+        << "Qt's focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                        : "nothing");
+}
+
 } // namespace switch_watch_test

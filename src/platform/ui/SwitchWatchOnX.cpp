@@ -5,6 +5,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -199,10 +200,22 @@ private:
             return false;
         if (mode == FocusMode::Normal || mode == FocusMode::Ungrab) grabEnded();
         xcb_window_t window = focus->event;
-        if (!in && mode == FocusMode::Grab) window = keysAt(window);
+        if (!in && mode == FocusMode::Grab) {
+            window = keysAt(window);
+            somethingCameBetween();
+        }
         feed({in ? SwitchEvent::Kind::FocusIn : SwitchEvent::Kind::FocusOut, mode, window,
               keysNow()});
         return false;
+    }
+
+    // The key that began a grab (Alt+Tab's Tab) went to the window manager, not to Qt. Qt's
+    // menu bar takes Alt pressed and let go with nothing between for its own key and takes the
+    // keys from the drawing; mutter, with nothing to switch to, ends its grab before Alt is let
+    // go. A change of activation, as Qt tells of one, says something came between.
+    static void somethingCameBetween() {
+        QEvent between(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &between);
     }
 
     // No grab is under way (any more): what waited for its end runs once Qt has had every
